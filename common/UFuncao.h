@@ -1,0 +1,38 @@
+// The shared routines every form calls: amounts in words, the system calculator and the text
+// cipher of stored work. UFuncao1.h is the copy the petition letters use.
+#pragma once
+#include <QString>
+
+namespace UFuncao {
+
+QString ChooseString(bool cond, const QString& whenTrue, const QString& whenFalse);
+int ChooseInteger(bool cond, int whenTrue, int whenFalse);
+
+// One group of three digits ("000" to "999") in words; the result carries blanks that
+// AmountInWords collapses ("115" gives "cento e quinze ").
+QString HundredsInWords(const QString& group);
+
+// How the thousands scale word is written: "mil," (the reports) or "mil" (the petitions).
+enum class ThousandsWord { WithComma, WithoutComma };
+
+// An amount in reais in Portuguese words: " um mil, duzentos e cinquenta reais e cinquenta
+// centavos". Amounts of zero or less give a single blank; 10^15 or more (to the cent) does
+// not fit and throws ConversionError.
+QString AmountInWords(double amount, ThousandsWord thousands = ThousandsWord::WithComma);
+
+// Starts the first desktop calculator found on the machine; says so when there is none.
+void LaunchCalculator();
+
+// The text cipher of stored work: mode "C" enciphers into hexadecimal pairs, "D" deciphers;
+// any other mode gives an empty text, as does an empty text. Deciphering a text that is not
+// such pairs throws ConversionError; enciphering a character beyond Latin-1 throws too.
+QString TextCipher(const QString& mode, const QString& text);
+// The same with a chosen start value (0 to 255) in place of a random one.
+QString TextCipher(const QString& mode, const QString& text, int startValue);
+
+// The cipher's key: a constant of the stored-work format. Files written under one key are
+// readable only with the same key, so it never changes.
+inline constexpr const char* CipherKey =
+    "UZNN1QFIBK0WB23Q8VCZVRGNT350VFGX6FZMO8NMZ7VG1AWEZK3S7SLQUQ6TLAPERAMZEEIGUCEF7Z7Z3KWCF3GMY3B1VK";
+
+} // namespace UFuncao

@@ -1,0 +1,44 @@
+#include "platform/Canvas.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace platform {
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::clear(const QColor& color)
+{
+    image_.fill(color);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event)
+{
+    QImage next(event->size(), QImage::Format_RGB32);
+    next.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = next;
+    QWidget::resizeEvent(event);
+}
+
+Canvas* canvas(QWidget* parent, const QString& name, QRect rect, const QColor& color)
+{
+    auto* c = new Canvas(parent);
+    c->setObjectName(name);
+    c->setGeometry(rect);
+    c->clear(color);
+    c->show();
+    return c;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+// Canvas: a control showing an image the program paints on with QPainter.
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent);
+    // The picture, the size of the control; paint on it, then call update().
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // Fills the whole picture with color.
+    void clear(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+Canvas* canvas(QWidget* parent, const QString& name, QRect rect, const QColor& color = Qt::white);
+
+} // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/KeyFilters.h"
+
+#include "platform/Guard.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+
+bool isEnter(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// A key that types a character (what the original's key-press event saw), as opposed to
+// navigation keys and shortcuts.
+bool typesCharacter(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty())
+        return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    return t.at(0).isPrint() || t.at(0) == u'\b';
+}
+
+QKeyEvent* keyPress(QEvent* event)
+{
+    return event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+}
+
+class EnterKeyAdvanceFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (k && isEnter(k)) {
+            focusNext(static_cast<QWidget*>(watched));
+            return true;
+        }
+        return false;
+    }
+};
+
+class NumericFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k)
+            return false;
+        if (isEnter(k)) {
+            focusNext(static_cast<QWidget*>(watched));
+            return true;
+        }
+        if (!typesCharacter(k))
+            return false;
+        const QChar c = k->text().at(0);
+        if (c == u'.') {
+            if (auto* e = qobject_cast<QLineEdit*>(watched))
+                if (!e->isReadOnly())
+                    e->insert(QStringLiteral(","));
+            return true;
+        }
+        if (c.isDigit() && c.unicode() < 128)
+            return false;
+        if (c == u',' || c == u'\b')
+            return false;
+        return true;
+    }
+};
+
+class ListOnlyFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k)
+            return false;
+        if (isEnter(k)) {
+            focusNext(static_cast<QWidget*>(watched));
+            return true;
+        }
+        return typesCharacter(k);
+    }
+};
+
+class ArrowGuardFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k)
+            return false;
+        const int key = k->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
+            return false;
+        if (k->modifiers() & Qt::AltModifier)
+            return false;
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        return combo && !(combo->view() && combo->view()->isVisible());
+    }
+};
+
+class TwoLineNoteFilter : public QObject {
+public:
+    explicit TwoLineNoteFilter(int maxLines, QObject* parent) : QObject(parent), maxLines_(maxLines) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k)
+            return false;
+        auto* note = static_cast<QTextEdit*>(watched);
+        if (isEnter(k)) {
+            focusNext(note);
+            return true;
+        }
+        if (visibleLineCount(note) > maxLines_) {
+            cutAfterLines(note);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void cutAfterLines(QTextEdit* note)
+    {
+        // Find where line maxLines_ + 1 begins and remove from there (with the break before it).
+        int seen = 0;
+        QTextDocument* doc = note->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* layout = b.layout();
+            const int lines = layout ? std::max(1, layout->lineCount()) : 1;
+            if (seen + lines > maxLines_) {
+                const int lineInBlock = maxLines_ - seen;
+                int cutAt = b.position();
+                if (lineInBlock > 0 && layout && layout->lineCount() > lineInBlock)
+                    cutAt = b.position() + layout->lineAt(lineInBlock).textStart();
+                else if (lineInBlock == 0)
+                    cutAt = b.position() - 1; // also the paragraph break before this block
+                QTextCursor cursor(doc);
+                cursor.setPosition(std::max(0, cutAt));
+                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                note->moveCursor(QTextCursor::End);
+                return;
+            }
+            seen += lines;
+        }
+    }
+
+    int maxLines_;
+};
+
+class ButtonEnterFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (k && isEnter(k)) {
+            auto* b = static_cast<QPushButton*>(watched);
+            if (b->isEnabled())
+                b->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+template <class F>
+F* shared()
+{
+    static F* filter = new F;
+    return filter;
+}
+
+} // namespace
+
+QWidget* focusNext(QWidget* from)
+{
+    if (!from)
+        return nullptr;
+    QWidget* window = from->window();
+    QWidget* w = from;
+    for (;;) {
+        w = w->nextInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (w->window() != window || w == window)
+            continue;
+        if (!w->isEnabled() || !w->isVisibleTo(window))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        if (w->focusProxy())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return w;
+    }
+}
+
+void installEnterKeyAdvance(QWidget* control)
+{
+    control->installEventFilter(shared<EnterKeyAdvanceFilter>());
+}
+
+void installNumericKeyFilter(QLineEdit* edit)
+{
+    edit->installEventFilter(shared<NumericFilter>());
+    if (edit->inputMask().isEmpty()) {
+        static const QRegularExpression digits(QStringLiteral("[0-9,]*"));
+        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+    }
+}
+
+void installListOnlyCombo(QComboBox* combo)
+{
+    combo->installEventFilter(shared<ListOnlyFilter>());
+}
+
+void installComboArrowGuard(QComboBox* combo)
+{
+    combo->installEventFilter(shared<ArrowGuardFilter>());
+}
+
+void installTwoLineNote(QTextEdit* note, int maxLines)
+{
+    note->installEventFilter(new TwoLineNoteFilter(maxLines, note));
+}
+
+void installButtonEnterKey(QPushButton* button)
+{
+    button->installEventFilter(shared<ButtonEnterFilter>());
+}
+
+int visibleLineCount(QTextEdit* note)
+{
+    int lines = 0;
+    QTextDocument* doc = note->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        lines += layout ? std::max(1, layout->lineCount()) : 1;
+    }
+    return lines;
+}
+
+} // namespace platform

@@ -1,0 +1,304 @@
+#include "platform/Numbers.h"
+
+#include "platform/Errors.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+QString notANumber(const QString& text)
+{
+    return QStringLiteral("'%1' não é um valor numérico válido").arg(text);
+}
+
+const QRegularExpression& floatShape()
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    return shape;
+}
+
+} // namespace
+
+double StrToFloat(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!floatShape().match(trimmed).hasMatch())
+        throw ConversionError(notANumber(text));
+    std::string c = trimmed.toStdString();
+    for (char& ch : c)
+        if (ch == ',')
+            ch = '.';
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(c.c_str(), &end);
+    if (errno == ERANGE && std::isinf(value))
+        throw ConversionError(notANumber(text));
+    if (!std::isfinite(value))
+        throw ConversionError(notANumber(text));
+    return value;
+}
+
+int StrToInt(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (!shape.match(trimmed).hasMatch())
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok);
+    if (!ok || value < INT_MIN || value > INT_MAX)
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+    return static_cast<int>(value);
+}
+
+QString FloatToStr(double value)
+{
+    if (std::isnan(value) || std::isinf(value))
+        throw ConversionError(QStringLiteral("O resultado não é um número válido"));
+    if (value == 0)
+        return QStringLiteral("0");
+    // Significant digits of the value rounded to 15 digits.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    std::string s(buffer);
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const auto ePos = s.find('e');
+    int exponent = std::atoi(s.c_str() + ePos + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (exponent >= 15 || exponent < -5) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "," + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent >= 0) {
+        if (static_cast<int>(digits.size()) <= exponent + 1) {
+            out = digits + std::string(exponent + 1 - digits.size(), '0');
+        } else {
+            out = digits.substr(0, exponent + 1) + "," + digits.substr(exponent + 1);
+        }
+    } else {
+        out = "0," + std::string(-exponent - 1, '0') + digits;
+    }
+    if (negative)
+        out.insert(0, "-");
+    return QString::fromStdString(out);
+}
+
+namespace {
+
+// One section of a mask, taken apart.
+struct MaskSection {
+    QString prefix;        // literal text before the first digit placeholder
+    QString suffix;        // literal text after the last digit placeholder
+    int minIntegerDigits = 0;
+    int minDecimals = 0;   // "0" placeholders after the decimal point (up to the last "0")
+    int maxDecimals = 0;   // every placeholder after the decimal point
+    bool grouping = false;
+    bool hasPlaceholders = false;
+};
+
+QStringList splitSections(const QString& mask)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (QChar ch : mask) {
+        if (!quote.isNull()) {
+            current += ch;
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == u'"' || ch == u'\'') {
+            quote = ch;
+            current += ch;
+        } else if (ch == u';') {
+            sections << current;
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    sections << current;
+    return sections;
+}
+
+MaskSection parseSection(const QString& text)
+{
+    MaskSection s;
+    bool afterPoint = false;
+    bool seenPlaceholder = false;
+    bool seenZeroInInteger = false;
+    int integerPlaceholdersFromFirstZero = 0;
+    int decimalsSeen = 0;
+    QString pendingLiteral; // literal text after the last placeholder seen so far
+    QChar quote;
+    for (QChar ch : text) {
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            else
+                pendingLiteral += ch;
+            continue;
+        }
+        if (ch == u'"' || ch == u'\'') {
+            quote = ch;
+            continue;
+        }
+        if (ch == u'0' || ch == u'#') {
+            if (!seenPlaceholder) {
+                s.prefix = pendingLiteral;
+            } else if (!pendingLiteral.isEmpty()) {
+                // Literals between placeholders are written after the number.
+                s.suffix += pendingLiteral;
+            }
+            pendingLiteral.clear();
+            seenPlaceholder = true;
+            if (afterPoint) {
+                ++decimalsSeen;
+                if (ch == u'0')
+                    s.minDecimals = decimalsSeen;
+            } else {
+                if (ch == u'0')
+                    seenZeroInInteger = true;
+                if (seenZeroInInteger)
+                    ++integerPlaceholdersFromFirstZero;
+            }
+        } else if (ch == u'.') {
+            if (!afterPoint) {
+                afterPoint = true;
+                if (!seenPlaceholder) {
+                    s.prefix = pendingLiteral;
+                    pendingLiteral.clear();
+                    seenPlaceholder = true;
+                }
+            }
+            // a second decimal point is ignored
+        } else if (ch == u',') {
+            if (!afterPoint)
+                s.grouping = true;
+        } else {
+            pendingLiteral += ch;
+        }
+    }
+    if (seenPlaceholder)
+        s.suffix += pendingLiteral;
+    else
+        s.prefix = pendingLiteral;
+    s.hasPlaceholders = seenPlaceholder;
+    s.minIntegerDigits = integerPlaceholdersFromFirstZero;
+    s.maxDecimals = decimalsSeen;
+    return s;
+}
+
+// Digits of |value| rounded half away from zero to `decimals` places: integer and fraction.
+void roundedDigits(double value, int decimals, std::string& integerPart, std::string& fraction)
+{
+    // The exact binary value written out far enough that a tie at `decimals` places is seen as one.
+    const int extra = 40;
+    std::string text;
+    text.resize(400 + decimals + extra);
+    const int n = std::snprintf(text.data(), text.size(), "%.*f", decimals + extra, std::fabs(value));
+    text.resize(n);
+    const auto point = text.find('.');
+    integerPart = text.substr(0, point);
+    fraction = text.substr(point + 1, decimals);
+    const char next = text[point + 1 + decimals];
+    if (next >= '5') {
+        std::string all = integerPart + fraction;
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0) {
+            if (all[i] == '9') {
+                all[i] = '0';
+                --i;
+            } else {
+                ++all[i];
+                break;
+            }
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        integerPart = all.substr(0, all.size() - decimals);
+        fraction = all.substr(all.size() - decimals);
+    }
+}
+
+QString formatSection(const MaskSection& s, const std::string& integerDigits, const std::string& fraction,
+                      bool minusSign)
+{
+    QString out = s.prefix;
+    if (minusSign)
+        out.prepend(u'-');
+    if (s.hasPlaceholders) {
+        std::string digits = integerDigits;
+        // Strip leading zeros, then pad to the minimum the mask asks for.
+        const auto firstNonZero = digits.find_first_not_of('0');
+        digits = firstNonZero == std::string::npos ? std::string() : digits.substr(firstNonZero);
+        if (static_cast<int>(digits.size()) < s.minIntegerDigits)
+            digits.insert(0, s.minIntegerDigits - digits.size(), '0');
+        QString integerText;
+        const int len = static_cast<int>(digits.size());
+        for (int i = 0; i < len; ++i) {
+            integerText += QChar::fromLatin1(digits[i]);
+            const int remaining = len - i - 1;
+            if (s.grouping && remaining > 0 && remaining % 3 == 0)
+                integerText += u'.';
+        }
+        out += integerText;
+        std::string decimals = fraction;
+        while (static_cast<int>(decimals.size()) > s.minDecimals && !decimals.empty() && decimals.back() == '0')
+            decimals.pop_back();
+        if (!decimals.empty())
+            out += u',' + QString::fromStdString(decimals);
+    }
+    out += s.suffix;
+    return out;
+}
+
+} // namespace
+
+QString FormatFloat(const QString& mask, double value)
+{
+    if (std::isnan(value) || std::isinf(value))
+        throw ConversionError(QStringLiteral("O resultado não é um número válido"));
+    const QStringList texts = splitSections(mask);
+    const MaskSection first = parseSection(texts.value(0));
+
+    std::string integerDigits;
+    std::string fraction;
+    roundedDigits(value, first.maxDecimals, integerDigits, fraction);
+    const bool isZero = integerDigits.find_first_not_of('0') == std::string::npos
+                        && fraction.find_first_not_of('0') == std::string::npos;
+
+    if (isZero) {
+        if (texts.size() >= 3 && !texts[2].isEmpty()) {
+            const MaskSection zero = parseSection(texts[2]);
+            roundedDigits(0.0, zero.maxDecimals, integerDigits, fraction);
+            return formatSection(zero, integerDigits, fraction, false);
+        }
+        return formatSection(first, integerDigits, fraction, false);
+    }
+    if (value < 0 && texts.size() >= 2 && !texts[1].isEmpty()) {
+        const MaskSection negative = parseSection(texts[1]);
+        roundedDigits(value, negative.maxDecimals, integerDigits, fraction);
+        return formatSection(negative, integerDigits, fraction, false);
+    }
+    return formatSection(first, integerDigits, fraction, value < 0);
+}
+
+} // namespace platform

@@ -1,0 +1,103 @@
+// The tests' host: records every call and answers from a script, so that no test ever blocks
+// on a window and every message can be checked.
+#pragma once
+#include "platform/Host.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <typeinfo>
+
+namespace testing_support {
+
+class ScriptedHost : public platform::Host {
+public:
+    ScriptedHost();
+    ~ScriptedHost() override;
+
+    // --- script
+    // The next modal showing must be of a form of class T: handler runs while it is on
+    // screen (fill it, press its buttons, check it); the form is closed afterwards if the
+    // handler left it open.
+    template <class T>
+    void onModal(std::function<void(T&)> handler)
+    {
+        modals_.push_back({typeid(T).name(), [handler](QDialog& d) {
+                               T* form = dynamic_cast<T*>(&d);
+                               if (!form)
+                                   return false;
+                               handler(*form);
+                               return true;
+                           }});
+    }
+    // Any modal form that is not scripted is shown and closed at once (otherwise it fails the test).
+    void allowUnscriptedModals(bool on = true) { allowUnscripted_ = on; }
+    void answerNext(bool yes) { answers_.push_back(yes); }
+    void setNow(const QDateTime& now) { now_ = now; }
+    void setPrinters(const QStringList& printers) { printers_ = printers; }
+    void nextOpenFileName(const QString& name) { openNames_.push_back(name); }
+    void nextSaveFileName(const QString& name) { saveNames_.push_back(name); }
+    // Programs that startProgram can start (by name); others fail to start.
+    void setStartablePrograms(const QStringList& programs) { startable_ = programs; }
+
+    // --- record
+    QStringList messages;      // message()
+    QStringList questions;     // askYesNo()
+    QStringList errors;        // error()
+    QStringList modalForms;    // objectName of every form shown modally
+    QStringList programsTried; // startProgram(), in order
+    QList<QUrl> urls;          // openUrl()
+    QStringList fileCaptions;  // open and save choosers
+    int quitRequests = 0;
+
+    // Every message, question and error, in order, for a quick look.
+    QStringList allTexts() const { return allTexts_; }
+    // Fails the test if a scripted modal or answer was not used.
+    void expectScriptUsed() const;
+
+    // --- Host
+    int showModal(QDialog& dialog) override;
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void error(const QString& text) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QUrl& url) override;
+    QStringList printers() override;
+    QDateTime now() override;
+    QString openFileName(const QString& caption, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& filter, const QString& suggestedName) override;
+    void quitApplication() override;
+
+private:
+    struct Modal {
+        const char* typeName;
+        std::function<bool(QDialog&)> run;
+    };
+    std::deque<Modal> modals_;
+    std::deque<bool> answers_;
+    std::deque<QString> openNames_;
+    std::deque<QString> saveNames_;
+    QStringList startable_;
+    QStringList printers_{QStringLiteral("Impressora de Teste")};
+    QDateTime now_;
+    QStringList allTexts_;
+    bool allowUnscripted_ = false;
+};
+
+// Installs a fresh ScriptedHost for the life of the object.
+class HostScope {
+public:
+    HostScope();
+    ~HostScope();
+    ScriptedHost& host() { return host_; }
+    ScriptedHost* operator->() { return &host_; }
+
+private:
+    ScriptedHost host_;
+};
+
+} // namespace testing_support

@@ -1,0 +1,155 @@
+#include "common/UFuncao.h"
+#include "common/UFuncao1.h"
+#include "platform/Errors.h"
+#include "tests/support/ScriptedHost.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WordsCase {
+    double amount;
+    const char* expected; // blanks exactly as written out
+};
+
+TEST(AmountInWords, WritesEveryAmountAsTheReportsDo)
+{
+    const WordsCase cases[] = {
+        {1250.50, " um mil, duzentos e cinquenta reais e cinquenta centavos"},
+        {1.00, " um real "},
+        {1.50, " um real e cinquenta centavos"},
+        {0.50, " cinquenta centavos"},
+        {0.01, " um centavo"},
+        {100.00, "cem reais "},
+        {110.00, "cento e dez reais "},
+        {1001.01, " um mil, um reais e um centavo"},
+        {100100.00, "cem mil, cem reais "},
+        {2000000.00, " dois milhões, reais "},
+        {123456789.12, "cento e vinte e três milhões, quatrocentos e cinquenta e seis mil, setecentos e oitenta e "
+                       "nove reais e doze centavos"},
+        {0.996, " um real "},
+        {1.996, " dois reais "},
+        {0, " "},
+        {-5, " "},
+        {15.00, " quinze reais "},
+        {1000000000000.00, " um trilhão, reais "},
+        // the largest amount in reach of a double below 10^15 with cents
+        {999999999999999.75, "novecentos e noventa e nove trilhões, novecentos e noventa e nove bilhões, novecentos e "
+                             "noventa e nove milhões, novecentos e noventa e nove mil, novecentos e noventa e nove "
+                             "reais e setenta e cinco centavos"},
+    };
+    for (const WordsCase& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(UFuncao::AmountInWords(c.amount).toStdString(), c.expected);
+    }
+}
+
+TEST(AmountInWords, PetitionCopyWritesMilWithoutComma)
+{
+    EXPECT_EQ(UFuncao1::AmountInWords(1250.50).toStdString(),
+              " um mil duzentos e cinquenta reais e cinquenta centavos");
+    EXPECT_EQ(UFuncao1::AmountInWords(2000000.00).toStdString(), " dois milhões, reais ");
+}
+
+TEST(AmountInWords, AmountsFromTenToTheFifteenthDoNotFit)
+{
+    EXPECT_THROW(UFuncao::AmountInWords(1e15), platform::ConversionError);
+    EXPECT_THROW(UFuncao::AmountInWords(999999999999999.99), platform::ConversionError); // is 10^15 as a double
+    EXPECT_NO_THROW(UFuncao::AmountInWords(999999999999999.9));
+}
+
+TEST(HundredsInWords, KeepsTheBlanksAmountInWordsCollapses)
+{
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("100")).toStdString(), "cem ");
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("115")).toStdString(), "cento e quinze ");
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("021")).toStdString(), " vinte e um ");
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("000")).toStdString(), " ");
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("010")).toStdString(), " dez   ");
+    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("200")).toStdString(), "duzentos   ");
+}
+
+TEST(Choose, PicksByCondition)
+{
+    EXPECT_EQ(UFuncao::ChooseString(true, QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("a"));
+    EXPECT_EQ(UFuncao::ChooseString(false, QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("b"));
+    EXPECT_EQ(UFuncao::ChooseInteger(true, 1, 2), 1);
+    EXPECT_EQ(UFuncao::ChooseInteger(false, 1, 2), 2);
+}
+
+TEST(TextCipher, KeyIsNinetyFourCapitalsAndDigits)
+{
+    const QString key = QString::fromLatin1(UFuncao::CipherKey);
+    EXPECT_EQ(key.size(), 94);
+    for (QChar c : key)
+        EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) << c.toLatin1();
+}
+
+TEST(TextCipher, RoundTripOfEveryCharacterCode)
+{
+    QString all;
+    for (int code = 1; code <= 255; ++code)
+        all += QChar(code);
+    for (int start : {0, 1, 127, 254, 255}) {
+        SCOPED_TRACE(start);
+        const QString enciphered = UFuncao::TextCipher(QStringLiteral("C"), all, start);
+        EXPECT_EQ(enciphered.size(), 2 + 2 * all.size());
+        EXPECT_EQ(enciphered.left(2), QStringLiteral("%1").arg(start, 2, 16, QLatin1Char('0')).toUpper());
+        EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), enciphered), all);
+    }
+    // Random start values still read back.
+    const QString text = QStringLiteral("Avaliação de Imóveis - São João, nº 12");
+    EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), UFuncao::TextCipher(QStringLiteral("C"), text)), text);
+}
+
+TEST(TextCipher, ThreeLettersGiveEightHexDigits)
+{
+    const QString out = UFuncao::TextCipher(QStringLiteral("C"), QStringLiteral("abc"));
+    EXPECT_EQ(out.size(), 8);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}$")).match(out).hasMatch()) << out.toStdString();
+    EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), out), QStringLiteral("abc"));
+}
+
+TEST(TextCipher, EmptyTextAndUnknownModesGiveEmptyText)
+{
+    for (const char* mode : {"C", "D", "x", "c", "d", ""}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(UFuncao::TextCipher(QString::fromLatin1(mode), QString()).isEmpty());
+    }
+    for (const char* mode : {"x", "c", "d", ""})
+        EXPECT_TRUE(UFuncao::TextCipher(QString::fromLatin1(mode), QStringLiteral("abc")).isEmpty());
+}
+
+TEST(TextCipher, MalformedCipherTextFailsWithConversionError)
+{
+    for (const char* text : {"A", "AB", "ZZ12", "12G4", "12 4", "12+4"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("D"), QString::fromLatin1(text)), platform::ConversionError);
+    }
+}
+
+TEST(TextCipher, RefusesCharactersBeyondLatin1)
+{
+    EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("C"), QStringLiteral("preço €"), 0), platform::ConversionError);
+}
+
+TEST(LaunchCalculator, StartsTheFirstCalculatorFound)
+{
+    testing_support::HostScope scope;
+    scope->setStartablePrograms({QStringLiteral("galculator"), QStringLiteral("xcalc")});
+    UFuncao::LaunchCalculator();
+    EXPECT_EQ(scope->programsTried, (QStringList{QStringLiteral("gnome-calculator"), QStringLiteral("galculator")}));
+    EXPECT_TRUE(scope->messages.isEmpty());
+}
+
+TEST(LaunchCalculator, SaysSoWhenThereIsNone)
+{
+    testing_support::HostScope scope;
+    UFuncao::LaunchCalculator();
+    EXPECT_EQ(scope->programsTried.size(), 6);
+    ASSERT_EQ(scope->messages.size(), 1);
+    EXPECT_TRUE(scope->messages[0].startsWith(QStringLiteral("Não foi encontrada uma calculadora")));
+}
+
+} // namespace
