@@ -3,6 +3,8 @@
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,17 +52,29 @@ void Label::setAutoSize(bool on)
 
 void setColors(QWidget* control, const QColor& background, const QColor& text)
 {
+    // Each kind of control paints its face with its own palette role; only that role is set,
+    // so children keep their own (a button on a navy panel stays a button).
+    QPalette::ColorRole face = QPalette::Window;
+    QPalette::ColorRole ink = QPalette::WindowText;
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control)
+        || qobject_cast<QAbstractSpinBox*>(control) || (combo && combo->isEditable())) {
+        face = QPalette::Base;
+        ink = QPalette::Text;
+    } else if (qobject_cast<QAbstractButton*>(control) || combo) {
+        face = QPalette::Button;
+        ink = QPalette::ButtonText;
+    }
     QPalette p = control->palette();
     if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Button, background);
-        control->setAutoFillBackground(true);
+        p.setColor(face, background);
+        if (face == QPalette::Window)
+            control->setAutoFillBackground(true);
     }
     if (text.isValid()) {
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::ButtonText, text);
+        p.setColor(ink, text);
+        if (ink == QPalette::Text)
+            p.setColor(QPalette::WindowText, text);
     }
     control->setPalette(p);
 }

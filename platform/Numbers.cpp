@@ -2,10 +2,13 @@
 
 #include "platform/Errors.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
+#include <charconv>
+#include <string_view>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -209,33 +212,35 @@ MaskSection parseSection(const QString& text)
 // Digits of |value| rounded half away from zero to `decimals` places: integer and fraction.
 void roundedDigits(double value, int decimals, std::string& integerPart, std::string& fraction)
 {
-    // The exact binary value written out far enough that a tie at `decimals` places is seen as one.
-    const int extra = 40;
-    std::string text;
-    text.resize(400 + decimals + extra);
-    const int n = std::snprintf(text.data(), text.size(), "%.*f", decimals + extra, std::fabs(value));
-    text.resize(n);
-    const auto point = text.find('.');
-    integerPart = text.substr(0, point);
-    fraction = text.substr(point + 1, decimals);
-    const char next = text[point + 1 + decimals];
-    if (next >= '5') {
-        std::string all = integerPart + fraction;
-        int i = static_cast<int>(all.size()) - 1;
-        while (i >= 0) {
-            if (all[i] == '9') {
-                all[i] = '0';
-                --i;
+    // The exact binary value written out 20 places further: a double's 53 bits put any value
+    // that is not itself a tie at least 17 significant digits away from one, so a tie at
+    // `decimals` places shows as "5" followed by zeros, and only a tie does.
+    const int extra = 20;
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed,
+                                      decimals + extra);
+    const std::string_view written(text, result.ptr - text);
+    const auto point = written.find('.');
+    // Integer digits and the kept decimals side by side, with room for a carry in front.
+    char digits[400];
+    digits[0] = '0';
+    const std::size_t integerCount = point;
+    written.copy(digits + 1, integerCount, 0);
+    written.copy(digits + 1 + integerCount, decimals, point + 1);
+    const std::size_t count = 1 + integerCount + decimals;
+    if (written[point + 1 + decimals] >= '5') {
+        for (std::size_t i = count - 1;; --i) {
+            if (digits[i] == '9') {
+                digits[i] = '0';
             } else {
-                ++all[i];
+                ++digits[i];
                 break;
             }
         }
-        if (i < 0)
-            all.insert(all.begin(), '1');
-        integerPart = all.substr(0, all.size() - decimals);
-        fraction = all.substr(all.size() - decimals);
     }
+    const std::size_t from = digits[0] == '0' ? 1 : 0;
+    integerPart.assign(digits + from, 1 + integerCount - from);
+    fraction.assign(digits + 1 + integerCount, decimals);
 }
 
 QString formatSection(const MaskSection& s, const std::string& integerDigits, const std::string& fraction,
@@ -276,8 +281,19 @@ QString FormatFloat(const QString& mask, double value)
 {
     if (std::isnan(value) || std::isinf(value))
         throw ConversionError(QStringLiteral("O resultado não é um número válido"));
-    const QStringList texts = splitSections(mask);
-    const MaskSection first = parseSection(texts.value(0));
+    // The program uses a handful of masks over and over: each is taken apart once.
+    struct ParsedMask {
+        QStringList texts;
+        MaskSection first;
+    };
+    static thread_local QHash<QString, ParsedMask> parsed;
+    auto it = parsed.constFind(mask);
+    if (it == parsed.constEnd()) {
+        const QStringList sections = splitSections(mask);
+        it = parsed.insert(mask, ParsedMask{sections, parseSection(sections.value(0))});
+    }
+    const QStringList& texts = it->texts;
+    const MaskSection& first = it->first;
 
     std::string integerDigits;
     std::string fraction;
