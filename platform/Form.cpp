@@ -65,6 +65,7 @@ Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
     client_->setAutoFillBackground(true);
     scrollArea_->setWidget(client_);
     client_->installEventFilter(this);
+    scrollArea_->installEventFilter(this);
     layout_->addWidget(scrollArea_);
     setColor(Colors::face);
     setClientSize(clientSize_.width(), clientSize_.height());
@@ -306,6 +307,10 @@ void Form::updateAppFilter()
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == scrollArea_) {
+        // Keys a control ignored do not scroll the form by pages: only PageKeyScroll moves it.
+        return type == QEvent::KeyPress;
+    }
     if (watched == client_) {
         if (type == QEvent::ChildAdded)
             if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
@@ -321,13 +326,21 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (!appFilterInstalled_ || (type != QEvent::Wheel && type != QEvent::KeyPress) || !inThisForm(watched))
+    if (!appFilterInstalled_ || !inThisForm(watched))
         return false;
-    // An event a control ignores travels up to its parents; act on its first delivery only.
-    if (event == lastEvent_ && lastTarget_ && static_cast<QWidget*>(watched)->isAncestorOf(lastTarget_))
+    if (type == QEvent::KeyRelease) {
+        lastEvent_ = nullptr;
+        return false;
+    }
+    if (type != QEvent::Wheel && type != QEvent::KeyPress)
+        return false;
+    // Act once per event: it may be delivered to the same control twice, and a key a control
+    // ignores travels on to its parents, where it was already seen.
+    if (event == lastEvent_)
+        return false;
+    if (type == QEvent::KeyPress && focusWidget() && watched != focusWidget())
         return false;
     lastEvent_ = event;
-    lastTarget_ = static_cast<QWidget*>(watched);
     if (type == QEvent::Wheel) {
         if (!wheelScroll_)
             return false;

@@ -109,7 +109,6 @@ private:
     bool sizeable_ = false;
     bool closing_ = false;
     const QEvent* lastEvent_ = nullptr;
-    QPointer<QWidget> lastTarget_;
 };
 
 // Creates a form of class T, shows it modally, frees it when it closes. While it is open,

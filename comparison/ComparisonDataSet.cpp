@@ -1,0 +1,4 @@
+#include "comparison/ComparisonDataSet.h"
+
+ComparisonDataSet UrbanFullReport;
+ComparisonDataSet RuralFullReport;

@@ -1,0 +1,40 @@
+// What a comparison input form hands to its result and chart pages: the samples, their
+// homogenisation and its statistics. Each workflow owns one instance; its pages read only it.
+#pragma once
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The report header, in the order stored work and the printed report keep it.
+struct ReportHeader {
+    QString identification;
+    QString reportType;
+    QString district;
+    QString city;
+    QString state;
+    QString requester;
+    QString street;
+    QString number;
+    QString complement;
+};
+
+struct ComparisonDataSet {
+    // Element i belongs to table row i + 1.
+    std::vector<double> HomogenisedValues; // VH(i), R$/m² (R$/ha rural)
+    std::vector<double> UnitValues;        // VU(i) = price / area
+    std::vector<std::vector<double>> FactorMatrix; // N x k, as typed
+    std::vector<double> OfferedPrices;     // R$
+    std::vector<double> EquivalentAreas;   // m² (ha rural)
+    ReportHeader Header;
+    int SampleCount = 0;                   // N
+    int FactorCount = 0;                   // k
+    double HomogenisedSum = 0;
+    double HomogenisedMean = 0;            // Mh
+    double HomogenisedStdDev = 0;          // s, divisor N - 1 (full report only)
+    int FundamentationGrade = 0;           // 0 to 3
+};
+
+// The full report's two workflows; the technical opinion's live with its forms.
+extern ComparisonDataSet UrbanFullReport;
+extern ComparisonDataSet RuralFullReport;
