@@ -1,7 +1,7 @@
 # Shared by the scripts: where the checkout is, and the build settings.
 # shellcheck shell=bash
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # One cache for every checkout of the program, so a fresh clone in another folder still hits it.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
