@@ -121,7 +121,8 @@ ModuleMenu::ModuleMenu(const ModuleMenuLayout& layout, FormOpeners openers)
                 QObject::connect(item, &QAction::triggered, this, [this, name] { guard([&] { MethodClick(name); }); });
         }
     }
-    exitButton = bitButton(c, QString::fromLatin1(layout.exit.name), {layout.exit.left, layout.exit.top, layout.exit.width, 25},
+    const ModuleMenuExit& sair = layout.exit;
+    exitButton = bitButton(c, QString::fromLatin1(sair.name), {sair.left, sair.top, sair.width, 25},
                            QStringLiteral("Sair"), Font::arial(12).bold(), Colors::red, Glyph::Close);
     setHint(exitButton, QString::fromUtf8(ExitHint));
     onClick(exitButton, this, &ModuleMenu::BBtnSairClick);

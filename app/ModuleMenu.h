@@ -51,7 +51,8 @@ protected:
     explicit ModuleMenuFrame(const QString& formName);
 };
 
-enum class MenuGlyph { Ok, None, Involutive };
+// The picture beside a method button's caption: the OK mark, or the tract cut into lots.
+enum class MenuGlyph { Ok, Involutive };
 
 // One method button and the item under "Métodos" that calls the same opener.
 struct ModuleMenuButton {

@@ -23,8 +23,8 @@ ModuleMenuLayout menuLayout()
              "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",
              true, MenuGlyph::Ok},
             {"BBtnEdif", 252, 32, 297, "Custo de Edificações", Colors::black, 12,
-             "Clique aqui para acessar o Método da Quantificação do Custo de Edificações", "Custo de Edificações", true,
-             MenuGlyph::Ok},
+             "Clique aqui para acessar o Método da Quantificação do Custo de Edificações", "Custo de Edificações",
+             true, MenuGlyph::Ok},
         },
         {"BBtnSair", 553, 32, 230}, {}, {}};
 }

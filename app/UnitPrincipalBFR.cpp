@@ -16,7 +16,8 @@ ModuleMenuLayout menuLayout()
     const char* const totalValueHint =
         "Clique aqui para acessar o Método evolutivo - Valor do Imóvel = Terreno + Benfeitorias";
     return {
-        "FormPrincipalBFR", "Módulo Benfeitoria / Edificação - Rural", 37, 8, {18, 48, 765, 513}, "BBtnBenfR", nullptr,
+        "FormPrincipalBFR", "Módulo Benfeitoria / Edificação - Rural", 37, 8, {18, 48, 765, 513}, "BBtnBenfR",
+        nullptr,
         {
             {"BBtnBenfR", 18, 4, 189, "Custo de Benfeitorias", Colors::blue, 12,
              "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",

@@ -9,13 +9,16 @@ TFormPrincipalCP* FormPrincipalCP = nullptr;
 namespace {
 
 const char* const ComparisonHint = "Clique aqui para acessar o Método Comparativo de Dados de Mercado";
+
 ModuleMenuLayout menuLayout()
 {
     return {
         "FormPrincipalCP", "Módulo Comparativo - Urbano", 48, 8, {22, 48, 757, 513}, "BBtnComp", nullptr,
         {
-            {"BBtnComp", 22, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint, "Laudo - Comparativo", true, MenuGlyph::Ok},
-            {"BtnPtam", 333, 3, 304, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint, "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
+            {"BBtnComp", 22, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint,
+             "Laudo - Comparativo", true, MenuGlyph::Ok},
+            {"BtnPtam", 333, 3, 304, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint,
+             "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
         },
         {"BBtnSair", 640, 3, 145}, {}, {}};
 }

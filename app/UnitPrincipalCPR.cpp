@@ -9,13 +9,16 @@ TFormPrincipalCPR* FormPrincipalCPR = nullptr;
 namespace {
 
 const char* const ComparisonHint = "Clique aqui para acessar o Método Comparativo de Dados de Mercado";
+
 ModuleMenuLayout menuLayout()
 {
     return {
         "FormPrincipalCPR", "Módulo Comparativo - Rural", 48, 8, {18, 56, 765, 505}, "BBtnComp", nullptr,
         {
-            {"BBtnComp", 18, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint, "Laudo - Comparativo", true, MenuGlyph::Ok},
-            {"BtnPtam", 328, 3, 307, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint, "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
+            {"BBtnComp", 18, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint,
+             "Laudo - Comparativo", true, MenuGlyph::Ok},
+            {"BtnPtam", 328, 3, 307, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint,
+             "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
         },
         {"BBtnSair", 640, 3, 143}, {}, {}};
 }

@@ -18,8 +18,8 @@ ModuleMenuLayout menuLayout()
              "Clique aqui para acessar o Método Involutivo Completo p/ glebas urbanizáveis", "Co&mpleto", true,
              MenuGlyph::Involutive},
             {"BBtnInvSim", 304, 3, 307, "Involutivo Simplificado p/ Glebas Urbanizáveis", Colors::blue, 12,
-             "Clique aqui para acessar o Método Involutivo Simplificado p/ glebas urbanizáveis", "Sim&plificado", true,
-             MenuGlyph::Ok},
+             "Clique aqui para acessar o Método Involutivo Simplificado p/ glebas urbanizáveis", "Sim&plificado",
+             true, MenuGlyph::Ok},
         },
         {"BBtnSair", 615, 3, 168}, {}, {}};
 }

@@ -13,8 +13,8 @@ ModuleMenuLayout menuLayout()
     return {
         "FormPrincipalRD", "Módulo Renda - Urbano", 48, 8, {18, 56, 765, 505}, "BBtnLocativo", nullptr,
         {
-            {"BBtnLocativo", 18, 6, 117, "Valor Locativo", Colors::black, 12, "Clique aqui para calcular o valor locativo",
-             "Valor Locativo", true, MenuGlyph::Ok},
+            {"BBtnLocativo", 18, 6, 117, "Valor Locativo", Colors::black, 12,
+             "Clique aqui para calcular o valor locativo", "Valor Locativo", true, MenuGlyph::Ok},
             {"BbtnVenal", 138, 6, 100, "Valor Venal", Colors::maroon, 12, "Clique aqui para calcular o valor venal",
              "Valor Venal", true, MenuGlyph::Ok},
             {"BbtnPonto", 241, 6, 142, "Fundo de Comércio", Colors::blue, 12,

@@ -27,8 +27,12 @@ TFormCalendario::TFormCalendario() : Form(QStringLiteral("FormCalendario"))
     palette.setColor(QPalette::Window, Colors::face);
     palette.setColor(QPalette::Base, Colors::face);
     palette.setColor(QPalette::AlternateBase, Colors::face);
-    palette.setColor(QPalette::Text, Colors::black);
-    palette.setColor(QPalette::WindowText, Colors::black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, Colors::black);
+        palette.setColor(group, QPalette::WindowText, Colors::black);
+    }
+    // The days of the months around it stay dimmed.
+    palette.setColor(QPalette::Disabled, QPalette::Text, Colors::gray);
     Calendar1->setPalette(palette);
     Calendar1->setNavigationBarVisible(false);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
