@@ -2,6 +2,13 @@
 
 #include "app/UEntrada.h"
 #include "app/UnitPrincipal.h"
+#include "app/UnitPrincipalBF.h"
+#include "app/UnitPrincipalBFR.h"
+#include "app/UnitPrincipalCP.h"
+#include "app/UnitPrincipalCPR.h"
+#include "app/UnitPrincipalIV.h"
+#include "app/UnitPrincipalRD.h"
+#include "app/UnitPrincipalSP.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -36,10 +43,31 @@ void CreateStartupForms()
 {
     FormEntrada = new TFormEntrada;     // 1
     FormPrincipal = new TFormPrincipal; // 2
+    FormPrincipalCP = new TFormPrincipalCP;   // 9
+    FormPrincipalBF = new TFormPrincipalBF;   // 10
+    FormPrincipalIV = new TFormPrincipalIV;   // 11
+    FormPrincipalSP = new TFormPrincipalSP;   // 12
+    FormPrincipalCPR = new TFormPrincipalCPR; // 13
+    FormPrincipalRD = new TFormPrincipalRD;   // 14
+    FormPrincipalBFR = new TFormPrincipalBFR; // 18
 }
 
 void DestroyStartupForms()
 {
+    delete FormPrincipalBFR; // 18
+    FormPrincipalBFR = nullptr;
+    delete FormPrincipalRD; // 14
+    FormPrincipalRD = nullptr;
+    delete FormPrincipalCPR; // 13
+    FormPrincipalCPR = nullptr;
+    delete FormPrincipalSP; // 12
+    FormPrincipalSP = nullptr;
+    delete FormPrincipalIV; // 11
+    FormPrincipalIV = nullptr;
+    delete FormPrincipalBF; // 10
+    FormPrincipalBF = nullptr;
+    delete FormPrincipalCP; // 9
+    FormPrincipalCP = nullptr;
     delete FormPrincipal;
     FormPrincipal = nullptr;
     delete FormEntrada;

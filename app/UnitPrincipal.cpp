@@ -1,6 +1,15 @@
 #include "app/UnitPrincipal.h"
 
 #include "app/UEntrada.h"
+#include "app/UnitPrincipalBF.h"
+#include "app/UnitPrincipalBFR.h"
+#include "app/UnitPrincipalCP.h"
+#include "app/UnitPrincipalCPR.h"
+#include "app/UnitPrincipalIV.h"
+#include "app/UnitPrincipalRD.h"
+#include "app/UnitPrincipalSP.h"
+#include "common/UPut.h"
+#include "common/UVersao.h"
 #include "platform/Animation.h"
 #include "platform/CaptionClock.h"
 #include "platform/Controls.h"
@@ -133,6 +142,17 @@ TFormPrincipal::TFormPrincipal() : Form(QStringLiteral("FormPrincipal"))
     onClick(BBtnSair, this, &TFormPrincipal::BBtnSairClick);
     onClick(BbtnSairRural, this, &TFormPrincipal::BBtnSairClick);
     onTriggered(MenuSair, this, &TFormPrincipal::BBtnSairClick);
+    onClick(BBtnComparativo, this, &TFormPrincipal::BBtnComparativoClick);
+    onClick(BBtnBenfeitorias, this, &TFormPrincipal::BBtnBenfeitoriasClick);
+    onClick(BBtnInvolutivo, this, &TFormPrincipal::BBtnInvolutivoClick);
+    onClick(BbtnRenda, this, &TFormPrincipal::BbtnRendaClick);
+    onClick(BBtnSuporte, this, &TFormPrincipal::BBtnSuporteClick);
+    onClick(BbtnCpRural, this, &TFormPrincipal::BbtnCpRuralClick);
+    onClick(BbtnBenfRural, this, &TFormPrincipal::BbtnBenfRuralClick);
+    onClick(BBtnInvolutivoRural, this, &TFormPrincipal::BBtnInvolutivoRuralClick);
+    onClick(BbtnSupRural, this, &TFormPrincipal::BBtnSuporteClick);
+    onTriggered(MenuVersao, this, &TFormPrincipal::MenuVersaoClick);
+    onTriggered(ParmetrosdeUtilizao1, this, &TFormPrincipal::ParmetrosdeUtilizao1Click);
 }
 
 void TFormPrincipal::FormActivate()
@@ -180,6 +200,60 @@ void TFormPrincipal::RD2Click()
 void TFormPrincipal::BBtnSairClick()
 {
     close();
+}
+
+// The module menus are start-up forms: showModal brings one that is already open forward and
+// never opens it a second time.
+void TFormPrincipal::BBtnComparativoClick()
+{
+    FormPrincipalCP->showModal();
+}
+
+void TFormPrincipal::BBtnBenfeitoriasClick()
+{
+    FormPrincipalBF->showModal();
+}
+
+void TFormPrincipal::BBtnInvolutivoClick()
+{
+    FormPrincipalIV->Label2->setText(QStringLiteral(" Módulo Involutivo - Urbano"));
+    FormPrincipalIV->showModal();
+}
+
+void TFormPrincipal::BbtnRendaClick()
+{
+    FormPrincipalRD->showModal();
+}
+
+void TFormPrincipal::BBtnSuporteClick()
+{
+    FormPrincipalSP->showModal();
+}
+
+void TFormPrincipal::BbtnCpRuralClick()
+{
+    FormPrincipalCPR->showModal();
+}
+
+void TFormPrincipal::BbtnBenfRuralClick()
+{
+    FormPrincipalBFR->showModal();
+}
+
+void TFormPrincipal::BBtnInvolutivoRuralClick()
+{
+    FormPrincipalIV->Label2->setText(QStringLiteral(" Módulo Involutivo - Rural"));
+    FormPrincipalIV->showModal();
+}
+
+void TFormPrincipal::MenuVersaoClick()
+{
+    createShowFree(FormVersao);
+}
+
+void TFormPrincipal::ParmetrosdeUtilizao1Click()
+{
+    createShowFree(FormPut);
 }
 
 void TFormPrincipal::FormClose()

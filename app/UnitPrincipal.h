@@ -63,6 +63,18 @@ public:
     void RD1Click();
     void RD2Click();
     void BBtnSairClick();
+    // The module buttons: each shows its module menu modally.
+    void BBtnComparativoClick();
+    void BBtnBenfeitoriasClick();
+    void BBtnInvolutivoClick();
+    void BbtnRendaClick();
+    void BBtnSuporteClick();
+    void BbtnCpRuralClick();
+    void BbtnBenfRuralClick();
+    void BBtnInvolutivoRuralClick();
+    // "Versão" and "Parâmetros de Utilização".
+    void MenuVersaoClick();
+    void ParmetrosdeUtilizao1Click();
 
     // The text the ticker types, one more character each tick.
     QString tickerText() const { return tickerText_; }

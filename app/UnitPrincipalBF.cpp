@@ -1,0 +1,46 @@
+#include "app/UnitPrincipalBF.h"
+
+#include "platform/Controls.h"
+
+using namespace platform;
+
+TFormPrincipalBF* FormPrincipalBF = nullptr;
+
+namespace {
+
+ModuleMenuLayout menuLayout()
+{
+    return {
+        "FormPrincipalBF", "Módulo Benfeitorias - Urbano", 48, 0, {18, 80, 765, 481}, "BBtnCusto", nullptr,
+        {
+            {"BBtnCusto", 18, 4, 379, "Evolutivo = Valor Total Imóvel", Colors::green, 12,
+             "Clique aqui para acessar o Método evolutivo - Valor do Imóvel = Terreno + Benfeitorias",
+             "Evolutivo = Valor Total do Imóvel", true, MenuGlyph::Ok},
+            {"BBtnIBenf", 400, 4, 383, "Evolutivo = Valor Terreno", Colors::purple, 12,
+             "Clique aqui para acessar o critério Residual - Valor do terreno = Valor Total do Imóvel - Benfeitorias",
+             "Evolutivo = Valor do Terreno", true, MenuGlyph::Ok},
+            {"BBtnBenf", 18, 32, 230, "Custo de Benfeitorias", Colors::navy, 12,
+             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",
+             true, MenuGlyph::Ok},
+            {"BBtnEdif", 252, 32, 297, "Custo de Edificações", Colors::black, 12,
+             "Clique aqui para acessar o Método da Quantificação do Custo de Edificações", "Custo de Edificações",
+             true, MenuGlyph::Ok},
+        },
+        {"BBtnSair", 553, 32, 230}, {}, {}};
+}
+
+// What the method buttons open (create, show modally, free). An empty entry is a form not yet
+// in the program: its button and menu item do nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BBtnCusto"), {}}, // TFormCusto1, evolutive: total value
+        {QStringLiteral("BBtnIBenf"), {}}, // TFormICusto, evolutive: land value
+        {QStringLiteral("BBtnBenf"), {}},  // TFormCusto2, cost of improvements
+        {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
+    };
+}
+
+} // namespace
+
+TFormPrincipalBF::TFormPrincipalBF() : ModuleMenu(menuLayout(), openers()) {}

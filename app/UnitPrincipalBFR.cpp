@@ -1,0 +1,91 @@
+#include "app/UnitPrincipalBFR.h"
+
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace platform;
+
+TFormPrincipalBFR* FormPrincipalBFR = nullptr;
+
+namespace {
+
+ModuleMenuLayout menuLayout()
+{
+    const char* const totalValueHint =
+        "Clique aqui para acessar o Método evolutivo - Valor do Imóvel = Terreno + Benfeitorias";
+    return {
+        "FormPrincipalBFR", "Módulo Benfeitoria / Edificação - Rural", 37, 8, {18, 48, 765, 513}, "BBtnBenfR",
+        nullptr,
+        {
+            {"BBtnBenfR", 18, 4, 189, "Custo de Benfeitorias", Colors::blue, 12,
+             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",
+             true, MenuGlyph::Ok},
+            // Its menu item is on the menu but opens nothing.
+            {"BBtnCusto1R", 211, 4, 177, "Custo de Edificações", Colors::green, 12, totalValueHint,
+             "Custo de Edificações", false, MenuGlyph::Ok},
+            {"BBtnCustoR", 391, 4, 214, "Evolutivo = Valor Total Imóvel", Colors::black, 12, totalValueHint, nullptr,
+             false, MenuGlyph::Ok},
+        },
+        {"BBtnSairR", 609, 4, 174}, {}, {}};
+}
+
+// What the method buttons open (create, show modally, free). An empty entry is a form not yet
+// in the program: its button and menu item do nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BBtnBenfR"), {}},   // TFormCusto1R, rural cost of improvements
+        {QStringLiteral("BBtnCusto1R"), {}}, // TFormBenfR, rural cost of buildings
+        // TFormCusto1 into FormCusto1, then SetUpRuralTotalValueForm(*FormCusto1) before showing it.
+        {QStringLiteral("BBtnCustoR"), {}},
+    };
+}
+
+} // namespace
+
+TFormPrincipalBFR::TFormPrincipalBFR() : ModuleMenu(menuLayout(), openers()) {}
+
+bool SetUpRuralTotalValueForm(QWidget& totalValueForm)
+{
+    bool complete = true;
+    const auto setCaption = [&](const char* name, const QString& caption) {
+        auto* l = totalValueForm.findChild<QLabel*>(QString::fromLatin1(name));
+        if (!l) {
+            complete = false;
+            return;
+        }
+        // A label of ours fits itself to the new caption.
+        if (auto* own = qobject_cast<Label*>(l))
+            own->setText(caption);
+        else
+            l->setText(caption);
+    };
+    setCaption("Label50", QStringLiteral("Localização:"));
+    setCaption("Label53", QStringLiteral("Distrito:"));
+
+    QStringList names;
+    for (int i = 14; i <= 31; ++i)
+        names << (i == 21 ? QStringLiteral("Cbox21") : QStringLiteral("CBox%1").arg(i));
+    QList<QComboBox*> combos;
+    for (const QString& name : names) {
+        auto* combo = totalValueForm.findChild<QComboBox*>(name);
+        if (!combo)
+            complete = false;
+        combos << combo;
+    }
+    for (QComboBox* combo : combos)
+        if (combo)
+            combo->clear();
+    auto* rural = totalValueForm.findChild<QComboBox*>(QStringLiteral("CBoxApoio"));
+    if (!rural)
+        return false;
+    QStringList items;
+    for (int i = 0; i < rural->count(); ++i)
+        items << rural->itemText(i);
+    for (QComboBox* combo : combos)
+        if (combo)
+            combo->addItems(items);
+    return complete;
+}

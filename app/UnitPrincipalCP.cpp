@@ -1,0 +1,38 @@
+#include "app/UnitPrincipalCP.h"
+
+#include "platform/Controls.h"
+
+using namespace platform;
+
+TFormPrincipalCP* FormPrincipalCP = nullptr;
+
+namespace {
+
+const char* const ComparisonHint = "Clique aqui para acessar o Método Comparativo de Dados de Mercado";
+
+ModuleMenuLayout menuLayout()
+{
+    return {
+        "FormPrincipalCP", "Módulo Comparativo - Urbano", 48, 8, {22, 48, 757, 513}, "BBtnComp", nullptr,
+        {
+            {"BBtnComp", 22, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint,
+             "Laudo - Comparativo", true, MenuGlyph::Ok},
+            {"BtnPtam", 333, 3, 304, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint,
+             "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
+        },
+        {"BBtnSair", 640, 3, 145}, {}, {}};
+}
+
+// What the method buttons open (create, show modally, free). An empty entry is a form not yet
+// in the program: its button and menu item do nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BBtnComp"), {}}, // TFormComparativo1, the full report
+        {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1pt, the technical opinion
+    };
+}
+
+} // namespace
+
+TFormPrincipalCP::TFormPrincipalCP() : ModuleMenu(menuLayout(), openers()) {}

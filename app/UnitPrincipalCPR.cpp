@@ -1,0 +1,38 @@
+#include "app/UnitPrincipalCPR.h"
+
+#include "platform/Controls.h"
+
+using namespace platform;
+
+TFormPrincipalCPR* FormPrincipalCPR = nullptr;
+
+namespace {
+
+const char* const ComparisonHint = "Clique aqui para acessar o Método Comparativo de Dados de Mercado";
+
+ModuleMenuLayout menuLayout()
+{
+    return {
+        "FormPrincipalCPR", "Módulo Comparativo - Rural", 48, 8, {18, 56, 765, 505}, "BBtnComp", nullptr,
+        {
+            {"BBtnComp", 18, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint,
+             "Laudo - Comparativo", true, MenuGlyph::Ok},
+            {"BtnPtam", 328, 3, 307, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint,
+             "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
+        },
+        {"BBtnSair", 640, 3, 143}, {}, {}};
+}
+
+// What the method buttons open (create, show modally, free). An empty entry is a form not yet
+// in the program: its button and menu item do nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BBtnComp"), {}}, // TFormComparativo1R, the rural full report
+        {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1Rpt, the rural technical opinion
+    };
+}
+
+} // namespace
+
+TFormPrincipalCPR::TFormPrincipalCPR() : ModuleMenu(menuLayout(), openers()) {}

@@ -1,0 +1,39 @@
+#include "app/UnitPrincipalIV.h"
+
+#include "platform/Controls.h"
+
+using namespace platform;
+
+TFormPrincipalIV* FormPrincipalIV = nullptr;
+
+namespace {
+
+ModuleMenuLayout menuLayout()
+{
+    return {
+        "FormPrincipalIV", "Módulo Involutivo - Urbano", 48, 8, {19, 59, 764, 502}, "BBtnInvCom",
+        "&Involutivo p/ Glebas Urbanizáveis",
+        {
+            {"BBtnInvCom", 19, 3, 281, "Involutivo Completo p/ Glebas Urbanizáveis", Colors::maroon, 12,
+             "Clique aqui para acessar o Método Involutivo Completo p/ glebas urbanizáveis", "Co&mpleto", true,
+             MenuGlyph::Involutive},
+            {"BBtnInvSim", 304, 3, 307, "Involutivo Simplificado p/ Glebas Urbanizáveis", Colors::blue, 12,
+             "Clique aqui para acessar o Método Involutivo Simplificado p/ glebas urbanizáveis", "Sim&plificado",
+             true, MenuGlyph::Ok},
+        },
+        {"BBtnSair", 615, 3, 168}, {}, {}};
+}
+
+// What the method buttons open (create, show modally, free). An empty entry is a form not yet
+// in the program: its button and menu item do nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BBtnInvCom"), {}}, // TFormInvolutivoCompleto
+        {QStringLiteral("BBtnInvSim"), {}}, // TFormInvolutivoSimplificado
+    };
+}
+
+} // namespace
+
+TFormPrincipalIV::TFormPrincipalIV() : ModuleMenu(menuLayout(), openers()) {}

@@ -1,0 +1,113 @@
+#include "app/UnitPrincipalSP.h"
+
+#include "platform/Controls.h"
+#include "platform/Guard.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+using namespace platform;
+
+TFormPrincipalSP* FormPrincipalSP = nullptr;
+
+namespace {
+
+struct ToolButton {
+    const char* name;
+    const char* caption;
+};
+
+// The grid, row by row, in alphabetical order of caption.
+const ToolButton Tools[5][4] = {
+    {{"BtnAnexoFoto", "Anexo Fotográfico"}, {"BbtnArea", "Áreas"}, {"BtnBDI", "B.D.I"},
+     {"BbtnFinanceiro", "Cálculos Financeiros"}},
+    {{"BbtnHoras", "Cálculo de Horas"}, {"BbtnCArmado", "Concreto Armado"}, {"BbtnConversor", "Conversor de Unidades"},
+     {"BBtnDepre", "Depreciação"}},
+    {{"BBtnDesenho", "Desenho Técnico"}, {"BbtnEstatistica", "Estatística"}, {"BbtnCaixa", "Fluxo de Caixa"},
+     {"BitBtn1", "Fração Ideal"}},
+    {{"BBtnFund", "Fundações"}, {"BBtnHid", "Hidráulica"}, {"BBtnMateriais", "Materiais"},
+     {"BbtnPeticoes", "Modelos de Petições"}},
+    {{"BBtnPisc", "Reservatórios"}, {"BbtnTraco", "Traços de Concreto"}, {"BbtnTrigo", "Trigonometria"},
+     {"BbtnVolume", "Volumes"}},
+};
+const int ColumnLeft[4] = {6, 173, 341, 514};
+const int ColumnWidth[4] = {165, 165, 170, 155};
+const int RowTop[5] = {4, 30, 57, 83, 110};
+
+// What the tool buttons open (create, show modally, free). An empty entry is a form not yet in
+// the program: its button does nothing until it is wired here.
+FormOpeners openers()
+{
+    return {
+        {QStringLiteral("BtnAnexoFoto"), {}},    // TFormFoto, the photo annex (common/UFoto.h)
+        {QStringLiteral("BbtnArea"), {}},        // TFormArea
+        {QStringLiteral("BtnBDI"), {}},          // TFormBDI
+        {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
+        {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
+        {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
+        {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
+        {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
+        {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
+        {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
+        {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
+        {QStringLiteral("BitBtn1"), {}},         // TFormFideal
+        {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
+        {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
+        {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
+        {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
+        {QStringLiteral("BBtnPisc"), {}},        // TFormPiscina
+        {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
+        {QStringLiteral("BbtnTrigo"), {}},       // TFormTrigonometria
+        {QStringLiteral("BbtnVolume"), {}},      // TFormVolume
+    };
+}
+
+} // namespace
+
+TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrincipalSP")), openers_(openers())
+{
+    Panel1 = panel(client(), QStringLiteral("Panel1"), {18, 5, 766, 556}, Colors::navy);
+    Label2 = label(Panel1, QStringLiteral("Label2"), {228, 8}, QStringLiteral("Módulo Suporte"),
+                   Font::timesNewRoman(48), Colors::silver);
+    Label3 = label(Panel1, QStringLiteral("Label3"), {157, 121}, QStringLiteral("Quintor 6.0"),
+                   Font::timesNewRoman(96), Colors::silver);
+    Label4 = label(Panel1, QStringLiteral("Label4"), {301, 233}, QStringLiteral("Avaliação de Imóveis"),
+                   Font::timesNewRoman(37), Colors::silver);
+    Panel3 = panel(Panel1, QStringLiteral("Panel3"), {45, 351, 676, 169}, Colors::gray, Bevel::Single);
+
+    // The tab order follows the grid row by row, then "Sair".
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const ToolButton& t = Tools[row][column];
+            const QString name = QString::fromLatin1(t.name);
+            Q_ASSERT(openers_.count(name) == 1);
+            QPushButton* b = button(Panel3, name, {ColumnLeft[column], RowTop[row], ColumnWidth[column], 25},
+                                    QString::fromUtf8(t.caption), Font::msSansSerif(13).bold(), Colors::black);
+            QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+            toolButtons.push_back(b);
+        }
+    }
+    BtnAnexoFoto = toolButtons.front();
+    BBtnSair = bitButton(Panel3, QStringLiteral("BBtnSair"), {7, 137, 661, 25}, QStringLiteral("Sair"),
+                         Font::arial(19).bold(), Colors::red, Glyph::Close);
+    onClick(BBtnSair, this, &TFormPrincipalSP::BBtnSairClick);
+}
+
+void TFormPrincipalSP::ToolClick(const QString& button)
+{
+    const auto it = openers_.find(button);
+    if (it != openers_.end() && it->second)
+        it->second();
+}
+
+void TFormPrincipalSP::FormShow()
+{
+    QWidget* focus = lastFocus_ ? lastFocus_.data() : BtnAnexoFoto;
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPrincipalSP::FormClose()
+{
+    if (QWidget* focus = focusWidget())
+        lastFocus_ = focus;
+}
