@@ -297,6 +297,9 @@ void ComparisonInputForm::buildModeGroup()
                  formFont());
     Label10 = label(GroupBox1, QStringLiteral("Label10"), {182, 26}, d_.abntLabel, Font::arial(12).bold().underline(),
                     Colors::blue);
+    QPalette greyed = Label10->palette(); // disabled with the mode it stands beside
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, Colors::gray);
+    Label10->setPalette(greyed);
     RBS = radio(GroupBox1, QStringLiteral("RBS"), {252, 26, 142, 17}, QStringLiteral("Somatório de Fatores"),
                 formFont());
     Label5 = label(GroupBox1, QStringLiteral("Label5"), {66, 62},

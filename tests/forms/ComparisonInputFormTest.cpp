@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace testing_support;
 
@@ -435,6 +436,9 @@ TEST_F(ComparisonInputFormTest, ComputingButtonsShowTheirValuesAndAnEditEmptiesT
     EXPECT_TRUE(textOf(f(), QStringLiteral("EdRes4")).isEmpty());
     EXPECT_GT(log.totalClears, before);
 
+    choose(f(), QStringLiteral("Ed2"), QStringLiteral("Localização"));
+    EXPECT_EQ(focusName(f()), QStringLiteral("BtnCalcularVu"));
+
     // Typed numbers: "." becomes ",", letters are not taken.
     cell(QStringLiteral("EdC1"))->clear();
     type(f(), QStringLiteral("EdC1"), QStringLiteral("12.5a"));
@@ -562,6 +566,37 @@ TEST_F(ComparisonInputFormTest, ClosingEmptiesPageThreeAndKeepsTheDataSet)
     form.reset();
     EXPECT_EQ(UrbanFullReport.SampleCount, 5);
     EXPECT_DOUBLE_EQ(UrbanFullReport.HomogenisedMean, 300);
+}
+
+TEST_F(ComparisonInputFormTest, ToolBarMenuAndScrolling)
+{
+    EXPECT_TRUE(form->Panel1->isVisible()); // the banner, slid in at the first activation
+    QStringList items;
+    for (QAction* a : form->MenuItems)
+        items << a->text();
+    EXPECT_EQ(items.mid(0, 2), (QStringList{"Funções de Apoio", "Anexo Fotográfico"}));
+    EXPECT_EQ(items.mid(2, 9), (QStringList{"Apartamento", "Casa Geminada", "Casa Isolada", "Galpão",
+                                             "Gleba Urbanizável", "Loja Comercial", "Lote", "Sala Comercial",
+                                             "PERSONALIZADO"}));
+    EXPECT_EQ(items.mid(11, 9), items.mid(2, 9));
+    EXPECT_EQ(items.mid(20), (QStringList{"Tabelas de Apoio", "Módulo Suporte", "Regra Fator"}));
+
+    click(f(), QStringLiteral("TbCalculadora"));
+    EXPECT_FALSE(host.programsTried.isEmpty());
+    host.messages.clear();
+
+    buildFilled(24, 10);
+    form->table().price(1)->setFocus();
+    EXPECT_EQ(form->scrollPosition(), 0);
+    press(f(), Qt::Key_PageDown);
+    EXPECT_EQ(form->scrollPosition(), 10);
+    QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form->table().price(1), &notch);
+    EXPECT_EQ(form->scrollPosition(), 40); // one line of 30
+
+    click(f(), QStringLiteral("TbSair"));
+    EXPECT_FALSE(form->isVisible());
 }
 
 } // namespace
