@@ -1,5 +1,6 @@
 #include "platform/KeyFilters.h"
 
+#include "platform/Errors.h"
 #include "platform/Guard.h"
 
 #include <QAbstractItemView>
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextBlock>
@@ -180,6 +182,49 @@ public:
     }
 };
 
+class ForbiddenCharFilter : public QObject {
+public:
+    ForbiddenCharFilter(QWidget* control, QWidget* focusTarget, const QString& message, const QString& forbidden)
+        : QObject(control), target_(focusTarget), message_(message), forbidden_(forbidden)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k || !typesCharacter(k) || !holdsForbidden(k->text()))
+            return false;
+        guard([this] { fail(target_, message_); });
+        return true;
+    }
+
+    bool holdsForbidden(const QString& text) const
+    {
+        for (QChar c : text)
+            if (forbidden_.contains(c))
+                return true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> target_;
+    QString message_;
+    QString forbidden_;
+};
+
+// Refuses any text that holds a forbidden character: what reaches an edit other than by typing.
+class ForbiddenCharValidator : public QValidator {
+public:
+    ForbiddenCharValidator(const ForbiddenCharFilter* filter, QObject* parent) : QValidator(parent), filter_(filter) {}
+    State validate(QString& input, int&) const override
+    {
+        return filter_->holdsForbidden(input) ? Invalid : Acceptable;
+    }
+
+private:
+    const ForbiddenCharFilter* filter_;
+};
+
 template <class F>
 F* shared()
 {
@@ -234,6 +279,18 @@ void installListOnlyCombo(QComboBox* combo)
 void installComboArrowGuard(QComboBox* combo)
 {
     combo->installEventFilter(shared<ArrowGuardFilter>());
+}
+
+void installForbiddenCharGuard(QWidget* control, QWidget* focusTarget, const QString& message,
+                               const QString& forbidden)
+{
+    auto* filter = new ForbiddenCharFilter(control, focusTarget, message, forbidden);
+    control->installEventFilter(filter);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    if (edit && !edit->validator())
+        edit->setValidator(new ForbiddenCharValidator(filter, filter));
 }
 
 void installTwoLineNote(QTextEdit* note, int maxLines)

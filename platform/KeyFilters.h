@@ -28,6 +28,12 @@ void installListOnlyCombo(QComboBox* combo);
 // ComboArrowGuard: on a closed combo the arrow keys are dropped unless Alt is held.
 void installComboArrowGuard(QComboBox* combo);
 
+// ForbiddenCharGuard: typing one of the characters of forbidden stops with message (through
+// the error box), the focus going to focusTarget; the key is dropped. Pasted text that holds
+// one is refused. Install it with EnterKeyAdvance, which it leaves alone.
+void installForbiddenCharGuard(QWidget* control, QWidget* focusTarget, const QString& message,
+                               const QString& forbidden = QStringLiteral(":|\\/\"<>"));
+
 // TwoLineNote: Enter moves on; a key pressed while the note holds more than maxLines lines
 // removes the lines beyond the limit and is dropped.
 void installTwoLineNote(QTextEdit* note, int maxLines = 2);

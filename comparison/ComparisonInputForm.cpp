@@ -1,0 +1,409 @@
+// The layout of a comparison input form: fixed controls, top to bottom, in tab order.
+#include "comparison/ComparisonInputForm.h"
+
+#include "platform/CaptionClock.h"
+#include "platform/Controls.h"
+#include "platform/Guard.h"
+#include "platform/Icons.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+const int PanelLeft = 2;
+const int PanelWidth = 839;
+
+QFont formFont()
+{
+    return Font::standard().bold();
+}
+
+QFont headingFont()
+{
+    return Font::arial(12).bold();
+}
+
+// A borderless line of underscores across the form.
+QString underscores(int count)
+{
+    return QString(count, u'_');
+}
+
+} // namespace
+
+ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descriptor)
+    : Form(descriptor.formName), d_(descriptor), data_(*descriptor.data)
+{
+    setCaption(d_.caption);
+    setBorderIcons(BorderIcons::SystemMenu);
+    setColor(Colors::skyBlue);
+    setFont(formFont());
+    buildMenu();
+    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
+    centreOnScreen();
+    setScrollable(30);
+    setWheelScroll(true);
+    setPageKeyScroll(true);
+    setKeyPreview(true);
+
+    buildLayout();
+    table_ = std::make_unique<SampleTable>(client(), d_.table);
+    if (d_.resultPages)
+        pages_ = d_.resultPages();
+
+    Clock = new CaptionClock(this, d_.clockTitle);
+    Timer1 = Clock->timer();
+    installKeyFilters();
+    connectHandlers();
+}
+
+ComparisonInputForm::~ComparisonInputForm() = default;
+
+void ComparisonInputForm::setResultPages(std::unique_ptr<ComparisonResultPages> pages)
+{
+    pages_ = std::move(pages);
+}
+
+bool ComparisonInputForm::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void ComparisonInputForm::setModified()
+{
+    TbSalvar->setEnabled(true);
+}
+
+void ComparisonInputForm::buildMenu()
+{
+    QMenuBar* bar = mainMenu();
+    for (const MenuEntry& entry : d_.menu) {
+        const auto connectItem = [this](QAction* action, const MenuEntry& e) {
+            MenuItems.push_back(action);
+            if (e.open)
+                QObject::connect(action, &QAction::triggered, this, [open = e.open] { guard(open); });
+        };
+        if (entry.items.empty()) {
+            connectItem(menuItem(bar, entry.name, entry.caption), entry);
+            continue;
+        }
+        QMenu* m = menu(bar, entry.name, entry.caption);
+        for (const MenuEntry& item : entry.items)
+            connectItem(menuItem(m, item.name, item.caption), item);
+    }
+}
+
+void ComparisonInputForm::buildLayout()
+{
+    QWidget* c = client();
+    // Across the client, leaving room for the scroll bar the table brings.
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
+    TbNovo = toolButton(ToolBar1, QStringLiteral("TbNovo"), Icons::newFile(), QStringLiteral("Novo"));
+    ToolBar1->addSeparator();
+    TbSair = toolButton(ToolBar1, QStringLiteral("TbSair"), Icons::exit(), QStringLiteral("Sair"));
+    ToolBar1->addSeparator();
+    TbAbrir = toolButton(ToolBar1, QStringLiteral("TbAbrir"), Icons::open(), QStringLiteral("Abrir"));
+    ToolBar1->addSeparator();
+    TbSalvar = toolButton(ToolBar1, QStringLiteral("TbSalvar"), Icons::save(), QStringLiteral("Gravar"));
+    ToolBar1->addSeparator();
+    TbCalculadora = toolButton(ToolBar1, QStringLiteral("TbCalculadora"), Icons::calculator(),
+                               QStringLiteral("Calculadora"));
+    ToolBar1->addSeparator();
+    TbCalendario =
+        toolButton(ToolBar1, QStringLiteral("TbCalendario"), Icons::calendar(), QStringLiteral("Calendário"));
+    ToolBar1->addSeparator();
+    ToolButton4 = toolButton(ToolBar1, QStringLiteral("ToolButton4"), Icons::help(), QStringLiteral("Como Utilizar"));
+
+    Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, d_.bannerHeight}, Colors::navy,
+                   Bevel::Raised);
+    Label8 = label(Panel1, QStringLiteral("Label8"), d_.bannerTextPos, d_.bannerText, Font::arial(19).bold(),
+                   Colors::silver);
+    Panel1->hide(); // slides into view at the first activation
+
+    Panel2 = panel(c, QStringLiteral("Panel2"), d_.identificationRect, QColor(), Bevel::Raised);
+    buildIdentification(false);
+    buildCounts();
+    buildHomogenisation();
+    buildButtons();
+    buildFactorNaming();
+    buildMarkers();
+    buildIdentification(true);
+}
+
+void ComparisonInputForm::buildIdentification(bool lastOnes)
+{
+    for (const IdentificationField& f : d_.identification) {
+        if (f.last != lastOnes)
+            continue;
+        if (!f.label.isEmpty()) {
+            Label* l = f.heading ? label(Panel2, QStringLiteral("Label_") + f.name, f.labelPos, f.label,
+                                         headingFont(), Colors::navy)
+                                 : label(Panel2, QStringLiteral("Label_") + f.name, f.labelPos, f.label, formFont());
+            if (f.labelPos.isNull())
+                l->move(f.rect.left() - 4 - l->width(), f.rect.top() + (f.rect.height() - l->height()) / 2);
+        }
+        QWidget* control = nullptr;
+        switch (f.kind) {
+        case IdentificationField::Kind::Edit:
+        case IdentificationField::Kind::MaskEdit: {
+            QLineEdit* e = f.kind == IdentificationField::Kind::Edit
+                               ? edit(Panel2, f.name, f.rect, formFont())
+                               : maskEdit(Panel2, f.name, f.rect, f.mask, formFont());
+            if (f.maxLength > 0 && f.kind == IdentificationField::Kind::Edit)
+                e->setMaxLength(f.maxLength);
+            e->setText(f.initialText);
+            control = e;
+            break;
+        }
+        case IdentificationField::Kind::ListCombo:
+        case IdentificationField::Kind::EditCombo: {
+            const bool editable = f.kind == IdentificationField::Kind::EditCombo;
+            QComboBox* cb =
+                combo(Panel2, f.name, f.rect, f.items, editable ? ComboKind::Editable : ComboKind::ListOnly, formFont());
+            if (editable && f.maxLength > 0)
+                cb->lineEdit()->setMaxLength(f.maxLength);
+            cb->setCurrentIndex(cb->findText(f.initialText));
+            control = cb;
+            break;
+        }
+        }
+        setColors(control, Colors::cream, Colors::black);
+        setHint(control, f.hint);
+        const auto is = [&](const char* name) { return f.name == QLatin1String(name); };
+        auto* asEdit = qobject_cast<QLineEdit*>(control);
+        auto* asCombo = qobject_cast<QComboBox*>(control);
+        if (is("Ed11")) Ed11 = asEdit;
+        else if (is("MaskEdit1")) MaskEdit1 = asEdit;
+        else if (is("Ed13")) Ed13 = asEdit;
+        else if (is("Ed14")) Ed14 = asEdit;
+        else if (is("Ed15")) Ed15 = asEdit;
+        else if (is("Ed16")) Ed16 = asEdit;
+        else if (is("Ed17")) Ed17 = asEdit;
+        else if (is("Ed18")) Ed18 = asEdit;
+        else if (is("CBox1")) CBox1 = asCombo;
+        else if (is("CBox2")) CBox2 = asCombo;
+        else if (is("CBox3")) CBox3 = asCombo;
+    }
+}
+
+void ComparisonInputForm::buildCounts()
+{
+    Panel3 = panel(client(), QStringLiteral("Panel3"), {PanelLeft, d_.countsTop, PanelWidth, 55}, QColor(),
+                   Bevel::Raised);
+    label(Panel3, QStringLiteral("Label1"), {8, 21}, QStringLiteral("2) ENTRADA DE DADOS:"), headingFont(),
+          Colors::navy);
+    label(Panel3, QStringLiteral("Label2"), {234, 3}, QStringLiteral("Nº de Amostras:"), formFont());
+    label(Panel3, QStringLiteral("Label6"), {514, 3}, QStringLiteral("Nº de Fatores de Homogeneização:"),
+          formFont());
+    // Editable so that a count stays shown when the grade narrows the list; the key filter
+    // keeps them choose-only.
+    const auto countCombo = [&](const char* name, int left, const QStringList& items, const char* hint) {
+        QComboBox* cb = combo(Panel3, QString::fromLatin1(name), {left, 19, 195, 21}, items, ComboKind::Editable,
+                              formFont());
+        cb->lineEdit()->setReadOnly(true);
+        setColors(cb, Colors::white, Colors::black);
+        setHint(cb, QString::fromUtf8(hint));
+        return cb;
+    };
+    Ed20 = countCombo("Ed20", 234, SampleCountItems(5), "Selecione o Nº de Amostras");
+    QStringList factorCounts;
+    for (int k = 1; k <= 10; ++k)
+        factorCounts << QString::number(k);
+    Ed21 = countCombo("Ed21", 514, factorCounts, "Selecione o Nº de Fatores de Homogeneização");
+}
+
+void ComparisonInputForm::buildHomogenisation()
+{
+    Panel6A = panel(client(), QStringLiteral("Panel6A"), {PanelLeft, d_.homogenisationTop, PanelWidth, 178}, QColor(),
+                    Bevel::Raised);
+    Label3 = label(Panel6A, QStringLiteral("Label3"), {8, 8}, QStringLiteral("3) HOMOGENEIZAÇÃO DAS AMOSTRAS:"),
+                   headingFont(), Colors::navy);
+    Label3->hide();
+    if (d_.modeGroupFirst) {
+        buildModeGroup();
+        buildLimitsGroup();
+    } else {
+        buildLimitsGroup();
+        buildModeGroup();
+    }
+}
+
+void ComparisonInputForm::buildLimitsGroup()
+{
+    GroupBox2 = groupBox(Panel6A, QStringLiteral("GroupBox2"), {16, 29, 393, 137},
+                         QStringLiteral("Parâmetros limites adotados:"), formFont());
+    label(GroupBox2, QStringLiteral("Label11"), {289, 11}, QStringLiteral("Min."), formFont());
+    label(GroupBox2, QStringLiteral("Label12"), {346, 11}, QStringLiteral("Máx."), formFont());
+    CheckBox1 = checkBox(GroupBox2, QStringLiteral("CheckBox1"), {8, 48, 130, 17}, QStringLiteral("Restaurar Padrões"),
+                         Font::standard().bold().italic());
+    setHint(CheckBox1, QStringLiteral("Clique para restaurar os padrões da NBR 14653"));
+
+    struct Row {
+        const char* caption;
+        const char* minName;
+        const char* maxName;
+        int top;
+    };
+    const Row rows[] = {
+        {"Número de Amostras (ud):", "EG1", "EG2", 27},
+        {"FATOR (decimal):", "EF1", "EF2", 54},
+        {"CONJUNTO (Multiplicação) DE FATORES (decimal):", "EC1", "EC2", 81},
+        {"VALOR HOMOG. / VALOR UNIT (decimal):", "EE1", "EE2", 108},
+    };
+    int i = 0;
+    for (const Row& r : rows) {
+        Label* caption = label(GroupBox2, QStringLiteral("LabelLimite") + QString::number(i / 2 + 1), {0, r.top + 4},
+                               QString::fromUtf8(r.caption), Font::standard());
+        caption->move(274 - caption->width(), r.top + 4);
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit* e = edit(GroupBox2, QString::fromLatin1(side == 0 ? r.minName : r.maxName),
+                                {side == 0 ? 278 : 334, r.top, 49, 23}, Font::arial(12).bold());
+            e->setMaxLength(4);
+            setColors(e, side == 0 ? Colors::navy : Colors::black, Colors::yellow);
+            LimitEdits[i++] = e;
+        }
+    }
+    EG1 = LimitEdits[0];
+    EG2 = LimitEdits[1];
+    EF1 = LimitEdits[2];
+    EF2 = LimitEdits[3];
+    EC1 = LimitEdits[4];
+    EC2 = LimitEdits[5];
+    EE1 = LimitEdits[6];
+    EE2 = LimitEdits[7];
+}
+
+void ComparisonInputForm::buildModeGroup()
+{
+    GroupBox1 = groupBox(Panel6A, QStringLiteral("GroupBox1"), {424, 29, 399, 137},
+                         QStringLiteral("Selecione uma das opções:"), formFont());
+    RBMA = radio(GroupBox1, QStringLiteral("RBMA"), {12, 26, 168, 17}, QStringLiteral("Multiplicação de Fatores"),
+                 formFont());
+    Label10 = label(GroupBox1, QStringLiteral("Label10"), {182, 26}, d_.abntLabel, Font::arial(12).bold().underline(),
+                    Colors::blue);
+    QPalette greyed = Label10->palette(); // disabled with the mode it stands beside
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, Colors::gray);
+    Label10->setPalette(greyed);
+    RBS = radio(GroupBox1, QStringLiteral("RBS"), {252, 26, 142, 17}, QStringLiteral("Somatório de Fatores"),
+                formFont());
+    Label5 = label(GroupBox1, QStringLiteral("Label5"), {66, 62},
+                   QStringLiteral("Sendo: V.Hom(i) = V.Unt.(i) x F1 x F2 x ......x F(k)"), formFont(), Colors::navy);
+    Label14 = label(GroupBox1, QStringLiteral("Label14"), {21, 62},
+                    QStringLiteral("Sendo: V.Hom(i) = V.Unt.(i) x F1 x {1+ [( F2 - 1 ) + ......+ ( F(k) - 1 )]}"),
+                    formFont(), Colors::navy);
+    Label15 = label(GroupBox1, QStringLiteral("Label15"), {125, 112}, QStringLiteral("onde: F1 = Fator de Oferta"),
+                    formFont(), Colors::navy);
+    Label5->hide();
+    Label14->hide();
+    Label15->hide();
+}
+
+void ComparisonInputForm::buildButtons()
+{
+    Panel4 = panel(client(), QStringLiteral("Panel4"), {PanelLeft, 485, PanelWidth, 39}, Colors::navy, Bevel::Raised);
+    Panel4->setLineWidth(d_.buttonPanelBevel);
+    const auto panelButton = [&](const char* name, int left, const char* caption) {
+        return button(Panel4, QString::fromLatin1(name), {left, 5, 135, 25}, QString::fromUtf8(caption), formFont());
+    };
+    BtnAvancar = panelButton("BtnAvancar", 79, "Avançar");
+    BtnCalcularVu = panelButton("BtnCalcularVu", 259, "Valor Unitário");
+    BtnCalcularVh = panelButton("BtnCalcularVh", 439, "Valor Homogeneizado");
+    BtnAvancar1 = panelButton("BtnAvancar1", 619, "Próxima");
+
+    LbFocoA = edit(client(), QStringLiteral("LbFocoA"), {PanelLeft, 525, PanelWidth, 15}, formFont());
+    LbFocoA->setFrame(false);
+    LbFocoA->setReadOnly(true);
+    LbFocoA->setText(underscores(140));
+    setTabStop(LbFocoA, false);
+    setColors(LbFocoA, Colors::skyBlue, Colors::silver);
+}
+
+void ComparisonInputForm::buildFactorNaming()
+{
+    QWidget* c = client();
+    Label4 = label(c, QStringLiteral("Label4"), {8, 532}, QStringLiteral("4) NOMEAÇÃO DOS FATORES:"), headingFont(),
+                   Colors::navy);
+    Label4->hide();
+    const int lefts[10] = {27, 196, 366, 536, 706, 27, 196, 366, 536, 704};
+    for (int j = 0; j < 10; ++j) {
+        const int top = j < 5 ? 552 : 590;
+        const QString number = QString::number(j + 1);
+        Lb[j] = label(c, QStringLiteral("Lb") + number, {0, top + 4}, QStringLiteral("F") + number + u':', formFont());
+        Lb[j]->move(lefts[j] - 3 - Lb[j]->width(), top + 4);
+        FactorNames[j] = combo(c, QStringLiteral("Ed") + number, {lefts[j], top, 133, 23}, d_.factorNames,
+                               ComboKind::Editable, formFont());
+        FactorNames[j]->lineEdit()->setMaxLength(17);
+        setColors(FactorNames[j], Colors::cream, Colors::black);
+        setHint(FactorNames[j], QStringLiteral("Digite ou selecione um dos ítens"));
+        Lb[j]->hide();
+        FactorNames[j]->hide();
+    }
+    Label7 = label(c, QStringLiteral("Label7"), {PanelLeft, 613}, underscores(160), d_.separatorFont, Colors::silver);
+    Label7->setAutoSize(false);
+    Label7->resize(d_.separatorWidth, Label7->height());
+    Label7->hide();
+
+    struct Mark {
+        QPushButton** button;
+        const char* name;
+        int left;
+        int width;
+        const char* caption;
+    };
+    const Mark marks[] = {
+        {&BtnDesmarcar, "BtnDesmarcar", 6, 165, "Desmarcar Item Selecionado"},
+        {&BtnValidar, "BtnValidar", 176, 162, "Excluir Amostra Selecionada"},
+        {&BtnValidarFator, "BtnValidarFator", 343, 142, "Excluir Fator Selecionado"},
+        {&BtnAcrescentarA, "BtnAcrescentarA", 490, 124, "Acrescentar Amostra"},
+        {&BtnAcrescentarF, "BtnAcrescentarF", 619, 110, "Acrescentar Fator"},
+        {&Button1, "Button1", 734, 105, "Criar Nova Tabela"},
+    };
+    for (const Mark& m : marks) {
+        *m.button = button(c, QString::fromLatin1(m.name), {m.left, 636, m.width, 25}, QString::fromUtf8(m.caption),
+                           formFont());
+        (*m.button)->setEnabled(false);
+        (*m.button)->hide();
+    }
+}
+
+void ComparisonInputForm::buildMarkers()
+{
+    QWidget* c = client();
+    LbE1 = label(c, QStringLiteral("LbE1"), {44, 672}, QStringLiteral(" Marque para Excluir "),
+                 Font::standard().bold().underline(), Colors::navy);
+    LbE2 = label(c, QStringLiteral("LbE2"), {43, 686}, QStringLiteral("l"), formFont(), Colors::navy);
+    LBE3 = label(c, QStringLiteral("LBE3"), {43, 702}, QStringLiteral("l"), formFont(), Colors::navy);
+    const int factorLefts[10] = {358, 393, 429, 464, 500, 535, 571, 606, 642, 678};
+    for (int n = 1; n <= 34; ++n) {
+        QString name = QStringLiteral("Cbx") + QString::number(n);
+        QRect rect;
+        if (n <= 24) {
+            rect = {37, n == 1 ? 726 : 750 + 25 * (n - 2), 15, 17};
+        } else {
+            rect = {factorLefts[n - 25], 678, 15, 17};
+            if (n == 25)
+                name = d_.firstFactorMarker;
+        }
+        Cbx[n - 1] = radio(c, name, rect, QString());
+        Cbx[n - 1]->hide();
+    }
+    LbE1->hide();
+    LbE2->hide();
+    LBE3->hide();
+}

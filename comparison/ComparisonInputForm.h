@@ -1,0 +1,194 @@
+// The input form of a comparison full report: the identification block, the sample and
+// factor counts, the limits of the grade and the mode of homogenisation; "Avançar" builds the
+// sample table, "Valor Unitário" and "Valor Homogeneizado" compute on it, "Próxima" checks
+// the samples against the limits, computes their statistics and shows result page 1.
+// The urban and rural forms are this class built from their descriptors.
+#pragma once
+#include "comparison/ComparisonInputDescriptor.h"
+#include "comparison/Homogenisation.h"
+#include "comparison/SampleTable.h"
+#include "platform/Form.h"
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+namespace platform {
+class CaptionClock;
+class Label;
+}
+
+class ComparisonInputForm : public platform::Form {
+    Q_OBJECT
+public:
+    explicit ComparisonInputForm(const ComparisonInputDescriptor& descriptor);
+    ~ComparisonInputForm() override;
+
+    const ComparisonInputDescriptor& descriptor() const { return d_; }
+    // The result pages this form writes; tests put their own in place.
+    void setResultPages(std::unique_ptr<ComparisonResultPages> pages);
+
+    // --- tool bar
+    QToolBar* ToolBar1;
+    QToolButton* TbNovo;
+    QToolButton* TbSair;
+    QToolButton* TbAbrir;
+    QToolButton* TbSalvar; // its enabled state is the modified flag
+    QToolButton* TbCalculadora;
+    QToolButton* TbCalendario;
+    QToolButton* ToolButton4;
+
+    // --- banner and identification block (a field the form lacks stays nullptr)
+    QFrame* Panel1;
+    platform::Label* Label8;
+    QFrame* Panel2;
+    QLineEdit* Ed11 = nullptr;      // identification
+    QLineEdit* MaskEdit1 = nullptr; // date
+    QComboBox* CBox3 = nullptr;     // grade of fundamentation
+    QComboBox* CBox2 = nullptr;     // report type
+    QLineEdit* Ed13 = nullptr;      // requester
+    QLineEdit* Ed14 = nullptr;      // street (rural: location)
+    QLineEdit* Ed15 = nullptr;      // number
+    QLineEdit* Ed16 = nullptr;      // complement
+    QLineEdit* Ed17 = nullptr;      // district
+    QLineEdit* Ed18 = nullptr;      // city
+    QComboBox* CBox1 = nullptr;     // state
+
+    // --- counts
+    QFrame* Panel3;
+    QComboBox* Ed20; // N
+    QComboBox* Ed21; // k
+
+    // --- homogenisation: limits and mode
+    QFrame* Panel6A;
+    platform::Label* Label3;
+    QGroupBox* GroupBox2;
+    QLineEdit* EG1;
+    QLineEdit* EG2;
+    QLineEdit* EF1;
+    QLineEdit* EF2;
+    QLineEdit* EC1;
+    QLineEdit* EC2;
+    QLineEdit* EE1;
+    QLineEdit* EE2;
+    std::array<QLineEdit*, 8> LimitEdits; // in the order above
+    QCheckBox* CheckBox1;                 // "Restaurar Padrões"
+    QGroupBox* GroupBox1;
+    QRadioButton* RBMA;
+    platform::Label* Label10;
+    QRadioButton* RBS;
+    platform::Label* Label5;
+    platform::Label* Label14;
+    platform::Label* Label15;
+
+    // --- buttons
+    QFrame* Panel4;
+    QPushButton* BtnAvancar;
+    QPushButton* BtnCalcularVu;
+    QPushButton* BtnCalcularVh;
+    QPushButton* BtnAvancar1;
+    QLineEdit* LbFocoA; // the line under the table
+
+    // --- factor names and marking
+    platform::Label* Label4;
+    std::array<platform::Label*, 10> Lb;     // Lb1 .. Lb10
+    std::array<QComboBox*, 10> FactorNames;  // Ed1 .. Ed10
+    platform::Label* Label7;
+    QPushButton* BtnDesmarcar;
+    QPushButton* BtnValidar;
+    QPushButton* BtnValidarFator;
+    QPushButton* BtnAcrescentarA;
+    QPushButton* BtnAcrescentarF;
+    QPushButton* Button1;
+    platform::Label* LbE1;
+    platform::Label* LbE2;
+    platform::Label* LBE3;
+    std::array<QRadioButton*, 34> Cbx;       // Cbx1 .. Cbx24 rows, Cbx25 .. Cbx34 factors
+
+    QTimer* Timer1;
+    platform::CaptionClock* Clock;
+    std::vector<QAction*> MenuItems; // every item of the main menu, in order
+
+    SampleTable& table() { return *table_; }
+    bool isModified() const;
+
+    // --- events
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+
+    // --- the table and the computations
+    void BtnAvancarClick();
+    void BtnCalcularVuClick();
+    void BtnCalcularVhClick();
+    void BtnAvancar1Click();
+    void CriaEdit();
+    void Visibilidade();
+    void Destruir();
+    void BtnLimparClick();
+    void LimparRes3();
+
+    // --- choices and changes
+    void FieldChange();      // any identification field or factor name changed
+    void Ed1Select();        // a factor name chosen
+    void CBox2Select();
+    void CBox1Select();      // also CBox1Change
+    void Ed20Select();
+    void Ed21Select();
+    void CBox3Select();
+    void CheckBox1Click();
+    void EF1KeyDown();
+    void RBMAClick();
+    void RBSClick();
+    void EdApoioTabelaChange();
+    void MarkerSelected(int marker);  // 1..34
+    void MarkerExit(int marker);
+    void Cbx1Enter();
+    void ExclusionButtonExit();
+    void TbSairClick();
+    void TbCalculadoraClick();
+    void TbCalendarioClick();
+    void ToolButton4Click();
+
+protected:
+    void setModified();
+    // The grade's limits into the eight edits (nothing for a text that is no grade).
+    void writeGradeLimits(const QString& grade);
+    HomogenisationMode mode() const;
+
+private:
+    void buildLayout();
+    void buildIdentification(bool lastOnes);
+    void buildCounts();
+    void buildHomogenisation();
+    void buildLimitsGroup();
+    void buildModeGroup();
+    void buildButtons();
+    void buildFactorNaming();
+    void buildMarkers();
+    void buildMenu();
+    void connectHandlers();
+    void installKeyFilters();
+
+    void copyHeader();
+    void requireCountsAndGrade();
+    void computeUnitValues();
+    double homogeniseSample(int row, const std::vector<double>& factors);
+    void showMarkerState(int marker, bool marked);
+
+    ComparisonInputDescriptor d_;
+    ComparisonDataSet& data_;
+    std::unique_ptr<ComparisonResultPages> pages_;
+    std::unique_ptr<SampleTable> table_;
+    bool firstActivation_ = true;
+};

@@ -1,0 +1,140 @@
+#include "comparison/UCom1.h"
+
+#include "comparison/UCom1Links.h"
+#include "platform/Controls.h"
+
+TFormComparativo1* FormComparativo1 = nullptr;
+
+TFormComparativo1::TFormComparativo1() : ComparisonInputForm(UrbanFullReportInput()) {}
+
+namespace {
+
+using Kind = IdentificationField::Kind;
+
+QStringList states()
+{
+    return {QStringLiteral("Acre"),           QStringLiteral("Alagoas"),
+            QStringLiteral("Amapá"),          QStringLiteral("Amazonas"),
+            QStringLiteral("Bahia"),          QStringLiteral("Ceará"),
+            QStringLiteral("Distrito Federal"), QStringLiteral("Espirito Santo"),
+            QStringLiteral("Goiás"),          QStringLiteral("Maranhão"),
+            QStringLiteral("Minas Gerais"),   QStringLiteral("Mato Grosso"),
+            QStringLiteral("Mato Grosso do Sul"), QStringLiteral("Pará"),
+            QStringLiteral("Paraíba"),        QStringLiteral("Paraná"),
+            QStringLiteral("Pernambuco"),     QStringLiteral("Piauí"),
+            QStringLiteral("Rio de Janeiro"), QStringLiteral("Rio Grande do Norte"),
+            QStringLiteral("Rio Grande do Sul"), QStringLiteral("Rondônia"),
+            QStringLiteral("Roraima"),        QStringLiteral("Santa Catarina"),
+            QStringLiteral("São Paulo"),      QStringLiteral("Sergipe"),
+            QStringLiteral("Tocantins")};
+}
+
+QStringList urbanFactorNames()
+{
+    return {QStringLiteral("Acabamento"),     QStringLiteral("Acesso"),         QStringLiteral("Andar"),
+            QStringLiteral("Aproveitamento"), QStringLiteral("Área"),           QStringLiteral("Arquitetura"),
+            QStringLiteral("Atualização"),    QStringLiteral("Conservação"),    QStringLiteral("Equipamentos"),
+            QStringLiteral("Esquina"),        QStringLiteral("Estacionamento"), QStringLiteral("Forma"),
+            QStringLiteral("Frente"),         QStringLiteral("Frente Múltiplas"), QStringLiteral("Garagem"),
+            QStringLiteral("Insolação"),      QStringLiteral("Lazer e Esporte"), QStringLiteral("Localização"),
+            QStringLiteral("Oferta"),         QStringLiteral("Posição"),        QStringLiteral("Privacidade"),
+            QStringLiteral("Profundidade"),   QStringLiteral("Segurança"),      QStringLiteral("Solo"),
+            QStringLiteral("Superfície"),     QStringLiteral("Testada"),        QStringLiteral("Topografia"),
+            QStringLiteral("Vila"),           QStringLiteral("Vista"),          QStringLiteral("Zoneamento")};
+}
+
+IdentificationField field(const char* name, Kind kind, const char* label, QRect rect, int maxLength,
+                          const char* hint, HeaderSlot slot)
+{
+    IdentificationField f;
+    f.name = QString::fromLatin1(name);
+    f.kind = kind;
+    f.label = QString::fromUtf8(label);
+    f.rect = rect;
+    f.maxLength = maxLength;
+    f.hint = QString::fromUtf8(hint);
+    f.slot = slot;
+    return f;
+}
+
+std::vector<IdentificationField> urbanIdentification()
+{
+    std::vector<IdentificationField> fields;
+    IdentificationField id = field("Ed11", Kind::Edit, "1) IDENTIFICAÇÃO:", {129, 12, 232, 21}, 21,
+                                   "Digite a identificação", HeaderSlot::Identification);
+    id.heading = true;
+    fields.push_back(id);
+    IdentificationField grade =
+        field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 / 2011 ):", {752, 12, 65, 21}, 1,
+              "Selecione o grau de fundamentação", HeaderSlot::None);
+    grade.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    grade.initialText = QStringLiteral("1");
+    fields.push_back(grade);
+    IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {129, 44, 288, 21}, 26,
+                                     "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
+    type.items = {QStringLiteral("Laudo simplificado"), QStringLiteral("Laudo completo"),
+                  QStringLiteral("Laudo de uso restrito")};
+    fields.push_back(type);
+    fields.push_back(field("Ed13", Kind::Edit, "Solicitante:", {488, 44, 329, 21}, 24, "Digite o solicitante",
+                           HeaderSlot::Requester));
+    fields.push_back(field("Ed14", Kind::Edit, "Logradouro:", {129, 75, 430, 21}, 50, "Digite o nome da rua",
+                           HeaderSlot::Street));
+    fields.push_back(field("Ed15", Kind::Edit, "Nº:", {589, 75, 60, 21}, 6, "Digite o número", HeaderSlot::Number));
+    fields.push_back(field("Ed16", Kind::Edit, "Compl.:", {706, 75, 111, 21}, 12, "Digite o complemento",
+                           HeaderSlot::Complement));
+    fields.push_back(
+        field("Ed17", Kind::Edit, "Bairro:", {129, 106, 230, 21}, 29, "Digite o bairro", HeaderSlot::District));
+    fields.push_back(
+        field("Ed18", Kind::Edit, "Cidade:", {416, 106, 217, 21}, 29, "Digite a cidade", HeaderSlot::City));
+    IdentificationField state =
+        field("CBox1", Kind::ListCombo, "Estado:", {688, 106, 129, 21}, 14, "Selecione o Estado", HeaderSlot::State);
+    state.items = states();
+    fields.push_back(state);
+    IdentificationField date =
+        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::None);
+    date.mask = QStringLiteral("!99/99/0000;1;_");
+    date.last = true; // the date comes last in the form's tab order
+    fields.push_back(date);
+    return fields;
+}
+
+} // namespace
+
+ComparisonInputDescriptor UrbanFullReportInput()
+{
+    ComparisonInputDescriptor d;
+    d.formName = QStringLiteral("FormComparativo1");
+    d.caption = QStringLiteral("Quintor 6.0 - Comparativo de Dados de Mercado ");
+    d.clockTitle = QStringLiteral("Quintor 6.0 - Comparativo de Dados de Mercado - ");
+    d.outerSize = {881, 635};
+    d.bannerHeight = 76;
+    d.bannerText = QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Urbanos");
+    d.bannerTextPos = {140, 26};
+    d.identificationRect = {2, 111, 839, 136};
+    d.identification = urbanIdentification();
+    d.countsTop = 248;
+    d.homogenisationTop = 304;
+    d.modeGroupFirst = false;
+    d.abntLabel = QStringLiteral("( ABNT )");
+    d.buttonPanelBevel = 3;
+    d.separatorFont = platform::Font::standard().bold();
+    d.separatorWidth = 834;
+    d.factorNames = urbanFactorNames();
+    d.firstFactorMarker = QStringLiteral("Cbx25");
+    d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (m2)"), QStringLiteral("V.Unt(R$/m2)")};
+    d.table.homogenisedHead = QStringLiteral("V.Hom(R$/m2)");
+    d.limits = UrbanGradeLimitTable();
+    d.setMessageProduct = QStringLiteral(
+        "Atenção!!!!\rO Conjunto (Multiplicação) de Fatores Extrapola os Parâmetros Limites da Norma.\r\rO resultado "
+        "da multiplicação dos fatores de uma amostra deve estar contido\rdentro do limite recomendado pela Norma. ( "
+        "vide item 3 deste formulário ).");
+    d.setMessageSum = QStringLiteral(
+        "Atenção!!!!\rO Conjunto (Multiplicação) de Fatores Extrapola os Parâmetros Limites da Norma.\r\rO resultado "
+        "da multiplicação dos fatores de uma amostra deve estar contido\rdentro do limite recomendado pela Norma. "
+        "(vide item 3 deste formulário).\r\rObs: Descartado o Fator de Oferta");
+    d.data = &UrbanFullReport;
+    d.resultPages = UrbanFullReportPages;
+    d.openers = UrbanFullReportOpeners();
+    d.menu = UrbanFullReportMenu();
+    return d;
+}
