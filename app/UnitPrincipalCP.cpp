@@ -1,6 +1,8 @@
 #include "app/UnitPrincipalCP.h"
 
+#include "comparison/UCom1.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 
 using namespace platform;
 
@@ -28,7 +30,7 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnComp"), {}}, // TFormComparativo1, the full report
+        {QStringLiteral("BBtnComp"), [] { createShowFree(FormComparativo1); }},
         {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1pt, the technical opinion
     };
 }

@@ -1,6 +1,10 @@
 // Every link of the urban full report's input form to forms of other units sits here.
 #include "comparison/UCom1Links.h"
 
+#include "app/UnitPrincipalSP.h"
+#include "common/UCalendario.h"
+#include "platform/Form.h"
+
 namespace {
 
 // Result pages 1 and 3 of the urban full report (FormComRes1, FormComRes3).
@@ -39,7 +43,8 @@ std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()
 ToolbarOpeners UrbanFullReportOpeners()
 {
     ToolbarOpeners openers;
-    // calendar: TFormCalendario; howToUse: TFormUTComparativo
+    openers.calendar = [] { platform::createShowFree(FormCalendario); };
+    // howToUse: TFormUTComparativo
     return openers;
 }
 
@@ -54,7 +59,7 @@ std::vector<MenuEntry> UrbanFullReportMenu()
         sheetMenu(QStringLiteral("FichasdeAmostras1"), QStringLiteral("Fichas de Amostras"), QStringLiteral("1")),
         sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
         {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"), {}, {}},
-        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), {}, {}},
+        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), [] { FormPrincipalSP->showModal(); }, {}},
         {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), {}, {}},
     };
 }
