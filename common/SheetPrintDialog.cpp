@@ -46,7 +46,9 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
                    member.headingColor);
     Label1->move((width - Label1->width()) / 2, 7);
 
-    Panel2 = panel(c, QStringLiteral("Panel2"), {17, 47, 184, 130}, Colors::skyBlue, Bevel::Single);
+    // The check-box panel and the printer list reach down to just above the progress bar.
+    const int bottom = member.progressTop - 6;
+    Panel2 = panel(c, QStringLiteral("Panel2"), {17, 47, 184, bottom - 47}, Colors::skyBlue, Bevel::Single);
     CheckBox1 = checkBox(Panel2, QStringLiteral("CheckBox1"), {8, 8, 120, 17}, member.checkCaption);
     CheckBox1->setChecked(true);
     if (member.hints)
@@ -66,7 +68,7 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
     }
     Label3 = label(c, QStringLiteral("Label3"), {408, 44}, QStringLiteral("Selecione uma impressora:"), labels,
                    labelColor);
-    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, 63, width + 17 - 408, 114});
+    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, 63, width + 17 - 408, bottom - 63});
     setColors(ListBox1, Colors::cream);
 
     const QFont buttons = Font::arial(13).bold();
