@@ -115,6 +115,7 @@ void DesktopHost::preview(const PrintJob& job)
     setUpSheet(printer, job);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Quintor 6.0 - Visualizar Impressão"));
+    dialog.resize(900, 960);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&job](QPrinter* p) { paintPrintJob(*p, job, 1); });
     dialog.exec();
