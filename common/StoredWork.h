@@ -8,8 +8,10 @@
 //
 // A form describes its kind of file once and converts between its controls and a Record:
 //
+//     // The full report: its fields (Ed11 ... RE1), then prices and areas (N x 2) and the
+//     // factors (N x k, any width, the same in every row), at most 24 rows each.
 //     const StoredWork::FileKind Kind{QStringLiteral("CMP"), QStringLiteral("Laudo Comparativo"),
-//                                     36, {{2, 24}, {0, 24}}};   // 36 fields, N x 2, N x k
+//                                     FieldCount, {{2, 24}, {0, 24}}};
 //     // "Gravar":
 //     const QString name = StoredWork::saveAs(Kind, record(), fileName_);
 //     if (!name.isEmpty()) { fileName_ = name; TbSalvar->setEnabled(false); }

@@ -268,7 +268,7 @@ TEST_F(PhotoAnnexTest, ApagarClearsOnlyItsFrame)
     EXPECT_TRUE(f.isModified());
 }
 
-TEST_F(PhotoAnnexTest, AFileThatIsNotAJpegIsNotTaken)
+TEST_F(PhotoAnnexTest, APictureIsAJpegOfAtMost1600PixelsAcross)
 {
     TFormFoto f;
     const QString text = dir.filePath(QStringLiteral("falsa.jpg"));
@@ -281,6 +281,13 @@ TEST_F(PhotoAnnexTest, AFileThatIsNotAJpegIsNotTaken)
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_TRUE(f.sheet().jpeg[1].isEmpty());
     EXPECT_FALSE(f.isModified());
+
+    // A camera's photograph is taken at the size a frame can use; a small one as it is.
+    const QString large = jpegFile("grande.jpg", Qt::darkGreen, {3200, 2400});
+    EXPECT_EQ(decodeJpeg(loadJpegFile(large)).size(), QSize(1600, 1200));
+    QFile small(red);
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    EXPECT_EQ(loadJpegFile(red), small.readAll());
 }
 
 TEST_F(PhotoAnnexTest, ItsSheetPrintsOnOneA4PageAndItsGuideOpens)
