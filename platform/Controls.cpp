@@ -286,6 +286,12 @@ QToolBar* toolBar(QWidget* parent, const QString& name, QRect rect, const QColor
     t->setFloatable(false);
     t->setIconSize(QSize(20, 20));
     setColors(t, color);
+    // The style paints a tool bar's face in the button colour, not the window colour.
+    if (color.isValid()) {
+        QPalette p = t->palette();
+        p.setColor(QPalette::Button, color);
+        t->setPalette(p);
+    }
     return t;
 }
 

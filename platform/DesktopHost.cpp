@@ -1,12 +1,15 @@
 #include "platform/DesktopHost.h"
 
 #include "platform/Errors.h"
+#include "platform/PrintJob.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,6 +74,51 @@ QString DesktopHost::saveFileName(const QString& caption, const QString& filter,
                                   const QString& suggestedName)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
+}
+
+namespace {
+
+// A printer set to the job's A4 sheet, painted to its edges.
+void setUpSheet(QPrinter& printer, const PrintJob& job)
+{
+    printer.setDocName(job.documentName);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, QMarginsF(0, 0, 0, 0)));
+    printer.setCopyCount(1);
+}
+
+} // namespace
+
+bool DesktopHost::print(const PrintJob& job)
+{
+    if (job.toPdf())
+        return writePdf(job);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(job.printerName);
+    if (info.isNull())
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid())
+        return false;
+    setUpSheet(printer, job);
+    // The copies are painted here, collated, so every printer gives the same result.
+    return paintPrintJob(printer, job, job.copies);
+}
+
+void DesktopHost::preview(const PrintJob& job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!job.printerName.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(job.printerName);
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
+    setUpSheet(printer, job);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Quintor 6.0 - Visualizar Impressão"));
+    dialog.resize(900, 960);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&job](QPrinter* p) { paintPrintJob(*p, job, 1); });
+    dialog.exec();
 }
 
 void DesktopHost::quitApplication()

@@ -17,6 +17,8 @@ public:
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter,
                          const QString& suggestedName) override;
+    bool print(const PrintJob& job) override;
+    void preview(const PrintJob& job) override;
     void quitApplication() override;
 };
 

@@ -11,6 +11,8 @@ class QDialog;
 
 namespace platform {
 
+struct PrintJob;
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -34,6 +36,11 @@ public:
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter,
                                  const QString& suggestedName) = 0;
+    // Prints job on job.printerName, or writes it to job.pdfFile (see platform/PrintJob.h);
+    // false when it could not be printed or written.
+    virtual bool print(const PrintJob& job) = 0;
+    // Shows a preview of job's pages, from which the user may also print them.
+    virtual void preview(const PrintJob& job) = 0;
     // Ends the program after the current handler returns.
     virtual void quitApplication() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,48 @@ QString ScriptedHost::saveFileName(const QString& caption, const QString&, const
     QString name = saveNames_.front();
     saveNames_.pop_front();
     return name;
+}
+
+QList<QImage> ScriptedHost::paintSheets(const platform::PrintJob& job)
+{
+    QList<QImage> sheets;
+    const QSizeF size = platform::a4PageSize(job.orientation);
+    for (int index : job.pages) {
+        QImage sheet(size.toSize(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        job.paintPage(painter, QRectF(QPointF(0, 0), size), index);
+        painter.end();
+        sheets << sheet;
+    }
+    return sheets;
+}
+
+bool ScriptedHost::print(const platform::PrintJob& job)
+{
+    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, false, {}};
+    if (failNextPrint_) {
+        failNextPrint_ = false;
+    } else if (job.toPdf()) {
+        record.succeeded = platform::writePdf(job);
+    } else {
+        record.sheets = paintSheets(job);
+        record.succeeded = printers_.contains(job.printerName);
+        if (job.progress) {
+            const int total = job.copies * static_cast<int>(job.pages.size());
+            for (int done = 1; done <= total; ++done)
+                job.progress(done, total);
+        }
+    }
+    printJobs << record;
+    return record.succeeded;
+}
+
+void ScriptedHost::preview(const platform::PrintJob& job)
+{
+    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, true, {}};
+    record.sheets = paintSheets(job);
+    previews << record;
 }
 
 void ScriptedHost::quitApplication()

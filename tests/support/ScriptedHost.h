@@ -2,8 +2,10 @@
 // on a window and every message can be checked.
 #pragma once
 #include "platform/Host.h"
+#include "platform/PrintJob.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -41,6 +43,8 @@ public:
     void setPrinters(const QStringList& printers) { printers_ = printers; }
     void nextOpenFileName(const QString& name) { openNames_.push_back(name); }
     void nextSaveFileName(const QString& name) { saveNames_.push_back(name); }
+    // The next print() fails (as a printer that went away, or a PDF that cannot be written).
+    void failNextPrint() { failNextPrint_ = true; }
     // Programs that startProgram can start (by name); others fail to start.
     void setStartablePrograms(const QStringList& programs) { startable_ = programs; }
 
@@ -53,6 +57,20 @@ public:
     QList<QUrl> urls;          // openUrl()
     QStringList fileCaptions;  // open and save choosers
     int quitRequests = 0;
+
+    // A print() or preview() as the host received it. A job for a PDF file is written to that
+    // file for real; the pages of any other job are painted into images.
+    struct PrintRecord {
+        QString documentName;
+        QString printerName;
+        QString pdfFile;
+        QList<int> pages;
+        int copies = 0;
+        bool succeeded = false;
+        QList<QImage> sheets; // the painted sheets (printers and previews), each copy once
+    };
+    QList<PrintRecord> printJobs; // print()
+    QList<PrintRecord> previews;  // preview()
 
     // Every message, question and error, in order, for a quick look.
     QStringList allTexts() const { return allTexts_; }
@@ -70,7 +88,12 @@ public:
     QDateTime now() override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter, const QString& suggestedName) override;
+    bool print(const platform::PrintJob& job) override;
+    void preview(const platform::PrintJob& job) override;
     void quitApplication() override;
+
+    // Paints the job's pages (once each) into images at the sheet's page-pixel size.
+    static QList<QImage> paintSheets(const platform::PrintJob& job);
 
 private:
     struct Modal {
@@ -86,6 +109,7 @@ private:
     QDateTime now_;
     QStringList allTexts_;
     bool allowUnscripted_ = false;
+    bool failNextPrint_ = false;
 };
 
 // Installs a fresh ScriptedHost for the life of the object.

@@ -1,0 +1,177 @@
+#include "common/HowToUseForm.h"
+
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <array>
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+const QString HowToCaption = QStringLiteral("Quintor 6.0 - Como Utilizar");
+
+enum Flags : unsigned {
+    None = 0,
+    StandardIcons = 1,
+    SansSerif = 2,
+    NoScrollBar = 4,
+    Wheel = 8,
+    Blue = 16,
+};
+
+// A row of the table: the memo fills the client area with the model's margins unless given.
+HowToUseMember row(HowTo guide, const char* name, QSize outer, unsigned flags = None,
+                   const QString& caption = HowToCaption, QRect memo = QRect())
+{
+    if (memo.isNull())
+        memo = QRect(9, 13, outer.width() - 16 - 16, outer.height() - 38 - 22);
+    return HowToUseMember{guide,
+                          QStringLiteral("Form") + QString::fromLatin1(name),
+                          caption,
+                          outer,
+                          memo,
+                          (flags & StandardIcons) != 0,
+                          (flags & SansSerif) != 0,
+                          (flags & Blue) ? Colors::blue : Colors::navy,
+                          (flags & NoScrollBar) == 0,
+                          (flags & Wheel) != 0,
+                          QStringLiteral(":/texts/howto/%1.txt").arg(QString::fromLatin1(name))};
+}
+
+// The window of a guide whose size its form's description leaves open, until its text is written.
+constexpr QSize Usual{768, 496};
+
+const std::array<HowToUseMember, HowToCount>& table()
+{
+    using H = HowTo;
+    static const std::array<HowToUseMember, HowToCount> rows{{
+        row(H::BApartamento, "UTBApartamento", Usual),
+        row(H::BApartamentoV, "UTBApartamentoV", Usual),
+        row(H::Bdi, "UTBdi", Usual),
+        row(H::Benf, "UTBenf", {836, 500}, Blue),
+        row(H::BenfR, "UTBenfR", Usual),
+        row(H::CParticulares, "UTCParticulares", Usual),
+        row(H::Caixa, "UTCaixa", Usual),
+        row(H::Comparativo, "UTComparativo", {768, 509}, None, HowToCaption, {9, 13, 736, 449}),
+        row(H::ComparativoR, "UTComparativoR", {750, 509}, None, HowToCaption, {9, 13, 721, 449}),
+        row(H::ComparativoRpt, "UTComparativoRpt", {775, 509}, None,
+            QStringLiteral("Quintor 6.0 - PTAM - Como Utilizar"), {8, 13, 745, 449}),
+        row(H::Comparativopt, "UTComparativopt", {759, 509}, None, QStringLiteral("Quintor - PTAM - Como Utilizar"),
+            {9, 13, 728, 449}),
+        row(H::Concreto, "UTConcreto", Usual, StandardIcons | SansSerif | NoScrollBar),
+        row(H::Conversor, "UTConversor", Usual),
+        row(H::Custo1, "UTCusto1", {834, 500}),
+        row(H::Custo1R, "UTCusto1R", {839, 501}),
+        row(H::Custo2, "UTCusto2", {843, 496}),
+        row(H::Custol, "UTCustol", {829, 496}),
+        row(H::Depreciacao, "UTDepreciacao", Usual),
+        row(H::Desenho, "UTDesenho", Usual),
+        row(H::Estatistica, "UTEstatistica", Usual),
+        row(H::FComercio, "UTFComercio", Usual),
+        row(H::Fideal, "UTFideal", Usual),
+        row(H::Financeiro, "UTFinanceiro", Usual),
+        row(H::Foto, "UTFoto", {766, 579}),
+        row(H::Fundacao, "UTFundacao", Usual, StandardIcons | SansSerif | NoScrollBar),
+        row(H::Galpao, "UTGalpao", Usual),
+        row(H::GalpaoV, "UTGalpaoV", Usual),
+        row(H::Geminada, "UTGeminada", Usual),
+        row(H::GeminadaV, "UTGeminadaV", Usual),
+        row(H::Gleba, "UTGleba", Usual),
+        row(H::GlebaV, "UTGlebaV", Usual),
+        row(H::Hidraulica, "UTHidraulica", Usual, StandardIcons | SansSerif | NoScrollBar | Wheel),
+        row(H::Horas, "UTHoras", {707, 395}, SansSerif | NoScrollBar | Wheel, HowToCaption, {9, 13, 657, 457}),
+        row(H::InvCompleto, "UTInvCompleto", Usual),
+        row(H::InvSimplificado, "UTInvSimplificado", Usual),
+        row(H::Isolada, "UTIsolada", Usual),
+        row(H::IsoladaV, "UTIsoladaV", Usual),
+        row(H::Locativo, "UTLocativo", Usual),
+        row(H::Loja, "UTLoja", Usual),
+        row(H::LojaV, "UTLojaV", Usual),
+        row(H::Lote, "UTLote", Usual, None, QStringLiteral("Quintor 5.1 - Como Utilizar")),
+        row(H::LoteV, "UTLoteV", Usual, None, QStringLiteral("Quintor 5.1 - Como Utilizar")),
+        row(H::Materiais, "UTMateriais", Usual),
+        row(H::Personalizado, "UTPersonalizado", {734, 496}),
+        row(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}),
+        row(H::Peticao, "UTPeticao", Usual, StandardIcons),
+        row(H::Sala, "UTSala", Usual),
+        row(H::SalaV, "UTSalaV", Usual),
+        row(H::Traco, "UTTraco", Usual),
+        row(H::Trigo, "UTTrigo", Usual),
+        row(H::Venal, "UTVenal", Usual),
+        row(H::Volume, "UTVolume", Usual),
+        row(H::Area, "UtArea", Usual, None, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis")),
+    }};
+    return rows;
+}
+
+QString textOf(const HowToUseMember& member)
+{
+    QFile file(member.textResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+const HowToUseMember& howToUseMember(HowTo guide)
+{
+    return table()[static_cast<std::size_t>(guide)];
+}
+
+bool HowToUseForm::hasText(HowTo guide)
+{
+    return QFile::exists(howToUseMember(guide).textResource);
+}
+
+void HowToUseForm::open(HowTo guide)
+{
+    HowToUseForm form(guide);
+    form.showModal();
+}
+
+HowToUseForm::HowToUseForm(HowTo guide) : Form(howToUseMember(guide).formName), guide_(guide)
+{
+    const HowToUseMember& m = howToUseMember(guide);
+    if (!hasText(guide))
+        // Only a guide with its text is ever opened; any other is a fault of the program.
+        throw std::logic_error("how-to guide without its text: " + m.formName.toStdString());
+    setCaption(m.caption);
+    setBorderIcons(m.standardIcons ? BorderIcons::Standard : BorderIcons::SystemMenu);
+    setColor(Colors::cream);
+    setOuterSize(m.outerSize.width(), m.outerSize.height());
+    centreOnScreen();
+
+    const QFont font = m.sansSerifFont ? QFont(Font::msSansSerif(11)) : QFont(Font::arial(11));
+    Memo1 = memo(client(), QStringLiteral("Memo1"), m.memo, font);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setColors(Memo1, Colors::cream, m.textColor);
+    Memo1->setVerticalScrollBarPolicy(m.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(textOf(m));
+    if (m.wheelScroll) {
+        // The memo reaches below the window: the window scrolls, by its bar and the wheel.
+        setTabStop(Memo1, false);
+        setScrollable(8);
+        setWheelScroll(true);
+    }
+}
+
+void HowToUseForm::FormShow()
+{
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->verticalScrollBar()->setValue(0);
+    if (Memo1->focusPolicy() & Qt::TabFocus)
+        Memo1->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,200 @@
+#include "common/Printing.h"
+
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Host.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPainter>
+#include <QWidget>
+
+namespace printing {
+
+namespace {
+
+constexpr int PdfEntryRole = Qt::UserRole + 1;
+
+// The pages of choice, checked against the report.
+void checkPages(const Report& report, const PrintChoice& choice)
+{
+    if (report.pageCount() == 0)
+        throw platform::UserError(QStringLiteral("Não há páginas para imprimir."));
+    if (choice.pages.isEmpty())
+        throw platform::UserError(QStringLiteral("Marque as páginas que deseja imprimir."));
+    for (int index : choice.pages)
+        if (index < 0 || index >= report.pageCount())
+            throw platform::UserError(
+                QStringLiteral("A página %1 não faz parte deste relatório.").arg(index + 1, 2, 10, QLatin1Char('0')));
+}
+
+platform::PrintJob jobFor(const Report& report, const PrintChoice& choice)
+{
+    platform::PrintJob job;
+    job.documentName = report.title;
+    job.orientation = report.orientation;
+    job.pages = choice.pages;
+    job.copies = std::clamp(choice.copies, 1, 5);
+    job.printerName = choice.printerName;
+    const Report pages = report;
+    const Signature signature = choice.signature;
+    job.paintPage = [pages, signature](QPainter& painter, const QRectF& page, int index) {
+        PageContext context{index + 1, pages.pageCount(), signature};
+        painter.save();
+        pages.pages[index](painter, page, context);
+        painter.restore();
+    };
+    return job;
+}
+
+// A file name offered for the PDF: the report's title without characters file systems refuse.
+QString suggestedPdfName(const QString& title)
+{
+    QString name = title.trimmed();
+    for (QChar& c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'-';
+    if (name.isEmpty())
+        name = QStringLiteral("Relatório");
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+QString pdfEntryText()
+{
+    return QStringLiteral("PDF");
+}
+
+void fillPrinterList(QListWidget* list)
+{
+    list->clear();
+    list->addItems(platform::host().printers());
+    auto* pdf = new QListWidgetItem(pdfEntryText());
+    pdf->setData(PdfEntryRole, true);
+    list->addItem(pdf);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+bool isPdfEntry(const QListWidgetItem* item)
+{
+    return item && item->data(PdfEntryRole).toBool();
+}
+
+void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry)
+{
+    choice.pdf = isPdfEntry(entry);
+    choice.printerName = entry && !choice.pdf ? entry->text() : QString();
+}
+
+bool printReport(const Report& report, const PrintChoice& choice,
+                 const std::function<void(int done, int total)>& progress)
+{
+    checkPages(report, choice);
+    platform::PrintJob job = jobFor(report, choice);
+    job.progress = progress;
+    if (choice.pdf) {
+        QString file = platform::host().saveFileName(QStringLiteral("Gravar PDF"),
+                                                     QStringLiteral("Arquivos PDF (*.pdf)"),
+                                                     suggestedPdfName(report.title));
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            file += QStringLiteral(".pdf");
+        job.pdfFile = file;
+        if (!platform::host().print(job))
+            throw platform::UserError(
+                QStringLiteral("Não foi possível gravar o arquivo PDF:\r%1").arg(QFileInfo(file).absoluteFilePath()));
+        return true;
+    }
+    if (choice.printerName.isEmpty())
+        throw platform::UserError(QStringLiteral("Selecione uma impressora."));
+    if (!platform::host().print(job))
+        throw platform::UserError(
+            QStringLiteral("Não foi possível imprimir na impressora \"%1\".").arg(choice.printerName));
+    return true;
+}
+
+void previewReport(const Report& report, const PrintChoice& choice)
+{
+    checkPages(report, choice);
+    platform::host().preview(jobFor(report, choice));
+}
+
+QImage renderPage(const Report& report, int index, const Signature& signature, double scale)
+{
+    const QSizeF size = platform::a4PageSize(report.orientation);
+    QImage image((size * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (index < 0 || index >= report.pageCount())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    report.pages[index](painter, QRectF(QPointF(0, 0), size), PageContext{index + 1, report.pageCount(), signature});
+    return image;
+}
+
+QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context)
+{
+    const QRectF inner = page.adjusted(mm(15), mm(15), -mm(15), -mm(15));
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(platform::Font::arial(18).bold());
+    const QRectF headingRect(inner.left(), inner.top(), inner.width(), mm(10));
+    painter.drawText(headingRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, heading);
+    painter.drawLine(QPointF(inner.left(), headingRect.bottom() + mm(2)),
+                     QPointF(inner.right(), headingRect.bottom() + mm(2)));
+    const QRectF footer(inner.left(), inner.bottom() - mm(6), inner.width(), mm(6));
+    painter.drawLine(QPointF(inner.left(), footer.top() - mm(1)), QPointF(inner.right(), footer.top() - mm(1)));
+    painter.setFont(platform::Font::arial(10));
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Página %1 de %2").arg(context.number).arg(context.count));
+    painter.restore();
+    return QRectF(QPointF(inner.left(), headingRect.bottom() + mm(6)), QPointF(inner.right(), footer.top() - mm(4)));
+}
+
+QRectF signatureArea(const QRectF& body)
+{
+    return QRectF(body.left(), body.bottom() - mm(35), body.width(), mm(35));
+}
+
+void paintSignature(QPainter& painter, const QRectF& area, const Signature& signature)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    const double lineWidth = std::min(area.width(), mm(100));
+    const double left = area.center().x() - lineWidth / 2;
+    const double lineY = area.top() + mm(12);
+    painter.drawLine(QPointF(left, lineY), QPointF(left + lineWidth, lineY));
+    const QRectF nameRect(area.left(), lineY + mm(1), area.width(), mm(6));
+    painter.setFont(platform::Font::arial(13).bold());
+    painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, signature.name);
+    painter.setFont(platform::Font::arial(12));
+    const QRectF idRect = nameRect.translated(0, mm(6));
+    painter.drawText(idRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, signature.professionalId);
+    if (!signature.date.isEmpty())
+        painter.drawText(idRect.translated(0, mm(7)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         QStringLiteral("Data: %1").arg(signature.date));
+    painter.restore();
+}
+
+QRectF paintWidget(QPainter& painter, const QRectF& area, QWidget* widget)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0 || area.isEmpty())
+        return QRectF();
+    const double scale = std::min(area.width() / widget->width(), area.height() / widget->height());
+    const QSizeF size(widget->width() * scale, widget->height() * scale);
+    const QRectF target(QPointF(area.center().x() - size.width() / 2, area.top()), size);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+    return target;
+}
+
+} // namespace printing

@@ -1,0 +1,265 @@
+#include "common/ReportPrintDialog.h"
+
+#include "common/PrintDialogSupport.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/KeyFilters.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace platform;
+
+namespace {
+
+const QString ModelCaption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+const QString PtamCaption = QStringLiteral("Quintor 6.0 - PTAM");
+const QString NameHint = QStringLiteral("Digite o nome");
+
+// Eight pages in two columns: the full report.
+const QList<ReportPageBox> EightPages{
+    {QStringLiteral("CheckBox2"), 1, {8, 32}},   {QStringLiteral("CheckBox3"), 2, {8, 56}},
+    {QStringLiteral("CheckBox3B"), 3, {8, 80}},  {QStringLiteral("CheckBox4"), 4, {8, 104}},
+    {QStringLiteral("CheckBox5"), 5, {104, 32}}, {QStringLiteral("CheckBox6"), 6, {104, 56}},
+    {QStringLiteral("CheckBox7"), 7, {104, 80}}, {QStringLiteral("CheckBox8"), 8, {104, 104}},
+};
+// Six pages, "Tudo" lower: the technical opinion.
+const QList<ReportPageBox> SixPages{
+    {QStringLiteral("CheckBox2"), 1, {8, 40}},   {QStringLiteral("CheckBox3"), 2, {8, 64}},
+    {QStringLiteral("CheckBox4"), 3, {8, 88}},   {QStringLiteral("CheckBox6"), 4, {104, 40}},
+    {QStringLiteral("CheckBox7"), 5, {104, 64}}, {QStringLiteral("CheckBox8"), 6, {104, 88}},
+};
+const QList<ReportPageBox> FourPages{
+    {QStringLiteral("CheckBox2"), 1, {8, 32}},
+    {QStringLiteral("CheckBox3"), 2, {8, 56}},
+    {QStringLiteral("CheckBox4"), 3, {96, 32}},
+    {QStringLiteral("CheckBox5"), 4, {96, 56}},
+};
+const QList<ReportPageBox> ThreePages{
+    {QStringLiteral("CheckBox2"), 1, {8, 32}},
+    {QStringLiteral("CheckBox3"), 2, {8, 56}},
+    {QStringLiteral("CheckBox4"), 3, {8, 80}},
+};
+
+} // namespace
+
+const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
+{
+    using BI = BorderIcons;
+    static const ReportPrintMember members[] = {
+        {QStringLiteral("FormImpComparativo"), ModelCaption, BI::SystemMenu, 8, EightPages, QStringLiteral("Panel3"), NameHint},
+        {QStringLiteral("FormImpComparativoR"), ModelCaption, BI::Standard, 8, EightPages, QStringLiteral("Panel3"), NameHint},
+        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint},
+        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint},
+        {QStringLiteral("FormImpICusto"), ModelCaption, BI::SystemMenu, 8, FourPages, QStringLiteral("Panel5"), NameHint},
+        {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),
+         QStringLiteral("Digite o Nome")},
+        {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint},
+        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint},
+    };
+    return members[static_cast<int>(kind)];
+}
+
+ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::Report report)
+    : Form(member.formName), report_(std::move(report))
+{
+    setCaption(member.caption);
+    setBorderIcons(member.borderIcons);
+    setColor(Colors::skyBlue);
+    MGpdf = menuItem(mainMenu(), QStringLiteral("MGpdf"), QStringLiteral("Como Gravar PDF"));
+    setOuterSize(684, 390);
+    centreOnScreen();
+
+    QWidget* c = client();
+    Panel1 = panel(c, QStringLiteral("Panel1"), {17, 2, 640, 39}, Colors::navy, Bevel::Single);
+    Label1 = label(Panel1, QStringLiteral("Label1"), {279, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
+                   Colors::silver);
+
+    Panel4 = panel(c, QStringLiteral("Panel4"), {17, 48, 640, 113}, Colors::skyBlue, Bevel::Raised);
+    Label4 = label(Panel4, QStringLiteral("Label4"), {165, 5}, QStringLiteral("Dados da Assinatura do Relatório"),
+                   Font::arial(19).bold());
+    Label5 = label(Panel4, QStringLiteral("Label5"), {197, 28},
+                   QStringLiteral("( Visualização na última folha do relatório )"), Font::arial(13));
+    Label6 = label(Panel4, QStringLiteral("Label6"), {16, 57}, QStringLiteral("Data:"), Font::arial(13).bold(),
+                   Colors::navy);
+    Label7 = label(Panel4, QStringLiteral("Label7"), {90, 57}, QStringLiteral("Nome:"), Font::arial(13).bold(),
+                   Colors::navy);
+    Label8 = label(Panel4, QStringLiteral("Label8"), {460, 57}, QStringLiteral("Identificação Profissional:"),
+                   Font::arial(13).bold(), Colors::navy);
+    Mk1 = maskEdit(Panel4, QStringLiteral("Mk1"), {16, 76, 65, 22}, QStringLiteral("!99/99/0000;1;_"));
+    setColors(Mk1, Colors::cream);
+    setHint(Mk1, QStringLiteral("Digite a data"));
+    Ed1 = edit(Panel4, QStringLiteral("Ed1"), {90, 76, 360, 22});
+    Ed1->setMaxLength(50);
+    setColors(Ed1, Colors::cream);
+    setHint(Ed1, member.nameHint);
+    Ed2 = edit(Panel4, QStringLiteral("Ed2"), {460, 76, 165, 22});
+    Ed2->setMaxLength(50);
+    setColors(Ed2, Colors::cream);
+    setHint(Ed2, QStringLiteral("Digite a identificação profissional ( CREA, CRECI, CNAI etc )"));
+
+    Label2 = label(c, QStringLiteral("Label2"), {208, 164}, QStringLiteral("Nº de Cópias:"), Font::arial(12),
+                   Colors::navy);
+    Label3 = label(c, QStringLiteral("Label3"), {408, 164}, QStringLiteral("Selecione uma impressora:"),
+                   Font::arial(12), Colors::navy);
+
+    Panel2 = panel(c, QStringLiteral("Panel2"), {17, 167, 184, 130}, Colors::skyBlue, Bevel::Single);
+    CheckBox1 = checkBox(Panel2, QStringLiteral("CheckBox1"), {8, member.allTop, 90, 17}, QStringLiteral("Tudo"));
+    CheckBox1->setChecked(true);
+    setHint(CheckBox1, QStringLiteral("Marque para imprimir todo o relatório"));
+    for (const ReportPageBox& b : member.pageBoxes) {
+        QCheckBox* box = checkBox(Panel2, b.name, {b.pos.x(), b.pos.y(), 80, 17},
+                                  QStringLiteral("Página %1").arg(b.page, 2, 10, QLatin1Char('0')));
+        pageBoxes_ << box;
+        pageOfBox_ << b.page;
+        QCheckBox** slot = b.name == QLatin1String("CheckBox2")    ? &CheckBox2
+                           : b.name == QLatin1String("CheckBox3")  ? &CheckBox3
+                           : b.name == QLatin1String("CheckBox3B") ? &CheckBox3B
+                           : b.name == QLatin1String("CheckBox4")  ? &CheckBox4
+                           : b.name == QLatin1String("CheckBox5")  ? &CheckBox5
+                           : b.name == QLatin1String("CheckBox6")  ? &CheckBox6
+                           : b.name == QLatin1String("CheckBox7")  ? &CheckBox7
+                                                                   : &CheckBox8;
+        *slot = box;
+    }
+
+    CopiesPanel = panel(c, member.copiesPanelName, {208, 183, 193, 82}, Colors::skyBlue, Bevel::Single);
+    SpinEdit1 = copiesSpinEdit(CopiesPanel, {58, 27, 73, 24});
+
+    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, 183, 249, 114});
+    setColors(ListBox1, Colors::cream);
+
+    const QFont buttons = Font::arial(13).bold();
+    BtnOK = button(c, QStringLiteral("BtnOK"), {209, 272, 64, 25}, QStringLiteral("Imprimir"), buttons);
+    setHint(BtnOK, QStringLiteral("Clique aqui para imprimir"));
+    BtnVsL = button(c, QStringLiteral("BtnVsL"), {276, 272, 73, 25}, QStringLiteral("Visualizar"), buttons);
+    BtnVsL->setEnabled(false);
+    setHint(BtnVsL, QStringLiteral("Clique aqui para visualizar"));
+    BtnSair = button(c, QStringLiteral("BtnSair"), {352, 272, 49, 25}, QStringLiteral("Voltar"), buttons);
+    setHint(BtnSair, QStringLiteral("Clique aqui para voltar"));
+    ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, 303, 640, 16});
+
+    installEnterKeyAdvance(Mk1);
+    installEnterKeyAdvance(Ed1);
+    installEnterKeyAdvance(Ed2);
+
+    // A box's handler runs whenever its state changes, also when another handler changes it,
+    // as the boxes of the original did; each acts only when its own box is ticked.
+    QObject::connect(CheckBox1, &QCheckBox::toggled, this, [this] { guard([this] { CheckBox1Click(); }); });
+    for (QCheckBox* box : std::as_const(pageBoxes_))
+        QObject::connect(box, &QCheckBox::toggled, this, [this, box] { guard([this, box] { PageBoxClick(box); }); });
+    onClick(BtnOK, this, &ReportPrintDialog::BtnOKClick);
+    onClick(BtnVsL, this, &ReportPrintDialog::BtnVsLClick);
+    onClick(BtnSair, this, &ReportPrintDialog::BtnSairClick);
+    onTriggered(MGpdf, this, &ReportPrintDialog::MGpdfClick);
+}
+
+printing::Signature ReportPrintDialog::signature() const
+{
+    return {typedDate(Mk1), Ed1->text().trimmed(), Ed2->text().trimmed()};
+}
+
+void ReportPrintDialog::FormShow()
+{
+    printing::fillPrinterList(ListBox1);
+    Mk1->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportPrintDialog::CheckBox1Click()
+{
+    if (!CheckBox1->isChecked())
+        return;
+    for (QCheckBox* box : std::as_const(pageBoxes_))
+        box->setChecked(false);
+    BtnVsL->setEnabled(false);
+}
+
+void ReportPrintDialog::PageBoxClick(QCheckBox* box)
+{
+    if (!box || !box->isChecked())
+        return;
+    CheckBox1->setChecked(false);
+    for (QCheckBox* other : std::as_const(pageBoxes_))
+        if (other != box)
+            other->setChecked(false);
+    BtnVsL->setEnabled(true);
+    lastChosenPage_ = pageOfBox_.value(pageBoxes_.indexOf(box), -1);
+}
+
+printing::PrintChoice ReportPrintDialog::choice(const QList<int>& pages) const
+{
+    printing::PrintChoice c;
+    c.pages = pages;
+    c.copies = SpinEdit1->value();
+    c.signature = signature();
+    printing::choosePrinter(c, ListBox1->currentItem() && ListBox1->currentItem()->isSelected()
+                                   ? ListBox1->currentItem()
+                                   : nullptr);
+    return c;
+}
+
+void ReportPrintDialog::BtnOKClick()
+{
+    QList<int> pages;
+    if (CheckBox1->isChecked()) {
+        for (int i = 0; i < report_.pageCount(); ++i)
+            pages << i;
+        if (pages.isEmpty())
+            throw UserError(QStringLiteral("Não há páginas para imprimir."));
+    } else {
+        for (qsizetype i = 0; i < pageBoxes_.size(); ++i)
+            if (pageBoxes_[i]->isChecked())
+                pages << pageOfBox_[i] - 1;
+        if (pages.isEmpty())
+            fail(CheckBox1, QStringLiteral("Marque as páginas que deseja imprimir."));
+    }
+    const printing::PrintChoice c = choice(pages);
+    if (!c.pdf && c.printerName.isEmpty())
+        fail(ListBox1, QStringLiteral("Selecione uma impressora."));
+    printWithProgress(ProgressBar1, report_, c);
+}
+
+void ReportPrintDialog::BtnVsLClick()
+{
+    if (lastChosenPage_ < 1)
+        return;
+    printing::previewReport(report_, choice({lastChosenPage_ - 1}));
+}
+
+void ReportPrintDialog::Reset()
+{
+    Mk1->clear();
+    Ed1->clear();
+    Ed2->clear();
+    CheckBox1->setChecked(true);
+    for (QCheckBox* box : std::as_const(pageBoxes_))
+        box->setChecked(false);
+    BtnVsL->setEnabled(false);
+    lastChosenPage_ = -1;
+    SpinEdit1->setValue(1);
+    ProgressBar1->setValue(0);
+}
+
+void ReportPrintDialog::BtnSairClick()
+{
+    Reset();
+    close();
+}
+
+void ReportPrintDialog::FormClose()
+{
+    Reset();
+}
+
+void ReportPrintDialog::MGpdfClick()
+{
+    showPdfGuide();
+}

@@ -1,0 +1,149 @@
+#include "common/SheetPrintDialog.h"
+
+#include "common/PrintDialogSupport.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace platform;
+
+const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
+{
+    static const SheetPrintMember members[] = {
+        // The model: the warehouse sample sheet's dialog.
+        {QStringLiteral("FormImpBGalpao"), {618, 254}, QStringLiteral("Ficha"), true, false, false, Colors::silver,
+         true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178},
+        {QStringLiteral("FormImpFoto"), {684, 272}, QStringLiteral("Página 01"), true, true, true, Colors::silver,
+         true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183},
+    };
+    return members[static_cast<int>(kind)];
+}
+
+SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Report report)
+    : Form(member.formName), member_(member), report_(std::move(report))
+{
+    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
+    setBorderIcons(member.centred ? BorderIcons::SystemMenu : BorderIcons::Standard);
+    setColor(Colors::skyBlue);
+    MGpdf = menuItem(mainMenu(), QStringLiteral("MGpdf"), QStringLiteral("Como Gravar PDF"));
+    setOuterSize(member.outerSize.width(), member.outerSize.height());
+    if (member.centred)
+        centreOnScreen();
+
+    QWidget* c = client();
+    const int width = member.outerSize.width() - 44; // the panels across the dialog
+    Panel1 = panel(c, QStringLiteral("Panel1"), {17, 2, width, 39}, Colors::navy, Bevel::Single);
+    Label1 = label(Panel1, QStringLiteral("Label1"), {0, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
+                   member.headingColor);
+    Label1->move((width - Label1->width()) / 2, 7);
+
+    // The check-box panel and the printer list reach down to just above the progress bar.
+    const int bottom = member.progressTop - 6;
+    Panel2 = panel(c, QStringLiteral("Panel2"), {17, 47, 184, bottom - 47}, Colors::skyBlue, Bevel::Single);
+    CheckBox1 = checkBox(Panel2, QStringLiteral("CheckBox1"), {8, 8, 120, 17}, member.checkCaption);
+    CheckBox1->setChecked(true);
+    if (member.hints)
+        setHint(CheckBox1, QStringLiteral("Marque para imprimir todo o relatório"));
+
+    const QFont labels = member.labelsOnForm ? QFont(Font::arial(12)) : QFont(Font::standard());
+    const QColor labelColor = member.labelsOnForm ? Colors::navy : QColor();
+    if (member.labelsOnForm) {
+        Label2 = label(c, QStringLiteral("Label2"), {208, 44}, QStringLiteral("Nº de Cópias:"), labels, labelColor);
+        Panel3 = panel(c, QStringLiteral("Panel3"), {208, 63, 193, 82}, Colors::skyBlue, Bevel::Single);
+        SpinEdit1 = copiesSpinEdit(Panel3, {58, 27, 73, 24}, member.hints, member.oneCharacterCopies);
+    } else {
+        Panel3 = panel(c, QStringLiteral("Panel3"), {208, 47, 193, 98}, Colors::skyBlue, Bevel::Single);
+        Label2 = label(Panel3, QStringLiteral("Label2"), {60, 14}, QStringLiteral("Nº de Cópias:"), labels,
+                       labelColor);
+        SpinEdit1 = copiesSpinEdit(Panel3, {58, 40, 73, 24}, member.hints, member.oneCharacterCopies);
+    }
+    Label3 = label(c, QStringLiteral("Label3"), {408, 44}, QStringLiteral("Selecione uma impressora:"), labels,
+                   labelColor);
+    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, 63, width + 17 - 408, bottom - 63});
+    setColors(ListBox1, Colors::cream);
+
+    const QFont buttons = Font::arial(13).bold();
+    const int top = member.buttonsTop;
+    BtnOK = button(c, member.printButtonName, {209, top, 64, 25}, QStringLiteral("Imprimir"), buttons);
+    setHint(BtnOK, QStringLiteral("Clique aqui para imprimir"));
+    int backLeft = 276;
+    if (member.previewButton) {
+        BtnVsL = button(c, QStringLiteral("BtnVsL"), {276, top, 73, 25}, QStringLiteral("Visualizar"), buttons);
+        setHint(BtnVsL, QStringLiteral("Clique aqui para visualizar"));
+        backLeft = 352;
+        onClick(BtnVsL, this, &SheetPrintDialog::BtnVsLClick);
+    }
+    BtnSair = button(c, QStringLiteral("BtnSair"), {backLeft, top, 49, 25}, QStringLiteral("Voltar"), buttons);
+    setHint(BtnSair, member.backHint);
+    ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, member.progressTop, width, 16});
+
+    onClick(BtnOK, this, &SheetPrintDialog::BtnOKClick);
+    onClick(BtnSair, this, &SheetPrintDialog::BtnSairClick);
+    onTriggered(MGpdf, this, &SheetPrintDialog::MGpdfClick);
+}
+
+void SheetPrintDialog::FormShow()
+{
+    printing::fillPrinterList(ListBox1);
+    if (member_.kept)
+        CheckBox1->setChecked(true);
+}
+
+printing::PrintChoice SheetPrintDialog::choice() const
+{
+    printing::PrintChoice c;
+    for (int i = 0; i < report_.pageCount(); ++i)
+        c.pages << i;
+    c.copies = SpinEdit1->value();
+    printing::choosePrinter(c, ListBox1->currentItem() && ListBox1->currentItem()->isSelected()
+                                   ? ListBox1->currentItem()
+                                   : nullptr);
+    return c;
+}
+
+void SheetPrintDialog::BtnOKClick()
+{
+    if (!CheckBox1->isChecked())
+        fail(CheckBox1, QStringLiteral("Marque o que deseja imprimir."));
+    const printing::PrintChoice c = choice();
+    if (c.pages.isEmpty())
+        throw UserError(QStringLiteral("Não há páginas para imprimir."));
+    if (!c.pdf && c.printerName.isEmpty())
+        fail(ListBox1, QStringLiteral("Selecione uma impressora."));
+    printWithProgress(ProgressBar1, report_, c);
+}
+
+void SheetPrintDialog::BtnVsLClick()
+{
+    printing::previewReport(report_, choice());
+}
+
+void SheetPrintDialog::BtnSairClick()
+{
+    if (!member_.kept)
+        CheckBox1->setChecked(true);
+    SpinEdit1->setValue(1);
+    close();
+}
+
+void SheetPrintDialog::FormClose()
+{
+    if (member_.kept)
+        return;
+    CheckBox1->setChecked(true);
+    SpinEdit1->setValue(1);
+}
+
+void SheetPrintDialog::MGpdfClick()
+{
+    showPdfGuide();
+}

@@ -1,0 +1,317 @@
+#include "common/UFoto.h"
+
+#include "common/HowToUseForm.h"
+#include "common/UFuncao.h"
+#include "common/UImPFoto.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Host.h"
+#include "platform/Icons.h"
+#include "platform/KeyFilters.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#if __has_include("common/UCalendario.h")
+#include "common/UCalendario.h"
+#define QUINTOR_HAS_CALENDAR 1
+#endif
+
+using namespace platform;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
+{
+    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
+    setBorderIcons(BorderIcons::SystemMenu);
+    setColor(Colors::face);
+    setOuterSize(702, 635);
+    centreOnScreen();
+
+    QWidget* c = client();
+    // Across the client area beside the vertical scroll bar.
+    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 669, 29}, Colors::mediumGray);
+    TBtnNovo = toolButton(ToolBar1, QStringLiteral("TBtnNovo"), Icons::newFile(), QStringLiteral("Novo"));
+    ToolBar1->addSeparator();
+    TBtnSair = toolButton(ToolBar1, QStringLiteral("TBtnSair"), Icons::exit(), QStringLiteral("Sair"));
+    ToolBar1->addSeparator();
+    TbtnAbrir = toolButton(ToolBar1, QStringLiteral("TbtnAbrir"), Icons::open(), QStringLiteral("Abrir"));
+    ToolBar1->addSeparator();
+    TbSalvar = toolButton(ToolBar1, QStringLiteral("TbSalvar"), Icons::save(), QStringLiteral("Gravar"));
+    TbSalvar->setEnabled(false);
+    ToolBar1->addSeparator();
+    TBtnImprimir = toolButton(ToolBar1, QStringLiteral("TBtnImprimir"), Icons::print(), QStringLiteral("Imprimir"));
+    ToolBar1->addSeparator();
+    ToolButton12 = toolButton(ToolBar1, QStringLiteral("ToolButton12"), Icons::calculator(), QStringLiteral("Calculadora"));
+    ToolBar1->addSeparator();
+    ToolButton14 = toolButton(ToolBar1, QStringLiteral("ToolButton14"), Icons::calendar(), QStringLiteral("Calendário"));
+    ToolBar1->addSeparator();
+    ToolButton4 = toolButton(ToolBar1, QStringLiteral("ToolButton4"), Icons::help(), QStringLiteral("Como Utilizar"));
+
+    Panel3 = panel(c, QStringLiteral("Panel3"), {2, 30, 659, 99}, Colors::navy, Bevel::Raised);
+    Label8 = label(Panel3, QStringLiteral("Label8"), {221, 45}, QStringLiteral("Anexo Fotográfico"),
+                   Font::arial(24).bold(), Colors::silver);
+
+    const int captionTops[] = {128, 544, 961};
+    const int photoTops[] = {202, 619, 1035};
+    for (int i = 0; i < 6; ++i) {
+        const int n = i + 1;
+        const int left = i % 2 == 0 ? 2 : 332;
+        const int row = i / 2;
+        CaptionBoxes[i] = panel(c, QStringLiteral("PanelLegenda%1").arg(n), {left, captionTops[row], 328, 74},
+                                Colors::face, Bevel::Raised);
+        CaptionLabels[i] = label(CaptionBoxes[i], QStringLiteral("LbLegenda%1").arg(n), {25, 8},
+                                 QStringLiteral("Legenda %1").arg(twoDigits(n)), Font::arial(13).bold());
+        Re[i] = richEdit(CaptionBoxes[i], QStringLiteral("Re%1").arg(n), {25, 24, 278, 40}, Font::arial(12));
+        Re[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        installTwoLineNote(Re[i], 2);
+        QObject::connect(Re[i], &QTextEdit::textChanged, this, [this] { guard([this] { Re1Change(); }); });
+
+        PhotoBoxes[i] = panel(c, QStringLiteral("PanelFoto%1").arg(n), {left, photoTops[row], 328, 340}, Colors::face,
+                              Bevel::Raised);
+        PhotoBoxes[i]->setFont(Font::arial(13));
+        PhotoBoxes[i]->setCursor(Qt::PointingHandCursor);
+        // The fifth caption reads as it always has, without the blank after the hyphen.
+        const QString photoCaption = n == 5 ? QStringLiteral("Foto 05 -Arquivo.jpg - Clique aqui")
+                                            : QStringLiteral("Foto %1 - Arquivo.jpg - Clique aqui").arg(twoDigits(n));
+        PhotoLabels[i] = label(PhotoBoxes[i], QStringLiteral("LbFoto%1").arg(n), {0, 0}, photoCaption, Font::arial(13));
+        PhotoLabels[i]->move((328 - PhotoLabels[i]->width()) / 2, (340 - PhotoLabels[i]->height()) / 2);
+        Img[i] = new QLabel(PhotoBoxes[i]);
+        Img[i]->setObjectName(QStringLiteral("Img%1").arg(n));
+        Img[i]->setGeometry(28, 18, 280, 280);
+        Img[i]->setAlignment(Qt::AlignCenter);
+        Img[i]->hide();
+        PopupMenu[i] = new QMenu(this);
+        PopupMenu[i]->setObjectName(QStringLiteral("PopupMenu%1").arg(n));
+        PopExcluir[i] = menuItem(PopupMenu[i], QStringLiteral("PopExcluir%1").arg(n), QStringLiteral("Apagar"));
+        QObject::connect(PopExcluir[i], &QAction::triggered, this, [this, i] { guard([this, i] { PopExcluirClick(i); }); });
+        for (QWidget* w : {static_cast<QWidget*>(PhotoBoxes[i]), static_cast<QWidget*>(PhotoLabels[i]),
+                           static_cast<QWidget*>(Img[i])}) {
+            w->setProperty("photoFrame", i);
+            w->installEventFilter(this);
+        }
+    }
+
+    setScrollable(30);
+    setWheelScroll(true);
+
+    onClick(TBtnNovo, this, &TFormFoto::TBtnNovoClick);
+    onClick(TBtnSair, this, &TFormFoto::TbSairClick);
+    onClick(TbtnAbrir, this, &TFormFoto::TbtnAbrirClick);
+    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TBtnImprimir, this, &TFormFoto::TBtnImprimirClick);
+    onClick(ToolButton12, this, &TFormFoto::ToolButton14Click);
+    onClick(ToolButton14, this, &TFormFoto::ToolButton12Click);
+    onClick(ToolButton4, this, &TFormFoto::ToolButton4Click);
+}
+
+bool TFormFoto::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant frame = watched->property("photoFrame");
+    if (frame.isValid() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int i = frame.toInt();
+        if (mouse->button() == Qt::LeftButton) {
+            guard([this, i] { FotoClick(i); });
+            return true;
+        }
+        if (mouse->button() == Qt::RightButton) {
+            PopupMenu[i]->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+bool TFormFoto::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+PhotoAnnexSheet TFormFoto::sheet() const
+{
+    PhotoAnnexSheet s;
+    for (int i = 0; i < 6; ++i) {
+        s.captions[i] = Re[i]->toPlainText();
+        s.jpeg[i] = jpeg_[i];
+    }
+    return s;
+}
+
+void TFormFoto::setPicture(int frame, const QByteArray& jpeg)
+{
+    jpeg_[frame] = jpeg;
+    QLabel* image = Img[frame];
+    const QImage picture = decodeJpeg(jpeg);
+    if (picture.isNull()) {
+        image->clear();
+        image->hide();
+        PhotoLabels[frame]->show();
+        return;
+    }
+    // Drawn proportionally within the frame's picture area.
+    image->setPixmap(QPixmap::fromImage(picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    image->show();
+    PhotoLabels[frame]->hide();
+}
+
+void TFormFoto::clearSheet()
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!Re[i]->document()->isEmpty())
+            Re[i]->clear();
+        setPicture(i, QByteArray());
+    }
+}
+
+void TFormFoto::fill(const PhotoAnnexSheet& sheet)
+{
+    for (int i = 0; i < 6; ++i) {
+        Re[i]->setPlainText(sheet.captions[i]);
+        setPicture(i, sheet.jpeg[i]);
+    }
+}
+
+void TFormFoto::FormActivate()
+{
+    Re[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormFoto::saveIfWanted()
+{
+    if (!isModified() || !host().askYesNo(SaveQuestion))
+        return true;
+    return TbSalvarClick();
+}
+
+void TFormFoto::TBtnNovoClick()
+{
+    if (!saveIfWanted())
+        return;
+    clearSheet();
+    fileName_.clear();
+    TbSalvar->setEnabled(false);
+}
+
+void TFormFoto::TbSairClick()
+{
+    close();
+}
+
+void TFormFoto::FormClose()
+{
+    // The window closes whatever happens here: the question is asked again until the sheet
+    // is saved or the user declines.
+    while (isModified() && host().askYesNo(SaveQuestion)) {
+        try {
+            if (TbSalvarClick())
+                break;
+        } catch (const UserError& e) {
+            host().error(e.text());
+        }
+    }
+    clearSheet();
+    TbSalvar->setEnabled(false);
+}
+
+void TFormFoto::TbtnAbrirClick()
+{
+    const auto opened = StoredWork::open(photoAnnexFileKind());
+    if (!opened)
+        return;
+    const PhotoAnnexSheet stored = photoAnnexSheet(opened->record);
+    fill(stored);
+    fileName_ = opened->fileName;
+    TbSalvar->setEnabled(false);
+}
+
+bool TFormFoto::TbSalvarClick()
+{
+    const StoredWork::Record record = photoAnnexRecord(sheet());
+    if (const auto bad = StoredWork::findUnsavableCharacter(record))
+        fail(bad->field >= 0 && bad->field < 6 ? Re[bad->field] : nullptr,
+             StoredWork::unsavableCharacterMessage(bad->character));
+    const QString name = StoredWork::saveAs(photoAnnexFileKind(), record, fileName_);
+    if (name.isEmpty())
+        return false;
+    fileName_ = name;
+    TbSalvar->setEnabled(false);
+    return true;
+}
+
+void TFormFoto::TBtnImprimirClick()
+{
+    TFormImpFoto dialog(photoAnnexReport(sheet()));
+    dialog.showModal();
+}
+
+void TFormFoto::ToolButton14Click()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void TFormFoto::ToolButton12Click()
+{
+#ifdef QUINTOR_HAS_CALENDAR
+    platform::createShowFree<TFormCalendario>();
+#endif
+}
+
+void TFormFoto::ToolButton4Click()
+{
+    HowToUseForm::open(HowTo::Foto);
+}
+
+void TFormFoto::Re1Change()
+{
+    TbSalvar->setEnabled(true);
+}
+
+void TFormFoto::FotoClick(int frame)
+{
+    const QString name = host().openFileName(QStringLiteral("Foto %1").arg(twoDigits(frame + 1)),
+                                             QStringLiteral("Fotos JPEG (*.jpg *.jpeg *.JPG *.JPEG)"));
+    if (name.isEmpty())
+        return;
+    setPicture(frame, loadJpegFile(name));
+    TbSalvar->setEnabled(true);
+}
+
+void TFormFoto::PopExcluirClick(int frame)
+{
+    const bool hadPicture = !jpeg_[frame].isEmpty();
+    if (!Re[frame]->document()->isEmpty())
+        Re[frame]->clear();
+    setPicture(frame, QByteArray());
+    if (hadPicture)
+        TbSalvar->setEnabled(true);
+}
+
+void TFormFoto::Criptografia()
+{
+    for (QTextEdit* re : Re)
+        re->setPlainText(UFuncao::TextCipher(QStringLiteral("C"), re->toPlainText()));
+}
+
+void TFormFoto::Descriptografia()
+{
+    for (QTextEdit* re : Re)
+        re->setPlainText(UFuncao::TextCipher(QStringLiteral("D"), re->toPlainText()));
+}

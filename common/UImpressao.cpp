@@ -1,0 +1,6 @@
+#include "common/UImpressao.h"
+
+TFormImpIvs::TFormImpIvs(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::Ivs), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "common/UImpressaoBenf.h"
+
+TFormImpBenf::TFormImpBenf(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::Benf), std::move(report))
+{
+}

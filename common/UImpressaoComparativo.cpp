@@ -1,0 +1,6 @@
+#include "common/UImpressaoComparativo.h"
+
+TFormImpComparativo::TFormImpComparativo(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::Comparativo), std::move(report))
+{
+}

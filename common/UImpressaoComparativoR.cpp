@@ -1,0 +1,6 @@
+#include "common/UImpressaoComparativoR.h"
+
+TFormImpComparativoR::TFormImpComparativoR(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::ComparativoR), std::move(report))
+{
+}

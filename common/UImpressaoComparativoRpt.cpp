@@ -1,0 +1,6 @@
+#include "common/UImpressaoComparativoRpt.h"
+
+TFormImpComparativoRpt::TFormImpComparativoRpt(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::ComparativoRpt), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "common/UImpressaoComparativopt.h"
+
+TFormImpComparativopt::TFormImpComparativopt(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::Comparativopt), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "common/UImpressaoICusto.h"
+
+TFormImpICusto::TFormImpICusto(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::ICusto), std::move(report))
+{
+}

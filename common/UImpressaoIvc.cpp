@@ -1,0 +1,6 @@
+#include "common/UImpressaoIvc.h"
+
+TFormImpIvc::TFormImpIvc(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::Ivc), std::move(report))
+{
+}

@@ -1,0 +1,9 @@
+// TFormImpIvc: the print dialog of the complete involutive results (three pages).
+#pragma once
+#include "common/ReportPrintDialog.h"
+
+class TFormImpIvc : public ReportPrintDialog {
+    Q_OBJECT
+public:
+    explicit TFormImpIvc(printing::Report report = {});
+};

@@ -1,0 +1,105 @@
+// The how-to guides and the factor rule: which guides can be opened, how a guide's window
+// looks and that its text can be read but not changed.
+#include "common/HowToUseForm.h"
+#include "common/URegraFator.h"
+#include "platform/Controls.h"
+#include "tests/support/FormTest.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+
+using namespace testing_support;
+
+namespace {
+
+using HowToUseFormTest = FormTest;
+
+TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
+{
+    QSet<QString> names;
+    QList<HowTo> written;
+    for (int i = 0; i < HowToCount; ++i) {
+        const HowTo guide = static_cast<HowTo>(i);
+        const HowToUseMember& m = howToUseMember(guide);
+        EXPECT_EQ(m.guide, guide);
+        names << m.formName;
+        if (HowToUseForm::hasText(guide))
+            written << guide;
+    }
+    EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
+    EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
+    EXPECT_EQ(written, (QList<HowTo>{HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto}));
+    EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
+}
+
+TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)
+{
+    struct Row {
+        HowTo guide;
+        QSize outer;
+        const char* firstLine;
+        const char* fileType;
+    };
+    const Row rows[] = {
+        {HowTo::Comparativo, {768, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS URBANOS", ".CMP"},
+        {HowTo::ComparativoR, {750, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS RURAIS", ".CMR"},
+        {HowTo::Foto, {766, 579}, "ANEXO FOTOGRÁFICO", ".FTG"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.firstLine);
+        HowToUseForm guide(r.guide);
+        EXPECT_EQ(guide.caption(), QStringLiteral("Quintor 6.0 - Como Utilizar"));
+        EXPECT_EQ(guide.size() + QSize(16, 38), r.outer);
+        const QString text = guide.Memo1->toPlainText();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(r.firstLine)));
+        EXPECT_TRUE(text.contains(QString::fromLatin1(r.fileType)));
+        EXPECT_TRUE(guide.Memo1->isReadOnly());
+        host.onModal<HowToUseForm>([&](HowToUseForm& g) {
+            EXPECT_EQ(focusName(&g), QStringLiteral("Memo1"));
+            EXPECT_EQ(g.Memo1->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(g.Memo1->textCursor().position(), 0);
+            type(&g, QStringLiteral("Memo1"), QStringLiteral("xyz"));
+            EXPECT_EQ(g.Memo1->toPlainText(), text);
+            // Scrolled down and shown again: from the first line once more.
+            g.Memo1->verticalScrollBar()->setValue(g.Memo1->verticalScrollBar()->maximum());
+        });
+        guide.showModal();
+        host.onModal<HowToUseForm>([&](HowToUseForm& g) { EXPECT_EQ(g.Memo1->verticalScrollBar()->value(), 0); });
+        guide.showModal();
+    }
+    // The rural guide's other file type never leaks into the urban one, nor the reverse.
+    EXPECT_FALSE(HowToUseForm(HowTo::Comparativo).Memo1->toPlainText().contains(QStringLiteral(".CMR")));
+    EXPECT_FALSE(HowToUseForm(HowTo::ComparativoR).Memo1->toPlainText().contains(QStringLiteral(".CMP")));
+}
+
+TEST_F(HowToUseFormTest, TheFactorRuleGivesTheThreeRulesAndCloses)
+{
+    TFormRegraFator rule;
+    EXPECT_EQ(rule.size() + QSize(16, 38), QSize(639, 319));
+    const QString text = rule.MGrad->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("REGRA PARA UTILIZAÇÃO DOS FATORES DE HOMOGENEIZAÇÃO")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fator IGUAL a 1,00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fator MENOR que 1,00 ( Ex: 0,95 - 0,90 - 0,70 )")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fator MAIOR que 1,00 ( Ex: 1,05 - 1,10 - 1,35 )")));
+    host.onModal<TFormRegraFator>([](TFormRegraFator& f) {
+        click(&f, QStringLiteral("BtnFechar1"));
+        EXPECT_FALSE(f.isVisible());
+    });
+    rule.showModal();
+}
+
+TEST(PlatformToolBar, ItsFaceTakesTheColourItWasGiven)
+{
+    QWidget window;
+    window.resize(200, 40);
+    platform::toolBar(&window, QStringLiteral("ToolBar1"), {0, 0, 200, 29}, platform::Colors::mediumGray);
+    window.show();
+    QImage shot(window.size(), QImage::Format_RGB32);
+    window.render(&shot);
+    EXPECT_EQ(QColor(shot.pixel(150, 14)), platform::Colors::mediumGray);
+}
+
+} // namespace
