@@ -1,6 +1,8 @@
 #include "app/UnitPrincipalSP.h"
 
+#include "common/UFoto.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Guard.h"
 
 #include <QFrame>
@@ -39,7 +41,7 @@ const int RowTop[5] = {4, 30, 57, 83, 110};
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BtnAnexoFoto"), {}},    // TFormFoto, the photo annex (common/UFoto.h)
+        {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
         {QStringLiteral("BbtnArea"), {}},        // TFormArea
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro

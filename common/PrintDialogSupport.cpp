@@ -7,10 +7,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 
-#if __has_include("common/UGPdf.h")
 #include "common/UGPdf.h"
-#define QUINTOR_HAS_PDF_GUIDE 1
-#endif
 
 using namespace platform;
 
@@ -58,7 +55,5 @@ void printWithProgress(QProgressBar* bar, const printing::Report& report, const 
 
 void showPdfGuide()
 {
-#ifdef QUINTOR_HAS_PDF_GUIDE
     platform::createShowFree<TFormGpdf1>();
-#endif
 }

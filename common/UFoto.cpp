@@ -19,10 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#if __has_include("common/UCalendario.h")
 #include "common/UCalendario.h"
-#define QUINTOR_HAS_CALENDAR 1
-#endif
 
 using namespace platform;
 
@@ -269,9 +266,7 @@ void TFormFoto::ToolButton14Click()
 
 void TFormFoto::ToolButton12Click()
 {
-#ifdef QUINTOR_HAS_CALENDAR
     platform::createShowFree<TFormCalendario>();
-#endif
 }
 
 void TFormFoto::ToolButton4Click()

@@ -2,7 +2,10 @@
 #include "comparison/UCom1Links.h"
 
 #include "app/UnitPrincipalSP.h"
+#include "common/HowToUseForm.h"
 #include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "common/URegraFator.h"
 #include "platform/Form.h"
 
 namespace {
@@ -44,7 +47,7 @@ ToolbarOpeners UrbanFullReportOpeners()
 {
     ToolbarOpeners openers;
     openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    // howToUse: TFormUTComparativo
+    openers.howToUse = [] { HowToUseForm::open(HowTo::Comparativo); };
     return openers;
 }
 
@@ -55,11 +58,13 @@ std::vector<MenuEntry> UrbanFullReportMenu()
     // TFormTabImov, the support menu FormPrincipalSP (not freed), TFormRegraFator.
     return {
         {QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"), {}, {}},
-        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"), {}, {}},
+        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
+         [] { platform::createShowFree<TFormFoto>(); }, {}},
         sheetMenu(QStringLiteral("FichasdeAmostras1"), QStringLiteral("Fichas de Amostras"), QStringLiteral("1")),
         sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
         {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"), {}, {}},
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), [] { FormPrincipalSP->showModal(); }, {}},
-        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), {}, {}},
+        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
+         {}},
     };
 }

@@ -3,7 +3,10 @@
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UCom1.h"
+#include "common/HowToUseForm.h"
 #include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "common/URegraFator.h"
 #include "tests/support/FormTest.h"
 
 #include <QAction>
@@ -36,18 +39,29 @@ TEST_F(ComparisonOpenersTest, UrbanMenuOpensAFreshInputFormEachTime)
     }
 }
 
-TEST_F(ComparisonOpenersTest, InputFormOpensTheCalendarAndTheSupportMenu)
+TEST_F(ComparisonOpenersTest, InputFormOpensItsToolsAndTheSupportMenuItsPhotoAnnex)
 {
     TFormComparativo1 form;
     host.onModal<TFormComparativo1>([&](TFormComparativo1& f) {
         host.onModal<TFormCalendario>([](TFormCalendario&) {});
         find<QToolButton>(&f, QStringLiteral("TbCalendario"))->click();
-        host.onModal<TFormPrincipalSP>([](TFormPrincipalSP&) {});
+        host.onModal<HowToUseForm>([](HowToUseForm&) {});
+        find<QToolButton>(&f, QStringLiteral("ToolButton4"))->click();
+        host.onModal<TFormPrincipalSP>([&](TFormPrincipalSP& menu) {
+            host.onModal<TFormFoto>([](TFormFoto&) {});
+            click(&menu, QStringLiteral("BtnAnexoFoto"));
+        });
         find<QAction>(&f, QStringLiteral("MduloSuporte1"))->trigger();
+        host.onModal<TFormFoto>([](TFormFoto&) {});
+        find<QAction>(&f, QStringLiteral("AnexoFotografico1"))->trigger();
+        host.onModal<TFormRegraFator>([](TFormRegraFator&) {});
+        find<QAction>(&f, QStringLiteral("RegraFator1"))->trigger();
     });
     form.showModal();
-    EXPECT_EQ(host.modalForms, (QStringList{QStringLiteral("FormComparativo1"), QStringLiteral("FormCalendario"),
-                                            QStringLiteral("FormPrincipalSP")}));
+    EXPECT_EQ(host.modalForms,
+              (QStringList{QStringLiteral("FormComparativo1"), QStringLiteral("FormCalendario"),
+                           QStringLiteral("FormUTComparativo"), QStringLiteral("FormPrincipalSP"),
+                           QStringLiteral("FormFoto"), QStringLiteral("FormFoto"), QStringLiteral("FormRegraFator")}));
 }
 
 } // namespace
