@@ -8,12 +8,14 @@
 #include "platform/Numbers.h"
 
 #include <QFontMetrics>
-#include <utility>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <utility>
 
 using namespace platform;
 

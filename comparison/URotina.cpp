@@ -16,8 +16,6 @@ using namespace platform;
 
 namespace {
 
-using Row = FactorCalculatorLayout::Row;
-using SupportCalc::Outcome;
 
 const FactorCalculatorLayout ZoningLayout{
     "FATOR DE ZONEAMENTO (APROVEITAMENTO)",

@@ -93,10 +93,11 @@ TEST_F(ReferenceTableForms, UrbanTablesShowTheirLabelsAndNoValue)
             EXPECT_EQ(writtenCells(find<QTableWidget>(&f, QString::fromStdString(name))), count) << name;
         for (int r = 2; r < 12; ++r)
             EXPECT_EQ(cellText(top, 2, r), "") << "StgTop value row " << r;
-        for (const char* caption : {"Panel2Obs", "Panel2Autor", "Panel7Autor", "Panel5Autor"})
-            EXPECT_TRUE(textOf(&f, QString::fromLatin1(caption)) == QStringLiteral("Obs:")
-                        || textOf(&f, QString::fromLatin1(caption)) == QStringLiteral("Autor:"))
-                << caption;
+        // The captions stand alone: nothing follows "Obs:" or "Autor:".
+        const std::map<std::string, std::string> captions{
+            {"Panel2Obs", "Obs:"}, {"Panel2Autor", "Autor:"}, {"Panel7Autor", "Autor:"}, {"Panel5Autor", "Autor:"}};
+        for (const auto& [name, text] : captions)
+            EXPECT_EQ(textOf(&f, QString::fromStdString(name)).toStdString(), text);
 
         expectReadOnlyAndWheelScrolls(f, "StgSind");
         first = snapshot(&f);
