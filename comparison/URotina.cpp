@@ -16,7 +16,6 @@ using namespace platform;
 
 namespace {
 
-
 const FactorCalculatorLayout ZoningLayout{
     "FATOR DE ZONEAMENTO (APROVEITAMENTO)",
     nullptr,
