@@ -334,13 +334,17 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     }
     if (type != QEvent::Wheel && type != QEvent::KeyPress)
         return false;
-    // Act once per event: it may be delivered to the same control twice, and a key a control
-    // ignores travels on to its parents, where it was already seen.
-    if (event == lastEvent_)
-        return false;
-    if (type == QEvent::KeyPress && focusWidget() && watched != focusWidget())
-        return false;
-    lastEvent_ = event;
+    // Act once per key press: it may be delivered to the same control twice, and a key a control
+    // ignores travels on to its parents, where it was already seen. A wheel event is consumed by
+    // its first receiver in the form, so every one seen is a new notch, even when Qt delivers it
+    // at the address of the one before (as the window system's wheel events all are).
+    if (type == QEvent::KeyPress) {
+        if (event == lastEvent_)
+            return false;
+        if (focusWidget() && watched != focusWidget())
+            return false;
+        lastEvent_ = event;
+    }
     if (type == QEvent::Wheel) {
         if (!wheelScroll_)
             return false;

@@ -1,0 +1,12 @@
+// The two menu items every support calculator and reference table of the comparison carries
+// besides its own work: the support menu and the bibliography.
+#pragma once
+
+namespace SupportMenuActions {
+
+// "Módulo Suporte": shows the support menu modally (it lives from start-up and is not freed).
+void ShowSupportModuleMenu();
+// "Bibliografia": creates the bibliography, shows it modally and frees it.
+void ShowBibliography();
+
+} // namespace SupportMenuActions

@@ -1,0 +1,51 @@
+// "Funções de Apoio" of the urban comparisons: fourteen stand-alone calculators of
+// homogenisation factors on one scrolling form. Nothing is handed to the form that opened it.
+#pragma once
+#include "platform/Form.h"
+
+#include <vector>
+
+class QAction;
+class QToolBar;
+class QToolButton;
+class CalculatorPanel;
+class EquivalentAreaCalculator;
+class FactorCalculator;
+class RossHeideckeCalculator;
+class SalubrityCalculator;
+class SlopeCalculator;
+
+class TFormRotina : public platform::Form {
+    Q_OBJECT
+public:
+    TFormRotina();
+
+    QAction* MduloSuporte1;
+    QAction* Bibliografia1;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton2;
+
+    // The calculators, top to bottom.
+    EquivalentAreaCalculator* EquivalentArea;
+    FactorCalculator* ForcedSale;
+    SalubrityCalculator* Salubrity;
+    SlopeCalculator* Slope;
+    FactorCalculator* Zoning;
+    FactorCalculator* Area;
+    FactorCalculator* Frontage;
+    FactorCalculator* Depth;
+    FactorCalculator* Topography;
+    FactorCalculator* Location;
+    FactorCalculator* Finish;
+    FactorCalculator* TimeUpdate;
+    FactorCalculator* StraightLine;
+    RossHeideckeCalculator* RossHeidecke;
+
+    std::vector<CalculatorPanel*> calculators() const;
+
+    void FormActivate() override;
+    void FormClose() override;
+    void ToolButton2Click();
+    void MduloSuporte1Click();
+    void Bibliografia1Click();
+};
