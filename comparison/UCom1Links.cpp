@@ -1,8 +1,10 @@
 // Every link of the urban full report's input form to forms of other units sits here.
 #include "comparison/UCom1Links.h"
 
-#include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
+#include "comparison/SupportMenuActions.h"
+#include "comparison/URotina.h"
+#include "comparison/UTabImoveis.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/URegraFator.h"
@@ -57,13 +59,15 @@ std::vector<MenuEntry> UrbanFullReportMenu()
     // TFormBPersonalizado), the subject sheets (TFormBApartamentoV .. TFormBPersonalizadoV),
     // TFormTabImov, the support menu FormPrincipalSP (not freed), TFormRegraFator.
     return {
-        {QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"), {}, {}},
+        {QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"),
+         [] { platform::createShowFree<TFormRotina>(); }, {}},
         {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
          [] { platform::createShowFree<TFormFoto>(); }, {}},
         sheetMenu(QStringLiteral("FichasdeAmostras1"), QStringLiteral("Fichas de Amostras"), QStringLiteral("1")),
         sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
-        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"), {}, {}},
-        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), [] { FormPrincipalSP->showModal(); }, {}},
+        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+         [] { platform::createShowFree(FormTabImov); }, {}},
+        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
         {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
          {}},
     };

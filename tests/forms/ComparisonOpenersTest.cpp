@@ -3,6 +3,8 @@
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UCom1.h"
+#include "comparison/URotina.h"
+#include "comparison/UTabImoveis.h"
 #include "common/HowToUseForm.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
@@ -56,12 +58,17 @@ TEST_F(ComparisonOpenersTest, InputFormOpensItsToolsAndTheSupportMenuItsPhotoAnn
         find<QAction>(&f, QStringLiteral("AnexoFotografico1"))->trigger();
         host.onModal<TFormRegraFator>([](TFormRegraFator&) {});
         find<QAction>(&f, QStringLiteral("RegraFator1"))->trigger();
+        host.onModal<TFormRotina>([](TFormRotina&) {});
+        find<QAction>(&f, QStringLiteral("FunesdeApoio1"))->trigger();
+        host.onModal<TFormTabImov>([](TFormTabImov&) {});
+        find<QAction>(&f, QStringLiteral("abelasdeApoio1"))->trigger();
     });
     form.showModal();
     EXPECT_EQ(host.modalForms,
               (QStringList{QStringLiteral("FormComparativo1"), QStringLiteral("FormCalendario"),
                            QStringLiteral("FormUTComparativo"), QStringLiteral("FormPrincipalSP"),
-                           QStringLiteral("FormFoto"), QStringLiteral("FormFoto"), QStringLiteral("FormRegraFator")}));
+                           QStringLiteral("FormFoto"), QStringLiteral("FormFoto"), QStringLiteral("FormRegraFator"),
+                           QStringLiteral("FormRotina"), QStringLiteral("FormTabImov")}));
 }
 
 } // namespace
