@@ -85,7 +85,7 @@ ResultPage3::ResultPage3(const QString& formName, ReportSide side, const Compari
     const QFont bold = boldLabelFont();
     const QFont small = Font::arial(11);
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 770, 29});
+    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 752, 29}); // clear of the scroll bar
     ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
     ToolBar1->setVisible(side == ReportSide::Rural);
 
