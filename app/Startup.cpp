@@ -9,6 +9,12 @@
 #include "app/UnitPrincipalIV.h"
 #include "app/UnitPrincipalRD.h"
 #include "app/UnitPrincipalSP.h"
+#include "comparison/UComRes1.h"
+#include "comparison/UComRes1R.h"
+#include "comparison/UComRes2.h"
+#include "comparison/UComRes2R.h"
+#include "comparison/UComRes3.h"
+#include "comparison/UComRes3R.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -17,6 +23,8 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <functional>
+#include <vector>
 
 void SetUpApplication()
 {
@@ -38,38 +46,54 @@ void SetUpApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+namespace {
+
+// How to free the start-up forms, in creation order.
+std::vector<std::function<void()>>& destroyers()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+// Creates a start-up form into its form variable and remembers how to free it.
+template <class T>
+void create(T*& variable)
+{
+    variable = new T;
+    destroyers().push_back([&variable] {
+        delete variable;
+        variable = nullptr;
+    });
+}
+
+} // namespace
+
 // The start-up forms in creation order; each row names its place in the program's table.
 void CreateStartupForms()
 {
-    FormEntrada = new TFormEntrada;     // 1
-    FormPrincipal = new TFormPrincipal; // 2
-    FormPrincipalCP = new TFormPrincipalCP;   // 9
-    FormPrincipalBF = new TFormPrincipalBF;   // 10
-    FormPrincipalIV = new TFormPrincipalIV;   // 11
-    FormPrincipalSP = new TFormPrincipalSP;   // 12
-    FormPrincipalCPR = new TFormPrincipalCPR; // 13
-    FormPrincipalRD = new TFormPrincipalRD;   // 14
-    FormPrincipalBFR = new TFormPrincipalBFR; // 18
+    create(FormEntrada);      // 1
+    create(FormPrincipal);    // 2
+    create(FormComRes1);      // 3
+    create(FormComRes2);      // 4
+    create(FormComRes3);      // 5
+    create(FormPrincipalCP);  // 9
+    create(FormPrincipalBF);  // 10
+    create(FormPrincipalIV);  // 11
+    create(FormPrincipalSP);  // 12
+    create(FormPrincipalCPR); // 13
+    create(FormPrincipalRD);  // 14
+    create(FormPrincipalBFR); // 18
+    create(FormComRes1R);     // 19
+    create(FormComRes2R);     // 20
+    create(FormComRes3R);     // 21
 }
 
+// The last created first.
 void DestroyStartupForms()
 {
-    delete FormPrincipalBFR; // 18
-    FormPrincipalBFR = nullptr;
-    delete FormPrincipalRD; // 14
-    FormPrincipalRD = nullptr;
-    delete FormPrincipalCPR; // 13
-    FormPrincipalCPR = nullptr;
-    delete FormPrincipalSP; // 12
-    FormPrincipalSP = nullptr;
-    delete FormPrincipalIV; // 11
-    FormPrincipalIV = nullptr;
-    delete FormPrincipalBF; // 10
-    FormPrincipalBF = nullptr;
-    delete FormPrincipalCP; // 9
-    FormPrincipalCP = nullptr;
-    delete FormPrincipal;
-    FormPrincipal = nullptr;
-    delete FormEntrada;
-    FormEntrada = nullptr;
+    auto& list = destroyers();
+    while (!list.empty()) {
+        list.back()();
+        list.pop_back();
+    }
 }

@@ -1,0 +1,58 @@
+// Pieces the full report's result pages share: the read-only result edit, the label with a
+// dot leader that ends in its unit, the navy arrows of page 3 and the number masks.
+#pragma once
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace resultpages {
+
+// Amounts, limits and values in R$.
+inline const QString MoneyMask = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
+// Mean deviation and variance.
+inline const QString SixDecimalsMask = QStringLiteral("#,######0.000000;(#,######0.000000);#,######0.000000");
+// The D/S ratios of the Chauvenet screening.
+inline const QString FourDecimalsMask = QStringLiteral("#,####0.0000;(#,####0.0000);#,####0.0000");
+
+// The pages' labels: Arial 12 px.
+QFont labelFont();
+QFont boldLabelFont();
+
+// A read-only result edit on a cream background.
+QLineEdit* resultEdit(QWidget* parent, const QString& name, QRect rect, const QFont& font = labelFont());
+
+// caption, a run of dots and unit, as wide as fits in width pixels in font:
+// "Nº de amostras.............(Ud):".
+QString dotLeader(const QString& caption, const QString& unit, const QFont& font, int width);
+
+// A navy arrow along the widget's width, pointing left or right.
+class Arrow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Direction { Left, Right };
+    Arrow(QWidget* parent, const QString& name, QRect rect, Direction direction);
+    Direction direction() const { return direction_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Direction direction_;
+};
+
+} // namespace resultpages
+
+// The two full reports whose pages share one class each: their texts differ in units.
+enum class ReportSide { Urban, Rural };
+
+namespace resultpages {
+
+// "(R$/m2)" or "(R$/ha)".
+QString unitValueText(ReportSide side);
+// "(m2)" or "(ha)".
+QString areaText(ReportSide side);
+
+} // namespace resultpages
