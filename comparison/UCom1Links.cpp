@@ -2,7 +2,11 @@
 #include "comparison/UCom1Links.h"
 
 #include "common/HowToUseForm.h"
+#include "comparison/ResultPage1.h"
+#include "comparison/ResultPage3.h"
 #include "comparison/SupportMenuActions.h"
+#include "comparison/UComRes1.h"
+#include "comparison/UComRes3.h"
 #include "comparison/URotina.h"
 #include "comparison/UTabImoveis.h"
 #include "common/UCalendario.h"
@@ -12,15 +16,6 @@
 
 namespace {
 
-// Result pages 1 and 3 of the urban full report (FormComRes1, FormComRes3).
-class UrbanPages : public ComparisonResultPages {
-public:
-    void showFirstPage(const FirstPageTexts&) override {}
-    void clearTotalValue() override {}
-    void clearComputedResults() override {}
-    void clearSubjectArea() override {}
-    void clearReportInputs() override {}
-};
 
 // A menu of the data sheets of the eight property types and the custom sheet.
 MenuEntry sheetMenu(const QString& name, const QString& caption, const QString& suffix)
@@ -40,9 +35,47 @@ MenuEntry sheetMenu(const QString& name, const QString& caption, const QString& 
 
 } // namespace
 
+// ----- the result pages of a full report ------------------------------------------------
+
+FullReportPages::FullReportPages(std::function<ResultPage1*()> page1, std::function<ResultPage3*()> page3)
+    : page1_(std::move(page1)), page3_(std::move(page3))
+{
+}
+
+void FullReportPages::showFirstPage(const FirstPageTexts& texts)
+{
+    ResultPage1* page = page1_();
+    page->Ed5->setText(texts.Ed5);
+    page->Ed9->setText(texts.Ed9);
+    page->Ed12->setText(texts.Ed12);
+    page->showModal();
+}
+
+void FullReportPages::clearTotalValue()
+{
+    page3_()->Ed7a->clear();
+}
+
+void FullReportPages::clearComputedResults()
+{
+    page3_()->ClearComputedResults();
+}
+
+void FullReportPages::clearSubjectArea()
+{
+    page3_()->Ed5a->clear();
+}
+
+void FullReportPages::clearReportInputs()
+{
+    page3_()->ClearReportFields();
+}
+
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()
 {
-    return std::make_unique<UrbanPages>();
+    // The start-up pages, looked up when used: the form may be built before they are.
+    return std::make_unique<FullReportPages>([] { return static_cast<ResultPage1*>(FormComRes1); },
+                                             [] { return static_cast<ResultPage3*>(FormComRes3); });
 }
 
 ToolbarOpeners UrbanFullReportOpeners()

@@ -3,8 +3,28 @@
 #pragma once
 #include "comparison/ComparisonInputDescriptor.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class ResultPage1;
+class ResultPage3;
+
+// The result pages of one side of the full report as its input form sees them: it writes the
+// statistics into page 1 and shows it, and empties fields of page 3.
+class FullReportPages : public ComparisonResultPages {
+public:
+    FullReportPages(std::function<ResultPage1*()> page1, std::function<ResultPage3*()> page3);
+    void showFirstPage(const FirstPageTexts& texts) override;
+    void clearTotalValue() override;
+    void clearComputedResults() override;
+    void clearSubjectArea() override;
+    void clearReportInputs() override;
+
+private:
+    std::function<ResultPage1*()> page1_;
+    std::function<ResultPage3*()> page3_;
+};
 
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages();
 ToolbarOpeners UrbanFullReportOpeners();
