@@ -19,7 +19,7 @@
 #include <vector>
 
 // Where an identification field's text goes in the report header.
-enum class HeaderSlot { None, Identification, ReportType, District, City, State, Requester, Street, Number, Complement };
+enum class HeaderSlot { None, Identification, ReportType, District, City, State, Requester, Street, Number, Complement, Date };
 
 struct IdentificationField {
     enum class Kind { Edit, MaskEdit, ListCombo, EditCombo };

@@ -91,7 +91,7 @@ std::vector<IdentificationField> urbanIdentification()
     state.items = states();
     fields.push_back(state);
     IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::None);
+        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::Date);
     date.mask = QStringLiteral("!99/99/0000;1;_");
     date.last = true; // the date comes last in the form's tab order
     fields.push_back(date);

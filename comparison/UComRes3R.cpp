@@ -1,6 +1,11 @@
 #include "comparison/UComRes3R.h"
 
+#include "common/UImpressaoComparativoR.h"
+#include "comparison/FullReportPrint.h"
 #include "comparison/UComRes1R.h"
+#include "comparison/SupportMenuActions.h"
+#include "comparison/URotinaR.h"
+#include "platform/Form.h"
 
 TFormComRes3R* FormComRes3R = nullptr;
 
@@ -14,7 +19,11 @@ TFormComRes3R::TFormComRes3R()
 // Those not yet in the program leave their button or menu item without action.
 
 // The report's print dialog, TFormImpComparativoR: created, shown and freed.
-void TFormComRes3R::openPrintDialog() {}
+void TFormComRes3R::openPrintDialog()
+{
+    TFormImpComparativoR dialog(FullReportPrint::Rural());
+    dialog.showModal();
+}
 
 // The rural price-estimate chart page, FormComRes4R.
 void TFormComRes3R::showPriceChart() {}
@@ -23,7 +32,13 @@ void TFormComRes3R::showPriceChart() {}
 void TFormComRes3R::showDispersionChart() {}
 
 // The rural support calculators, TFormRotinaR: created, shown and freed.
-void TFormComRes3R::openSupportCalculators() {}
+void TFormComRes3R::openSupportCalculators()
+{
+    platform::createShowFree<TFormRotinaR>();
+}
 
 // The support module's menu, FormPrincipalSP.
-void TFormComRes3R::showSupportMenu() {}
+void TFormComRes3R::showSupportMenu()
+{
+    SupportMenuActions::ShowSupportModuleMenu();
+}
