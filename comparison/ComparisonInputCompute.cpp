@@ -137,6 +137,13 @@ void ComparisonInputForm::BtnAvancarClick()
     if (k < 1 || k > 10)
         fail(Ed21, QStringLiteral("O Nº de fatores é inválido! 1 <= N2 <= 10 !!!!"));
 
+    settleBuiltTable();
+}
+
+void ComparisonInputForm::settleBuiltTable()
+{
+    const int n = data_.SampleCount;
+    const int k = data_.FactorCount;
     Label7->show();
     for (QPushButton* b : {BtnDesmarcar, BtnValidar, Button1, BtnValidarFator})
         b->show();

@@ -132,6 +132,8 @@ ComparisonInputDescriptor UrbanFullReportInput()
         "Atenção!!!!\rO Conjunto (Multiplicação) de Fatores Extrapola os Parâmetros Limites da Norma.\r\rO resultado "
         "da multiplicação dos fatores de uma amostra deve estar contido\rdentro do limite recomendado pela Norma. "
         "(vide item 3 deste formulário).\r\rObs: Descartado o Fator de Oferta");
+    d.storedWorkType = QStringLiteral("CMP");
+    d.storedWorkDescription = QStringLiteral("Laudo Comparativo");
     d.data = &UrbanFullReport;
     d.resultPages = UrbanFullReportPages;
     d.openers = UrbanFullReportOpeners();

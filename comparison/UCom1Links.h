@@ -20,6 +20,8 @@ public:
     void clearComputedResults() override;
     void clearSubjectArea() override;
     void clearReportInputs() override;
+    QStringList reportFields() const override;
+    void setReportFields(const QStringList& fields) override;
 
 private:
     std::function<ResultPage1*()> page1_;

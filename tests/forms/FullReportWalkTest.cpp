@@ -126,6 +126,7 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
             });
             click(&form, QStringLiteral("BtnAvancar1"));
             EXPECT_EQ(focusName(&form), QStringLiteral("Ed11")); // back from the pages
+            host.answerNext(false);                               // leaving without saving
         });
         click(&menu, QStringLiteral("BBtnComp"));
     });
