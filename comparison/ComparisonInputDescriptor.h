@@ -146,3 +146,18 @@ struct ComparisonInputDescriptor {
     ToolbarOpeners openers;
     std::vector<MenuEntry> menu;
 };
+
+// What the descriptors of the input forms share.
+namespace ComparisonInput {
+
+// An identification field: name, kind, label, place, maximum length, hint and header slot.
+IdentificationField field(const char* name, IdentificationField::Kind kind, const char* label, QRect rect,
+                          int maxLength, const char* hint, HeaderSlot slot);
+// The grades of fundamentation "0" to "3".
+QStringList Grades();
+// "Laudo simplificado", "Laudo completo", "Laudo de uso restrito".
+QStringList ReportTypes();
+// The 27 states, in list order.
+QStringList StateNames();
+
+} // namespace ComparisonInput

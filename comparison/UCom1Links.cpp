@@ -1,4 +1,4 @@
-// Every link of the urban full report's input form to forms of other units sits here.
+// Every link of the full report's input forms, urban and rural, to forms of other units sits here.
 #include "comparison/UCom1Links.h"
 
 #include "common/HowToUseForm.h"
@@ -6,8 +6,12 @@
 #include "comparison/ResultPage3.h"
 #include "comparison/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
+#include "comparison/UComRes1R.h"
 #include "comparison/UComRes3.h"
+#include "comparison/UComRes3R.h"
 #include "comparison/URotina.h"
+#include "comparison/URotinaR.h"
+#include "comparison/UTabImovR1.h"
 #include "comparison/UTabImoveis.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
@@ -119,6 +123,39 @@ std::vector<MenuEntry> UrbanFullReportMenu()
         sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
         {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
          [] { platform::createShowFree(FormTabImov); }, {}},
+        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
+        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
+         {}},
+    };
+}
+
+// ----- the rural full report ----------------------------------------------------------------
+
+std::unique_ptr<ComparisonResultPages> RuralFullReportPages()
+{
+    return std::make_unique<FullReportPages>([] { return static_cast<ResultPage1*>(FormComRes1R); },
+                                             [] { return static_cast<ResultPage3*>(FormComRes3R); });
+}
+
+ToolbarOpeners RuralFullReportOpeners()
+{
+    ToolbarOpeners openers;
+    openers.calendar = [] { platform::createShowFree(FormCalendario); };
+    openers.howToUse = [] { HowToUseForm::open(HowTo::ComparativoR); };
+    return openers;
+}
+
+std::vector<MenuEntry> RuralFullReportMenu()
+{
+    // No data sheets: the rural support calculators and tables, the photo annex, the support
+    // menu (not freed) and the factor rule.
+    return {
+        {QStringLiteral("FunesdeApoio2"), QStringLiteral("Funções de Apoio"),
+         [] { platform::createShowFree<TFormRotinaR>(); }, {}},
+        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
+         [] { platform::createShowFree<TFormFoto>(); }, {}},
+        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+         [] { platform::createShowFree(FormTabImovR1); }, {}},
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
         {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
          {}},

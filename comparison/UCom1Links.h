@@ -1,5 +1,5 @@
-// Where the urban full report's input form meets forms of other units: the result pages it
-// writes and shows, and the forms its tool bar and main menu open.
+// Where the full report's input forms, urban and rural, meet forms of other units: the result
+// pages they write and show, and the forms their tool bars and main menus open.
 #pragma once
 #include "comparison/ComparisonInputDescriptor.h"
 
@@ -31,3 +31,7 @@ private:
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages();
 ToolbarOpeners UrbanFullReportOpeners();
 std::vector<MenuEntry> UrbanFullReportMenu();
+
+std::unique_ptr<ComparisonResultPages> RuralFullReportPages();
+ToolbarOpeners RuralFullReportOpeners();
+std::vector<MenuEntry> RuralFullReportMenu();

@@ -1,6 +1,7 @@
 // Stored work of the full report's input forms, urban (".CMP") and rural (".CMR"): "Gravar",
 // "Abrir", "Novo" and the question on leaving with unsaved changes.
 #include "comparison/UCom1.h"
+#include "comparison/UCom1R.h"
 #include "tests/support/FormTest.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ std::vector<Side> sides()
 {
     return {
         {"urbano", [] { return std::unique_ptr<ComparisonInputForm>(new TFormComparativo1); }, UrbanFullReport, "CMP",
+         "2"},
+        {"rural", [] { return std::unique_ptr<ComparisonInputForm>(new TFormComparativo1R); }, RuralFullReport, "CMR",
          "2"},
     };
 }
@@ -173,6 +176,7 @@ TEST_F(ComparisonStoredWorkTest, AFilledTableComesBackAsItWasSaved)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
+        host.questions.clear();
         QStringList savedPage3;
         auto saved = open(side, savedPage3);
         fillEverything(*saved, side, savedPage3);
@@ -227,6 +231,7 @@ TEST_F(ComparisonStoredWorkTest, ADamagedFileLeavesTheFormAsItWas)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
+        host.questions.clear();
         QStringList page3;
         auto form = open(side, page3);
         fillEverything(*form, side, page3);
@@ -318,6 +323,7 @@ TEST_F(ComparisonStoredWorkTest, NovoAsksFirstThenGivesAFreshForm)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
+        host.questions.clear();
         QStringList freshPage3 = FreshReportFields();
         auto fresh = open(side, freshPage3);
         const Snapshot freshState = snapshot(fresh.get());
@@ -368,6 +374,7 @@ TEST_F(ComparisonStoredWorkTest, LeavingWithUnsavedChangesSavesOnSim)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
+        host.questions.clear();
         QStringList page3;
         auto form = open(side, page3);
         type(form.get(), QStringLiteral("Ed11"), QStringLiteral("Laudo 3"));
@@ -400,6 +407,7 @@ TEST_F(ComparisonStoredWorkTest, ACharacterBeyondLatin1IsRefusedWithTheFocusOnIt
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
+        host.questions.clear();
         QStringList page3;
         auto form = open(side, page3);
         form->Ed13->setText(QStringLiteral("Solicitante €"));

@@ -2,12 +2,18 @@
 // pages 1 to 3, the print dialog and the PDF; and what the printed report is made of.
 #include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
+#include "app/UnitPrincipalCPR.h"
 #include "common/UImpressaoComparativo.h"
+#include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/UCom1.h"
+#include "comparison/UCom1R.h"
 #include "comparison/UComRes1.h"
+#include "comparison/UComRes1R.h"
 #include "comparison/UComRes2.h"
+#include "comparison/UComRes2R.h"
 #include "comparison/UComRes3.h"
+#include "comparison/UComRes3R.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 
@@ -206,6 +212,151 @@ TEST_F(FullReportWalkTest, SheetsShowWhatThePagesShowWhenTheReportIsBuilt)
     EXPECT_EQ(more.report().pageCount(), 4);
     printing::renderPage(more.report(), 3);
     EXPECT_EQ(painted, 1);
+}
+
+// ----- the two reports side by side ----------------------------------------------------
+
+// Everything a report's pages show, edit by edit, and its words and notes.
+QStringList pagesText(std::initializer_list<QWidget*> pages)
+{
+    QStringList texts;
+    for (QWidget* page : pages) {
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            texts << page->objectName() + u'.' + e->objectName() + u'=' + e->text();
+        for (QPlainTextEdit* m : page->findChildren<QPlainTextEdit*>())
+            texts << page->objectName() + u'.' + m->objectName() + u'=' + m->toPlainText();
+        for (QTextEdit* m : page->findChildren<QTextEdit*>())
+            texts << page->objectName() + u'.' + m->objectName() + u'=' + m->toPlainText();
+    }
+    return texts;
+}
+
+// The members of a data set, as text.
+QStringList dataText(const ComparisonDataSet& d)
+{
+    const auto list = [](const std::vector<double>& v) {
+        QStringList l;
+        for (double x : v)
+            l << QString::number(x, 'g', 17);
+        return l.join(u' ');
+    };
+    QStringList t{list(d.HomogenisedValues), list(d.UnitValues), list(d.OfferedPrices), list(d.EquivalentAreas),
+                  QString::number(d.SampleCount), QString::number(d.FactorCount),
+                  QString::number(d.HomogenisedSum, 'g', 17), QString::number(d.HomogenisedMean, 'g', 17),
+                  QString::number(d.HomogenisedStdDev, 'g', 17), QString::number(d.FundamentationGrade),
+                  d.Header.identification, d.Header.city, d.Header.street, d.Header.date};
+    for (const auto& row : d.FactorMatrix)
+        t << list(row);
+    return t;
+}
+
+// One report from its comparison menu to page 3's total: N samples, price base x i on area 1,
+// factors 1,00; the input form is closed again without saving.
+template <class Menu, class Input, class Page1, class Page2, class Page3>
+void walkToTotal(ScriptedHost& host, Menu* menu, int n, int base, const QString& id)
+{
+    host.onModal<Menu>([&](Menu& m) {
+        host.onModal<Input>([&](Input& form) {
+            type(&form, QStringLiteral("Ed11"), id);
+            type(&form, QStringLiteral("Ed14"), id + QStringLiteral(" - local"));
+            choose(&form, QStringLiteral("CBox2"), QStringLiteral("Laudo completo"));
+            choose(&form, QStringLiteral("CBox1"), QStringLiteral("Goiás"));
+            choose(&form, QStringLiteral("Ed20"), QString::number(n));
+            choose(&form, QStringLiteral("Ed21"), QStringLiteral("2"));
+            click(&form, QStringLiteral("RBMA"));
+            click(&form, QStringLiteral("BtnAvancar"));
+            ASSERT_TRUE(form.table().isBuilt());
+            for (int i = 1; i <= n; ++i) {
+                form.table().price(i)->setText(QString::number(base * i));
+                form.table().area(i)->setText(QStringLiteral("1"));
+                for (int j = 1; j <= 2; ++j)
+                    form.table().factor(i, j)->setText(QStringLiteral("1,00"));
+            }
+            host.onModal<Page1>([&](Page1& p1) {
+                host.onModal<Page2>([&](Page2& p2) {
+                    host.onModal<Page3>([&](Page3& p3) {
+                        p3.Ed5a->setText(QStringLiteral("10"));
+                        p3.Ed6xa->setText(QString::number(base));
+                        click(&p3, QStringLiteral("BtnCalcular"));
+                        p3.RE1->setPlainText(id);
+                    });
+                    click(&p2, QStringLiteral("BtnAvancar"));
+                });
+                click(&p1, QStringLiteral("BtnAvancar"));
+            });
+            click(&form, QStringLiteral("BtnAvancar1"));
+            host.answerNext(false);
+        });
+        click(&m, QStringLiteral("BBtnComp"));
+    });
+    menu->showModal();
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+}
+
+void walkUrban(ScriptedHost& host, int n, int base, const QString& id)
+{
+    walkToTotal<TFormPrincipalCP, TFormComparativo1, TFormComRes1, TFormComRes2, TFormComRes3>(host, FormPrincipalCP,
+                                                                                              n, base, id);
+}
+
+void walkRural(ScriptedHost& host, int n, int base, const QString& id)
+{
+    walkToTotal<TFormPrincipalCPR, TFormComparativo1R, TFormComRes1R, TFormComRes2R, TFormComRes3R>(
+        host, FormPrincipalCPR, n, base, id);
+}
+
+TEST_F(FullReportWalkTest, UrbanAndRuralReportsNeverTouchEachOther)
+{
+    walkUrban(host, 5, 100, QStringLiteral("Urbano 1"));
+    const QStringList urbanPages = pagesText({FormComRes1, FormComRes2, FormComRes3});
+    const QStringList urbanData = dataText(UrbanFullReport);
+    EXPECT_EQ(FormComRes1->Ed5->text(), QStringLiteral("1.500,00"));
+
+    walkRural(host, 8, 1000, QStringLiteral("Rural 1"));
+    EXPECT_EQ(pagesText({FormComRes1, FormComRes2, FormComRes3}), urbanPages);
+    EXPECT_EQ(dataText(UrbanFullReport), urbanData);
+    EXPECT_EQ(FormComRes1R->Ed5->text(), QStringLiteral("36.000,00"));
+    EXPECT_EQ(RuralFullReport.SampleCount, 8);
+    EXPECT_EQ(RuralFullReport.Header.street, QStringLiteral("Rural 1 - local"));
+    EXPECT_EQ(FormComRes3R->RE1->toPlainText(), QStringLiteral("Rural 1"));
+    const QStringList ruralPages = pagesText({FormComRes1R, FormComRes2R, FormComRes3R});
+    const QStringList ruralData = dataText(RuralFullReport);
+
+    walkUrban(host, 6, 200, QStringLiteral("Urbano 2"));
+    EXPECT_EQ(pagesText({FormComRes1R, FormComRes2R, FormComRes3R}), ruralPages);
+    EXPECT_EQ(dataText(RuralFullReport), ruralData);
+    EXPECT_EQ(FormComRes1->Ed5->text(), QStringLiteral("4.200,00"));
+    EXPECT_EQ(UrbanFullReport.Header.identification, QStringLiteral("Urbano 2"));
+
+    // Each side prints its own report.
+    EXPECT_EQ(FullReportPrint::Rural().title, QStringLiteral("Laudo Comparativo Rural - Rural 1"));
+    EXPECT_EQ(FullReportPrint::Urban().title, QStringLiteral("Laudo Comparativo Urbano - Urbano 2"));
+    EXPECT_EQ(FullReportPrint::thirdPageContents(*FormComRes3R).back().texts[0].text, QStringLiteral("Rural 1"));
+}
+
+TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
+{
+    walkRural(host, 8, 1000, QStringLiteral("Rural 2"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rural.pdf"));
+    host.onModal<TFormComRes3R>([&](TFormComRes3R& p3) {
+        p3.Ed5a->setText(QStringLiteral("48,4"));
+        p3.Ed6a1->setText(QStringLiteral("25000"));
+        host.onModal<TFormImpComparativoR>([&](TFormImpComparativoR& dialog) {
+            EXPECT_EQ(dialog.report().pageCount(), 3);
+            dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1);
+            host.nextSaveFileName(pdf);
+            click(&dialog, QStringLiteral("BtnOK"));
+        });
+        click(&p3, QStringLiteral("BtnProxima"));
+        EXPECT_EQ(p3.Ed7a->text(), QStringLiteral("1.210.000,00"));
+    });
+    FormComRes3R->showModal();
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+    const FullReportPrint::SheetContents three = FullReportPrint::thirdPageContents(*FormComRes3R);
+    EXPECT_EQ(three[3].lines[0].unit, QStringLiteral("(ha):"));
+    EXPECT_EQ(three[3].lines[1].unit, QStringLiteral("(R$/ha):"));
 }
 
 } // namespace
