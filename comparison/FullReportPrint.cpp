@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using printing::mm;
 using platform::Font;
@@ -166,6 +167,29 @@ double paintTable(QPainter* p, const QRectF& area, double top, const Section& s)
     return bottom;
 }
 
+// text laid out in width, broken between words and, where a word is wider than the line,
+// inside it; its height, and painted at topLeft when there is a painter.
+double paintWrapped(QPainter* p, const QFont& font, const QString& text, QPointF topLeft, double width)
+{
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (p)
+        layout.draw(p, topLeft);
+    return height;
+}
+
 double paintText(QPainter* p, const QRectF& area, double top, const TextBlock& t)
 {
     double y = top;
@@ -178,17 +202,12 @@ double paintText(QPainter* p, const QRectF& area, double top, const TextBlock& t
         }
         y += mm(LineHeight);
     }
-    const QFont font = lineFont(t.bold);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF room(area.left(), y + mm(0.5), area.width(), mm(200));
-    const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, t.text);
-    if (p) {
-        p->setFont(font);
+    if (p)
         p->setPen(t.color);
-        p->drawText(QRectF(room.topLeft(), QSizeF(room.width(), needed.height() + 2)), flags, t.text);
+    const double height = paintWrapped(p, lineFont(t.bold), t.text, QPointF(area.left(), y + mm(0.5)), area.width());
+    if (p)
         p->setPen(Qt::black);
-    }
-    return y + mm(0.5) + std::max(needed.height(), mm(LineHeight) - mm(1)) + mm(1);
+    return y + mm(0.5) + std::max(height, mm(LineHeight) - mm(1)) + mm(1);
 }
 
 double paintSection(QPainter* p, const QRectF& body, double top, const Section& s)
@@ -375,14 +394,23 @@ SheetContents thirdPageContents(const ResultPage3& page)
 void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections)
 {
     painter.save();
-    // A sheet whose notes and words run long is drawn smaller rather than cut at the bottom.
-    const double needed = paintAll(nullptr, body, sections) - body.top();
+    // A sheet whose notes and words run long is drawn smaller rather than cut at the bottom:
+    // the largest scale at which it fits (drawn smaller, its lines are longer and fewer).
+    const auto heightAt = [&](double scale) {
+        return paintAll(nullptr, QRectF(0, 0, body.width() / scale, body.height() / scale), sections) * scale;
+    };
     QRectF area = body;
+    const double needed = heightAt(1);
     if (needed > body.height() && needed > 0) {
-        const double scale = body.height() / needed;
+        double fits = body.height() / needed;
+        double tooLarge = 1;
+        for (int step = 0; step < 12; ++step) {
+            const double middle = (fits + tooLarge) / 2;
+            (heightAt(middle) <= body.height() ? fits : tooLarge) = middle;
+        }
         painter.translate(body.topLeft());
-        painter.scale(scale, scale);
-        area = QRectF(QPointF(0, 0), QSizeF(body.width() / scale, needed));
+        painter.scale(fits, fits);
+        area = QRectF(0, 0, body.width() / fits, body.height() / fits);
     }
     paintAll(&painter, area, sections);
     painter.restore();

@@ -214,6 +214,36 @@ TEST_F(FullReportWalkTest, SheetsShowWhatThePagesShowWhenTheReportIsBuilt)
     EXPECT_EQ(painted, 1);
 }
 
+// A sheet whose contents run longer than its body is drawn smaller, never past the body.
+TEST_F(FullReportWalkTest, ALongSheetIsFittedIntoItsBody)
+{
+    FullReportPrint::SheetContents tall;
+    for (int i = 0; i < 12; ++i) {
+        FullReportPrint::Section s;
+        s.heading = QStringLiteral("Seção %1").arg(i);
+        s.lines = {{QStringLiteral("Valor"), QStringLiteral("(R$):"), QStringLiteral("1.000,00"), false}};
+        s.texts = {{QString(), QString(300, u'y'), Qt::black, false}};
+        tall << s;
+    }
+    QImage image(400, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF body(10, 10, 380, 400);
+    {
+        QPainter painter(&image);
+        FullReportPrint::paintSections(painter, body, tall);
+    }
+    int inkBelow = 0;
+    int inkNearBottom = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                inkBelow += y > body.bottom() + 1 ? 1 : 0;
+                inkNearBottom += y > body.bottom() - 30 && y <= body.bottom() + 1 ? 1 : 0;
+            }
+    EXPECT_EQ(inkBelow, 0);
+    EXPECT_GT(inkNearBottom, 0); // the last section reaches down to the body's end
+}
+
 // ----- the two reports side by side ----------------------------------------------------
 
 // Everything a report's pages show, edit by edit, and its words and notes.
