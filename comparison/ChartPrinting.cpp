@@ -1,11 +1,13 @@
 #include "comparison/ChartPrinting.h"
 
+#include "comparison/ChartDrawing.h"
 #include "platform/Controls.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace chartprint {
 
@@ -41,12 +43,7 @@ void drawText(QPainter& painter, QPoint pos, const QString& text, const QFont& f
 
 void paintPanelBackground(QPainter& painter, QSize size)
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), platform::Colors::cream);
-    painter.save();
-    painter.setPen(QPen(platform::Colors::black, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0, 0, size.width(), size.height()));
-    painter.restore();
+    charts::drawRectangle(painter, 0, 0, size.width(), size.height(), platform::Colors::black, platform::Colors::cream);
 }
 
 void paintChartPage(QPainter& painter, const QRectF& page, const printing::PageContext& context,
@@ -81,7 +78,8 @@ void paintChartPage(QPainter& painter, const QRectF& page, const printing::PageC
         scale = std::min(scale, area.width() / width);
 
     painter.save();
-    painter.translate(area.left() + area.width() / 2, area.top());
+    // Whole pixels, so that the pictures' one-pixel lines stay sharp.
+    painter.translate(std::round(area.left() + area.width() / 2), std::round(area.top()));
     painter.scale(scale, scale);
     double y = 0;
     for (const Block& b : blocks) {
@@ -95,8 +93,11 @@ void paintChartPage(QPainter& painter, const QRectF& page, const printing::PageC
         }
         painter.restore();
         painter.save();
-        painter.translate(-b.size.width() / 2.0, y);
+        painter.translate(std::round(-b.size.width() / 2.0), std::round(y));
         painter.setClipRect(QRect(QPoint(0, 0), b.size));
+        // Pixel for pixel where a picture pixel covers a whole device pixel or more; blended
+        // where it is smaller, so that no one-pixel line drops out.
+        painter.setRenderHint(QPainter::Antialiasing, painter.deviceTransform().m11() < 0.999);
         b.paint(painter);
         painter.restore();
         y += b.size.height() + Gap;
