@@ -39,6 +39,8 @@ namespace {
 // distance where they still fit in an int.
 int pixel(double value)
 {
+    if (std::isnan(value))
+        return 0;
     return static_cast<int>(std::clamp(RoundHalfToEven(value), -1e6, 1e6));
 }
 

@@ -397,6 +397,22 @@ TEST_F(ChartPagesTest, SampleButtonsEnabledByTheSampleCount)
     }
 }
 
+TEST_F(ChartPagesTest, RuralOpinionDispersionPageHasItsOwnTabOrder)
+{
+    fillOpinion(RuralOpinion, RuralOpinionFigures, {100, 120, 140}, {110, 130, 150});
+    showing<DispersionChartPage>(FormComRes5Rpt, [&](DispersionChartPage& p) {
+        p.Ed2->setFocus(Qt::TabFocusReason);
+        QStringList order{focusName(&p)};
+        for (int i = 0; i < 13; ++i) {
+            press(&p, Qt::Key_Tab);
+            order << focusName(&p);
+        }
+        // Btn9 and Btn10 come between Btn2 and Btn3, but are off for three samples.
+        EXPECT_EQ(order, QStringList({"Ed2", "Ed1", "BtnTodos", "Ed4", "Ed3", "Ed3A", "Ed4A", "BtnVoltar", "Ed2A",
+                                      "Ed5A", "Ed5", "Btn1", "Btn2", "Btn3"}));
+    });
+}
+
 // ----- divisions by zero ----------------------------------------------------------------
 
 TEST_F(ChartPagesTest, ZeroScaleStopsWithAMessageAndNoMarker)
