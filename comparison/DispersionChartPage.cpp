@@ -312,7 +312,8 @@ void DispersionChartPage::FormShow()
 
 void DispersionChartPage::BtnTodosClick()
 {
-    const ChartInputs in = layout_.read();
+    data_ = layout_.read();
+    const ChartInputs& in = data_;
     const int n = in.SampleCount;
     const bool markersShown = n >= 3 && n <= charts::MaxSamples;
     if (markersShown)
@@ -364,10 +365,12 @@ void DispersionChartPage::BtnTodosClick()
         marker(k)->show();
         observedMarker(k)->show();
     }
-    for (int k = 1; k <= n; ++k)
-        placeHomogenised(k, in);
-    for (int k = 1; k <= n; ++k)
-        placeObserved(k, in);
+    PontoN3();
+    for (int k = 4; k <= n; ++k)
+        PontoN(k);
+    PontoNu3();
+    for (int k = 4; k <= n; ++k)
+        PontoNu(k);
 }
 
 void DispersionChartPage::PontoMh(int y)
@@ -382,31 +385,13 @@ void DispersionChartPage::PontoMo(int y)
 
 void DispersionChartPage::PontoN3()
 {
-    const ChartInputs in = layout_.read();
     for (int k = 1; k <= 3; ++k)
-        placeHomogenised(k, in);
+        PontoN(k);
 }
 
 void DispersionChartPage::PontoN(int k)
 {
-    placeHomogenised(k, layout_.read());
-}
-
-void DispersionChartPage::PontoNu3()
-{
-    const ChartInputs in = layout_.read();
-    for (int k = 1; k <= 3; ++k)
-        placeObserved(k, in);
-}
-
-void DispersionChartPage::PontoNu(int k)
-{
-    placeObserved(k, layout_.read());
-}
-
-void DispersionChartPage::placeHomogenised(int k, const ChartInputs& in)
-{
-    const std::optional<double> vh = charts::SampleValue(in.HomogenisedValues, k);
+    const std::optional<double> vh = charts::SampleValue(data_.HomogenisedValues, k);
     if (!vh)
         throw UserError(MissingSampleMessage.arg(k));
     PlottedVh[static_cast<std::size_t>(k - 1)] = *vh;
@@ -414,9 +399,15 @@ void DispersionChartPage::placeHomogenised(int k, const ChartInputs& in)
     marker(k)->move(at.Left, at.Top);
 }
 
-void DispersionChartPage::placeObserved(int k, const ChartInputs& in)
+void DispersionChartPage::PontoNu3()
 {
-    const std::optional<double> vu = charts::SampleValue(in.UnitValues, k);
+    for (int k = 1; k <= 3; ++k)
+        PontoNu(k);
+}
+
+void DispersionChartPage::PontoNu(int k)
+{
+    const std::optional<double> vu = charts::SampleValue(data_.UnitValues, k);
     if (!vu)
         throw UserError(MissingSampleMessage.arg(k));
     PlottedVu[static_cast<std::size_t>(k - 1)] = *vu;
@@ -440,7 +431,7 @@ void DispersionChartPage::SampleButtonClick(int k)
     observedMarker(k)->show();
     Ed1->setText(QStringLiteral("Amostra %1").arg(k));
 
-    const ChartInputs in = layout_.read();
+    const ChartInputs& in = data_;
     const std::optional<double> vh = charts::SampleValue(in.HomogenisedValues, k);
     const std::optional<double> vu = charts::SampleValue(in.UnitValues, k);
     if (!vh || !vu)

@@ -95,10 +95,12 @@ public:
     void BtnTodosClick();
     void PontoMh(int y);
     void PontoMo(int y);
+    // The markers of samples 1 to 3, and of sample k (PontoN4 .. PontoN24, PontoNu4 ..
+    // PontoNu24), on the homogenised (N) and the observed (Nu) plot, as "Todos" read them.
     void PontoN3();
-    void PontoN(int k);   // PontoN4 .. PontoN24: the homogenised marker of sample k
+    void PontoN(int k);
     void PontoNu3();
-    void PontoNu(int k);  // PontoNu4 .. PontoNu24: the observed marker of sample k
+    void PontoNu(int k);
     void VisibilidadePontos();
     void SampleButtonClick(int k); // Btn1Click ..
     void BtnVoltarClick();
@@ -117,11 +119,10 @@ private:
     void buildPlots();
     void buildControls();
     void applyTabOrder();
-    void placeHomogenised(int k, const ChartInputs& in);
-    void placeObserved(int k, const ChartInputs& in);
     std::vector<QLineEdit*> readouts() const;
 
     DispersionLayout layout_;
+    ChartInputs data_; // the workflow's data as "Todos" last read it
     std::vector<platform::Label*> markers_;
     std::vector<platform::Label*> observedMarkers_;
     std::vector<QPushButton*> buttons_;

@@ -345,39 +345,34 @@ void PriceEstimateChartPage::Grafico2()
 {
     for (QLineEdit* e : {Ed1, Ed2, Ed3})
         e->clear();
-    const ChartInputs in = layout_.read();
-    const std::optional<double> scale = charts::PlotScale(in.ChartScaleMax);
+    data_ = layout_.read();
+    const std::optional<double> scale = charts::PlotScale(data_.ChartScaleMax);
     if (!scale)
         throw UserError(ScaleMessage);
     PlotScale = *scale;
-    const int n = in.SampleCount;
+    const int n = data_.SampleCount;
     if (n < 3 || n > charts::MaxSamples)
         return;
     for (int k = 1; k <= n; ++k)
-        if (!charts::SampleValue(in.UnitValues, k) || !charts::SampleValue(in.HomogenisedValues, k))
+        if (!charts::SampleValue(data_.UnitValues, k) || !charts::SampleValue(data_.HomogenisedValues, k))
             throw UserError(MissingSampleMessage.arg(k));
     for (int k = 1; k <= n; ++k)
         marker(k)->show();
-    for (int k = 1; k <= n; ++k)
-        placeMarker(k, in);
+    PontoN3();
+    for (int k = 4; k <= n; ++k)
+        PontoN(k);
 }
 
 void PriceEstimateChartPage::PontoN3()
 {
-    const ChartInputs in = layout_.read();
     for (int k = 1; k <= 3; ++k)
-        placeMarker(k, in);
+        PontoN(k);
 }
 
 void PriceEstimateChartPage::PontoN(int k)
 {
-    placeMarker(k, layout_.read());
-}
-
-void PriceEstimateChartPage::placeMarker(int k, const ChartInputs& in)
-{
-    const std::optional<double> po = charts::SampleValue(in.UnitValues, k);
-    const std::optional<double> ve = charts::SampleValue(in.HomogenisedValues, k);
+    const std::optional<double> po = charts::SampleValue(data_.UnitValues, k);
+    const std::optional<double> ve = charts::SampleValue(data_.HomogenisedValues, k);
     if (!po || !ve)
         throw UserError(MissingSampleMessage.arg(k));
     PlottedPo[static_cast<std::size_t>(k - 1)] = *po;

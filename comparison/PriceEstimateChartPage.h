@@ -116,7 +116,7 @@ public:
     void FormClose() override;
     void Grafico1();                // on showing: the pictures, no marker, the buttons for N
     void Grafico2();                // "Todos": every sample's marker
-    void PontoN3();                 // samples 1, 2 and 3
+    void PontoN3();                 // samples 1, 2 and 3, as "Todos" read them
     void PontoN(int k);             // sample k (PontoN4 .. PontoN24)
     void VisibilidadePontos();      // hides every marker
     void SampleButtonClick(int k);  // Btn1Click .. : sample k alone, with its figures
@@ -135,9 +135,9 @@ private:
     void buildHistogramPanels();
     void buildPlotPanels();
     void buildControls();
-    void placeMarker(int k, const ChartInputs& in);
 
     PriceEstimateLayout layout_;
+    ChartInputs data_; // the workflow's data as "Todos" last read it
     std::vector<platform::Label*> markers_;
     std::vector<QPushButton*> buttons_;
 };
