@@ -1,6 +1,8 @@
 #include "comparison/UComRes3.h"
 
 #include "comparison/UComRes1.h"
+#include "comparison/UComRes4.h"
+#include "comparison/UComRes5.h"
 
 TFormComRes3* FormComRes3 = nullptr;
 
@@ -16,10 +18,16 @@ TFormComRes3::TFormComRes3()
 void TFormComRes3::openPrintDialog() {}
 
 // The price-estimate chart page, FormComRes4.
-void TFormComRes3::showPriceChart() {}
+void TFormComRes3::showPriceChart()
+{
+    FormComRes4->showModal();
+}
 
 // The dispersion chart page, FormComRes5.
-void TFormComRes3::showDispersionChart() {}
+void TFormComRes3::showDispersionChart()
+{
+    FormComRes5->showModal();
+}
 
 // The support calculators, TFormRotina: created, shown and freed.
 void TFormComRes3::openSupportCalculators() {}

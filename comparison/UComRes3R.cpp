@@ -1,6 +1,8 @@
 #include "comparison/UComRes3R.h"
 
 #include "comparison/UComRes1R.h"
+#include "comparison/UComRes4R.h"
+#include "comparison/UComRes5R.h"
 
 TFormComRes3R* FormComRes3R = nullptr;
 
@@ -17,10 +19,16 @@ TFormComRes3R::TFormComRes3R()
 void TFormComRes3R::openPrintDialog() {}
 
 // The rural price-estimate chart page, FormComRes4R.
-void TFormComRes3R::showPriceChart() {}
+void TFormComRes3R::showPriceChart()
+{
+    FormComRes4R->showModal();
+}
 
 // The rural dispersion chart page, FormComRes5R.
-void TFormComRes3R::showDispersionChart() {}
+void TFormComRes3R::showDispersionChart()
+{
+    FormComRes5R->showModal();
+}
 
 // The rural support calculators, TFormRotinaR: created, shown and freed.
 void TFormComRes3R::openSupportCalculators() {}
