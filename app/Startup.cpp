@@ -15,6 +15,14 @@
 #include "comparison/UComRes2R.h"
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
+#include "comparison/UComRes4.h"
+#include "comparison/UComRes4R.h"
+#include "comparison/UComRes4Rpt.h"
+#include "comparison/UComRes4pt.h"
+#include "comparison/UComRes5.h"
+#include "comparison/UComRes5R.h"
+#include "comparison/UComRes5Rpt.h"
+#include "comparison/UComRes5pt.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -76,6 +84,7 @@ void CreateStartupForms()
     create(FormComRes1);      // 3
     create(FormComRes2);      // 4
     create(FormComRes3);      // 5
+    create(FormComRes4);      // 6
     create(FormPrincipalCP);  // 9
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11
@@ -86,6 +95,13 @@ void CreateStartupForms()
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20
     create(FormComRes3R);     // 21
+    create(FormComRes4R);     // 22
+    create(FormComRes5);      // 23
+    create(FormComRes5R);     // 24
+    create(FormComRes4pt);    // 27
+    create(FormComRes5pt);    // 28
+    create(FormComRes4Rpt);   // 31
+    create(FormComRes5Rpt);   // 32
 }
 
 // The last created first.

@@ -164,6 +164,13 @@ void LaunchCalculator()
 
 namespace {
 
+// The error for a text that is not cipher text; a long text is cut in the message.
+platform::ConversionError invalidCipherText(const QString& text)
+{
+    const QString shown = text.size() > 24 ? text.left(24) + QStringLiteral("...") : text;
+    return platform::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(shown));
+}
+
 int keyCode(int j)
 {
     return static_cast<unsigned char>(CipherKey[j - 1]);
@@ -173,23 +180,32 @@ int hexPair(const QString& text, int position)
 {
     // position is 1-based, as the pairs are counted in the stored text.
     if (position + 1 > text.size())
-        throw platform::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(text));
+        throw invalidCipherText(text);
     int value = 0;
-    for (QChar c : text.mid(position - 1, 2)) {
+    for (QChar c : QStringView(text).mid(position - 1, 2)) {
         const int digit = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
                           : (c >= u'A' && c <= u'F')       ? c.unicode() - 'A' + 10
                           : (c >= u'a' && c <= u'f')       ? c.unicode() - 'a' + 10
                                                             : -1;
         if (digit < 0)
-            throw platform::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(text));
+            throw invalidCipherText(text);
         value = value * 16 + digit;
     }
     return value;
 }
 
+void appendHex(QString& out, int value)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    out += QChar(digits[(value >> 4) & 0xF]);
+    out += QChar(digits[value & 0xF]);
+}
+
 QString encipher(const QString& text, int start)
 {
-    QString out = QStringLiteral("%1").arg(start, 2, 16, QLatin1Char('0')).toUpper();
+    QString out;
+    out.reserve(2 + 2 * text.size());
+    appendHex(out, start);
     int prev = start;
     int j = 0;
     for (QChar c : text) {
@@ -200,7 +216,7 @@ QString encipher(const QString& text, int start)
         int v = (code + prev) % 255;
         j = j == 94 ? 1 : j + 1;
         v ^= keyCode(j);
-        out += QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+        appendHex(out, v);
         prev = v;
     }
     return out;
@@ -209,11 +225,12 @@ QString encipher(const QString& text, int start)
 QString decipher(const QString& text)
 {
     if (text.size() < 3)
-        throw platform::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(text));
+        throw invalidCipherText(text);
     int prev = hexPair(text, 1);
     int j = 0;
     int p = 3;
     QString out;
+    out.reserve(text.size() / 2);
     do {
         const int v = hexPair(text, p);
         j = j == 94 ? 1 : j + 1;

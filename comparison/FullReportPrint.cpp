@@ -9,6 +9,10 @@
 #include "comparison/UComRes2R.h"
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
+#include "comparison/UComRes4.h"
+#include "comparison/UComRes4R.h"
+#include "comparison/UComRes5.h"
+#include "comparison/UComRes5R.h"
 #include "platform/Controls.h"
 
 #include <QFontMetricsF>
@@ -483,6 +487,11 @@ void Document::addPage(BodyPainter body)
     };
 }
 
+void Document::addPage(printing::PagePainter page)
+{
+    report_.pages << std::move(page);
+}
+
 void Document::addResultPages(const ResultPage1& page1, const ResultPage2& page2, const ResultPage3& page3)
 {
     for (SheetContents sheet : {firstPageContents(page1), secondPageContents(page2), thirdPageContents(page3)})
@@ -493,7 +502,8 @@ printing::Report Urban()
 {
     Document document(ReportSide::Urban, UrbanFullReport.Header);
     document.addResultPages(*FormComRes1, *FormComRes2, *FormComRes3);
-    // The chart pages follow here.
+    document.addPage(FormComRes4->printedPage());
+    document.addPage(FormComRes5->printedPage());
     return document.report();
 }
 
@@ -501,7 +511,8 @@ printing::Report Rural()
 {
     Document document(ReportSide::Rural, RuralFullReport.Header);
     document.addResultPages(*FormComRes1R, *FormComRes2R, *FormComRes3R);
-    // The chart pages follow here.
+    document.addPage(FormComRes4R->printedPage());
+    document.addPage(FormComRes5R->printedPage());
     return document.report();
 }
 

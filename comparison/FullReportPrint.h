@@ -11,7 +11,8 @@
 //
 //     FullReportPrint::Document document(ReportSide::Urban, UrbanFullReport.Header);
 //     document.addResultPages(*FormComRes1, *FormComRes2, *FormComRes3); // pages 1 to 3
-//     document.addPage([=](QPainter& p, const QRectF& body) { ... });   // page 4, and so on
+//     document.addPage([=](QPainter& p, const QRectF& body) { ... });   // a sheet of its own
+//     document.addPage(FormComRes4->printedPage());                     // or a whole page
 //     TFormImpComparativo dialog(document.report());
 #pragma once
 #include "common/Printing.h"
@@ -80,8 +81,10 @@ class Document {
 public:
     Document(ReportSide side, const ReportHeader& header);
 
-    // Appends a sheet.
+    // Appends a sheet: the frame, the header and, on the last sheet, the signature around body.
     void addPage(BodyPainter body);
+    // Appends a sheet that paints its own frame and signature (the chart pages').
+    void addPage(printing::PagePainter page);
     // Appends pages 1 to 3: what the three result pages show now.
     void addResultPages(const ResultPage1& page1, const ResultPage2& page2, const ResultPage3& page3);
 
@@ -101,7 +104,8 @@ QString sheetHeading(ReportSide side);
 QRectF paintHeader(QPainter& painter, const QRectF& body, ReportSide side, const ReportHeader& header,
                    bool complete);
 
-// The full report of each side as its start-up result pages show it now.
+// The full report of each side as its start-up pages show it now: result pages 1 to 3, then
+// the price-estimate and the dispersion chart pages (pages 4 and 5).
 printing::Report Urban();
 printing::Report Rural();
 

@@ -2,8 +2,10 @@
 
 #include "common/UImpressaoComparativo.h"
 #include "comparison/FullReportPrint.h"
-#include "comparison/UComRes1.h"
 #include "comparison/SupportMenuActions.h"
+#include "comparison/UComRes1.h"
+#include "comparison/UComRes4.h"
+#include "comparison/UComRes5.h"
 #include "comparison/URotina.h"
 #include "platform/Form.h"
 
@@ -15,7 +17,6 @@ TFormComRes3::TFormComRes3()
 }
 
 // ----- the forms this page opens --------------------------------------------------------
-// Those not yet in the program leave their button or menu item without action.
 
 // The report's print dialog, TFormImpComparativo: created, shown and freed.
 void TFormComRes3::openPrintDialog()
@@ -25,10 +26,16 @@ void TFormComRes3::openPrintDialog()
 }
 
 // The price-estimate chart page, FormComRes4.
-void TFormComRes3::showPriceChart() {}
+void TFormComRes3::showPriceChart()
+{
+    FormComRes4->showModal();
+}
 
 // The dispersion chart page, FormComRes5.
-void TFormComRes3::showDispersionChart() {}
+void TFormComRes3::showDispersionChart()
+{
+    FormComRes5->showModal();
+}
 
 // The support calculators, TFormRotina: created, shown and freed.
 void TFormComRes3::openSupportCalculators()

@@ -2,8 +2,10 @@
 
 #include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
-#include "comparison/UComRes1R.h"
 #include "comparison/SupportMenuActions.h"
+#include "comparison/UComRes1R.h"
+#include "comparison/UComRes4R.h"
+#include "comparison/UComRes5R.h"
 #include "comparison/URotinaR.h"
 #include "platform/Form.h"
 
@@ -16,7 +18,6 @@ TFormComRes3R::TFormComRes3R()
 }
 
 // ----- the forms this page opens --------------------------------------------------------
-// Those not yet in the program leave their button or menu item without action.
 
 // The report's print dialog, TFormImpComparativoR: created, shown and freed.
 void TFormComRes3R::openPrintDialog()
@@ -26,10 +27,16 @@ void TFormComRes3R::openPrintDialog()
 }
 
 // The rural price-estimate chart page, FormComRes4R.
-void TFormComRes3R::showPriceChart() {}
+void TFormComRes3R::showPriceChart()
+{
+    FormComRes4R->showModal();
+}
 
 // The rural dispersion chart page, FormComRes5R.
-void TFormComRes3R::showDispersionChart() {}
+void TFormComRes3R::showDispersionChart()
+{
+    FormComRes5R->showModal();
+}
 
 // The rural support calculators, TFormRotinaR: created, shown and freed.
 void TFormComRes3R::openSupportCalculators()

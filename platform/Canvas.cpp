@@ -9,6 +9,10 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 void Canvas::clear(const QColor& color)
 {
+    background_ = color;
+    // A control placed but not shown yet has its size already, though not its resize event.
+    if (image_.size() != size())
+        image_ = QImage(size(), QImage::Format_RGB32);
     image_.fill(color);
     update();
 }
@@ -21,13 +25,15 @@ void Canvas::paintEvent(QPaintEvent*)
 
 void Canvas::resizeEvent(QResizeEvent* event)
 {
-    QImage next(event->size(), QImage::Format_RGB32);
-    next.fill(Qt::white);
-    if (!image_.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, image_);
+    if (image_.size() != event->size()) {
+        QImage next(event->size(), QImage::Format_RGB32);
+        next.fill(background_);
+        if (!image_.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, image_);
+        }
+        image_ = next;
     }
-    image_ = next;
     QWidget::resizeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 // Canvas: a control showing an image the program paints on with QPainter.
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -9,10 +10,11 @@ class Canvas : public QWidget {
     Q_OBJECT
 public:
     explicit Canvas(QWidget* parent);
-    // The picture, the size of the control; paint on it, then call update().
+    // The picture, the size of the control (from the moment it is given a size, shown or
+    // not); paint on it, then call update().
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // Fills the whole picture with color.
+    // Fills the whole picture with color, which also fills what a larger size adds.
     void clear(const QColor& color);
 
 protected:
@@ -21,6 +23,7 @@ protected:
 
 private:
     QImage image_;
+    QColor background_ = Qt::white;
 };
 
 Canvas* canvas(QWidget* parent, const QString& name, QRect rect, const QColor& color = Qt::white);

@@ -69,6 +69,14 @@ Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
     layout_->addWidget(scrollArea_);
     setColor(Colors::face);
     setClientSize(clientSize_.width(), clientSize_.height());
+    // A control that gets the focus in a long form is scrolled into view, as on the original's
+    // platform (Enter walking down a table, a failed check focusing a field out of sight).
+    // Only where the focus ends up counts: the focus may pass through other controls while a
+    // handler runs (a control being disabled hands it on), so this waits for the handler's end.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (lineStep_ > 0 && now && client_->isAncestorOf(now))
+            QTimer::singleShot(0, this, [this] { scrollFocusIntoView(); });
+    });
 }
 
 Form::~Form()
@@ -182,6 +190,20 @@ void Form::fitClient()
 void Form::updateScrollRange()
 {
     fitClient();
+}
+
+void Form::scrollFocusIntoView()
+{
+    QWidget* w = focusWidget();
+    if (!w || !client_->isAncestorOf(w))
+        return;
+    const QRect r(w->mapTo(client_, QPoint(0, 0)), w->size());
+    const int top = scrollPosition();
+    const int height = scrollArea_->viewport()->height();
+    if (r.top() < top)
+        setScrollPosition(r.top());
+    else if (r.top() + r.height() > top + height)
+        setScrollPosition(r.top() + r.height() - height);
 }
 
 int Form::scrollPosition() const

@@ -54,6 +54,8 @@ public:
     int scrollPosition() const;
     void setScrollPosition(int position);
     void scrollLines(int lines);
+    // Scrolls the control that has the focus into view, as little as needed.
+    void scrollFocusIntoView();
     QScrollArea* scrollArea() const { return scrollArea_; }
     // WheelScroll: a wheel notch anywhere on the form scrolls it one line.
     void setWheelScroll(bool on) { wheelScroll_ = on; updateAppFilter(); }

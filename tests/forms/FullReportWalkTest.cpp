@@ -116,7 +116,7 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
 
                         host.onModal<TFormImpComparativo>([&](TFormImpComparativo& dialog) {
                             const printing::Report& report = dialog.report();
-                            EXPECT_EQ(report.pageCount(), 3);
+                            EXPECT_EQ(report.pageCount(), 5); // pages 1 to 3 and the two charts
                             EXPECT_EQ(report.title, QStringLiteral("Laudo Comparativo Urbano - Laudo 001-2026"));
                             type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
                             dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
@@ -142,8 +142,8 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
     ASSERT_TRUE(printed);
     ASSERT_EQ(host.printJobs.size(), 1);
     EXPECT_TRUE(host.printJobs[0].succeeded);
-    EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(pdfPageCount(pdf), 5);
     const ReportHeader& h = UrbanFullReport.Header;
     EXPECT_EQ(h.date, QStringLiteral("14/12/2026"));
     EXPECT_EQ(h.city, QStringLiteral("Campinas"));
@@ -191,11 +191,11 @@ TEST_F(FullReportWalkTest, SheetsShowWhatThePagesShowWhenTheReportIsBuilt)
     // A built report keeps what it read; every sheet paints, the last with its signature.
     UrbanFullReport.Header.identification = QStringLiteral("Laudo 9");
     const printing::Report report = FullReportPrint::Urban();
-    ASSERT_EQ(report.pageCount(), 3);
+    ASSERT_EQ(report.pageCount(), 5);
     FormComRes1->Ed1->setText(QStringLiteral("8"));
     const printing::Signature signature{QStringLiteral("14/12/2026"), QStringLiteral("Joao Perito"),
                                         QStringLiteral("CREA 1234")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < report.pageCount(); ++i) {
         SCOPED_TRACE(i);
         const QImage sheet = printing::renderPage(report, i, signature);
         EXPECT_FALSE(sheet.isNull());
@@ -373,7 +373,7 @@ TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
         p3.Ed5a->setText(QStringLiteral("48,4"));
         p3.Ed6a1->setText(QStringLiteral("25000"));
         host.onModal<TFormImpComparativoR>([&](TFormImpComparativoR& dialog) {
-            EXPECT_EQ(dialog.report().pageCount(), 3);
+            EXPECT_EQ(dialog.report().pageCount(), 5);
             dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1);
             host.nextSaveFileName(pdf);
             click(&dialog, QStringLiteral("BtnOK"));
@@ -383,7 +383,7 @@ TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
     });
     FormComRes3R->showModal();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
-    EXPECT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_EQ(pdfPageCount(pdf), 5);
     const FullReportPrint::SheetContents three = FullReportPrint::thirdPageContents(*FormComRes3R);
     EXPECT_EQ(three[3].lines[0].unit, QStringLiteral("(ha):"));
     EXPECT_EQ(three[3].lines[1].unit, QStringLiteral("(R$/ha):"));

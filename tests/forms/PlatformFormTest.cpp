@@ -208,4 +208,28 @@ TEST_F(PlatformFormTest, LongFormsScrollByWheelAndPageKeys)
     EXPECT_EQ(form.scrollPosition(), 50);
 }
 
+TEST_F(PlatformFormTest, AControlThatGetsTheFocusIsScrolledIntoView)
+{
+    ProbeForm form;
+    form.setScrollable(30);
+    QLineEdit* bottom = edit(form.client(), QStringLiteral("EdBottom"), {10, 900, 80, 21});
+    auto inView = [&](QWidget* w) {
+        QWidget* view = form.scrollArea()->viewport();
+        const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
+        return view->rect().contains(r);
+    };
+    host.onModal<ProbeForm>([&](ProbeForm& f) {
+        f.activateWindow();
+        EXPECT_FALSE(inView(bottom));
+        bottom->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_GT(f.scrollPosition(), 600);
+        EXPECT_TRUE(inView(bottom));
+        f.first->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(inView(f.first));
+    });
+    form.showModal();
+}
+
 } // namespace

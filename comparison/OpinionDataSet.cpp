@@ -1,0 +1,6 @@
+#include "comparison/OpinionDataSet.h"
+
+OpinionDataSet UrbanOpinion;
+OpinionDataSet RuralOpinion;
+OpinionFigures UrbanOpinionFigures;
+OpinionFigures RuralOpinionFigures;
