@@ -7,6 +7,7 @@
 #include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/UCom1.h"
+#include "comparison/UCom1Links.h"
 #include "comparison/UCom1R.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
@@ -362,6 +363,25 @@ TEST_F(FullReportWalkTest, UrbanAndRuralReportsNeverTouchEachOther)
     EXPECT_EQ(FullReportPrint::Rural().title, QStringLiteral("Laudo Comparativo Rural - Rural 1"));
     EXPECT_EQ(FullReportPrint::Urban().title, QStringLiteral("Laudo Comparativo Urbano - Urbano 2"));
     EXPECT_EQ(FullReportPrint::thirdPageContents(*FormComRes3R).back().texts[0].text, QStringLiteral("Rural 1"));
+}
+
+// What the input form stores of page 3 comes from, and goes back to, its own side's page.
+TEST_F(FullReportWalkTest, StoredWorkTakesPageThreeFieldsOfItsOwnSide)
+{
+    const auto rural = RuralFullReportPages();
+    const auto urban = UrbanFullReportPages();
+    const QStringList fields{"90", "1,86", "2", "48,4", "25000", "linha 1", "linha 2", "linha 3", "nota\nduas"};
+    FormComRes3->RE1->setPlainText(QStringLiteral("urbana"));
+    rural->setReportFields(fields);
+    EXPECT_EQ(FormComRes3R->CBox5b->text(), QStringLiteral("90"));
+    EXPECT_EQ(FormComRes3R->Ed6a1->text(), QStringLiteral("25000"));
+    EXPECT_EQ(FormComRes3R->Edit3->text(), QStringLiteral("linha 3"));
+    EXPECT_EQ(FormComRes3R->RE1->toPlainText(), QStringLiteral("nota\nduas"));
+    EXPECT_EQ(rural->reportFields(), fields);
+    EXPECT_EQ(urban->reportFields().back(), QStringLiteral("urbana"));
+    rural->setReportFields(FreshReportFields());
+    EXPECT_EQ(FormComRes3R->CBox5b->text(), QStringLiteral("80"));
+    EXPECT_TRUE(FormComRes3R->RE1->toPlainText().isEmpty());
 }
 
 TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
