@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalCPR.h"
 
+#include "comparison/UCom1R.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -28,7 +29,7 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnComp"), {}}, // TFormComparativo1R, the rural full report
+        {QStringLiteral("BBtnComp"), [] { createShowFree(FormComparativo1R); }},
         {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1Rpt, the rural technical opinion
     };
 }

@@ -17,6 +17,8 @@ struct ReportHeader {
     QString street;
     QString number;
     QString complement;
+    // The date typed beside the identification ("14/12/2026"), for the printed report.
+    QString date;
 };
 
 struct ComparisonDataSet {

@@ -2,6 +2,7 @@
 // and computing on it into the form's comparison data set.
 #include "comparison/ComparisonInputForm.h"
 
+#include "common/PrintDialogSupport.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
@@ -79,7 +80,7 @@ void ComparisonInputForm::copyHeader()
         QWidget* w = Panel2->findChild<QWidget*>(f.name);
         QString text;
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            text = e->text();
+            text = f.kind == IdentificationField::Kind::MaskEdit ? typedDate(e) : e->text();
         else if (auto* cb = qobject_cast<QComboBox*>(w))
             text = cb->currentText();
         switch (f.slot) {
@@ -93,6 +94,7 @@ void ComparisonInputForm::copyHeader()
         case HeaderSlot::Street: h.street = text; break;
         case HeaderSlot::Number: h.number = text; break;
         case HeaderSlot::Complement: h.complement = text; break;
+        case HeaderSlot::Date: h.date = text; break;
         }
     }
     data_.Header = h;
@@ -135,6 +137,13 @@ void ComparisonInputForm::BtnAvancarClick()
     if (k < 1 || k > 10)
         fail(Ed21, QStringLiteral("O Nº de fatores é inválido! 1 <= N2 <= 10 !!!!"));
 
+    settleBuiltTable();
+}
+
+void ComparisonInputForm::settleBuiltTable()
+{
+    const int n = data_.SampleCount;
+    const int k = data_.FactorCount;
     Label7->show();
     for (QPushButton* b : {BtnDesmarcar, BtnValidar, Button1, BtnValidarFator})
         b->show();

@@ -19,7 +19,7 @@
 #include <vector>
 
 // Where an identification field's text goes in the report header.
-enum class HeaderSlot { None, Identification, ReportType, District, City, State, Requester, Street, Number, Complement };
+enum class HeaderSlot { None, Identification, ReportType, District, City, State, Requester, Street, Number, Complement, Date };
 
 struct IdentificationField {
     enum class Kind { Edit, MaskEdit, ListCombo, EditCombo };
@@ -62,7 +62,21 @@ public:
     virtual void clearSubjectArea() = 0;
     // The page-3 fields the form's clearing empties.
     virtual void clearReportInputs() = 0;
+    // Page 3's fields the form's stored work holds, in this order: the confidence level
+    // (CBox5b), "t" (Ed1), the precision grade (Cbox4), the subject's area (Ed5a), the
+    // arbitrated value (Ed6xa), the three note lines (Edit1 .. Edit3) and the notes (RE1).
+    virtual QStringList reportFields() const = 0;
+    virtual void setReportFields(const QStringList& fields) = 0;
 };
+
+// The number of page 3's fields in stored work, and what a fresh report has in them.
+inline constexpr int ReportFieldCount = 9;
+inline QStringList FreshReportFields()
+{
+    QStringList fields(ReportFieldCount);
+    fields[0] = QStringLiteral("80");
+    return fields;
+}
 
 // A main-menu entry: an item that opens a form, or a menu of such items.
 struct MenuEntry {
@@ -122,8 +136,28 @@ struct ComparisonInputDescriptor {
     QString setMessageProduct;
     QString setMessageSum;
 
+    // Stored work: the file type ("CMP": files "Nome.CMP" beginning "Quintor CMP 1") and what
+    // the file chooser calls it.
+    QString storedWorkType;
+    QString storedWorkDescription;
+
     ComparisonDataSet* data = nullptr;
     std::function<std::unique_ptr<ComparisonResultPages>()> resultPages;
     ToolbarOpeners openers;
     std::vector<MenuEntry> menu;
 };
+
+// What the descriptors of the input forms share.
+namespace ComparisonInput {
+
+// An identification field: name, kind, label, place, maximum length, hint and header slot.
+IdentificationField field(const char* name, IdentificationField::Kind kind, const char* label, QRect rect,
+                          int maxLength, const char* hint, HeaderSlot slot);
+// The grades of fundamentation "0" to "3".
+QStringList Grades();
+// "Laudo simplificado", "Laudo completo", "Laudo de uso restrito".
+QStringList ReportTypes();
+// The 27 states, in list order.
+QStringList StateNames();
+
+} // namespace ComparisonInput

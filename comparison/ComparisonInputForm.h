@@ -7,6 +7,7 @@
 #include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/Homogenisation.h"
 #include "comparison/SampleTable.h"
+#include "common/StoredWork.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -160,6 +161,19 @@ public:
     void TbCalendarioClick();
     void ToolButton4Click();
 
+    // --- stored work
+    // "Novo": a fresh form, after asking to save unsaved changes.
+    void TbNovoClick();
+    // "Abrir": reads and checks a stored work, then fills the form with it.
+    void TbAbrirClick();
+    // "Gravar": false when the user cancelled the file name.
+    bool TbSalvarClick();
+    // The stored work's file kind and what it would hold now.
+    StoredWork::FileKind storedWorkKind() const;
+    StoredWork::Record storedRecord() const;
+    // The file last saved or opened.
+    const QString& fileName() const { return fileName_; }
+
 protected:
     void setModified();
     // The grade's limits into the eight edits (nothing for a text that is no grade).
@@ -185,10 +199,28 @@ private:
     void computeUnitValues();
     double homogeniseSample(int row, const std::vector<double>& factors);
     void showMarkerState(int marker, bool marked);
+    // "Avançar" once its checks have passed: shows the factor names and builds the table.
+    void settleBuiltTable();
+    // The sample-count list of grade, where choosing the grade narrows it.
+    void narrowSampleList(const QString& grade);
+
+    // Stored work.
+    bool saveIfWanted();
+    void saveBeforeClosing();
+    void resetToFresh();
+    void checkStoredRecord(const StoredWork::Record& record) const;
+    void restore(const StoredWork::Record& record);
+    // A radio button of the exclusive mode group, unchecked.
+    static void uncheck(QRadioButton* radio);
+    // A combo showing text: its item when listed, else the text itself (editable combos).
+    static void showText(QComboBox* combo, const QString& text);
+    // The control of each stored field (null for page 3's).
+    std::vector<QWidget*> storedControls() const;
 
     ComparisonInputDescriptor d_;
     ComparisonDataSet& data_;
     std::unique_ptr<ComparisonResultPages> pages_;
     std::unique_ptr<SampleTable> table_;
     bool firstActivation_ = true;
+    QString fileName_;
 };

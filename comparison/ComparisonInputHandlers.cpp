@@ -37,15 +37,22 @@ void replaceItemsKeepingText(QComboBox* combo, const QStringList& items)
         combo->setEditText(text);
 }
 
-// A radio button of an exclusive group, unchecked.
-void uncheck(QRadioButton* radio)
+
+} // namespace
+
+void ComparisonInputForm::uncheck(QRadioButton* radio)
 {
     radio->setAutoExclusive(false);
     radio->setChecked(false);
     radio->setAutoExclusive(true);
 }
 
-} // namespace
+void ComparisonInputForm::showText(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(combo->findText(text));
+    if (combo->isEditable())
+        combo->setEditText(text);
+}
 
 // ===== KEY FILTERS AND CONNECTIONS
 
@@ -137,6 +144,9 @@ void ComparisonInputForm::connectHandlers()
     onExit(BtnValidar, this, &ComparisonInputForm::ExclusionButtonExit);
     onExit(BtnValidarFator, this, &ComparisonInputForm::ExclusionButtonExit);
 
+    onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
+    onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
+    onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
     onClick(TbSair, this, &ComparisonInputForm::TbSairClick);
     onClick(TbCalculadora, this, &ComparisonInputForm::TbCalculadoraClick);
     onClick(TbCalendario, this, &ComparisonInputForm::TbCalendarioClick);
@@ -176,7 +186,9 @@ void ComparisonInputForm::FormActivate()
 
 void ComparisonInputForm::FormClose()
 {
+    // What closing empties follows what the user left unsaved, whatever is saved below.
     const bool clearInputs = table_->isBuilt() && isModified();
+    saveBeforeClosing();
     if (clearInputs)
         BtnLimparClick();
     LimparRes3();
@@ -305,6 +317,11 @@ void ComparisonInputForm::CBox3Select()
         return;
     const QString grade = CBox3->currentText();
     writeGradeLimits(grade);
+    narrowSampleList(grade);
+}
+
+void ComparisonInputForm::narrowSampleList(const QString& grade)
+{
     if (const GradeLimitRow* row = FindGrade(d_.limits, grade))
         replaceItemsKeepingText(Ed20, SampleCountItems(row->sampleListFirst));
 }

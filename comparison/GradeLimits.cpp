@@ -55,3 +55,30 @@ const GradeLimitTable& UrbanGradeLimitTable()
     };
     return table;
 }
+
+const GradeLimitTable& RuralGradeLimitTable()
+{
+    static const QString zero = QStringLiteral("0");
+    // "Avançar" tests the count under grades 0 and 1 only; "Próxima" holds grades 2 and 3 to 6
+    // and 8 samples. Choosing a grade never narrows the sample-count list.
+    static const SampleRangeCheck grade1Range{
+        5, 24, QStringLiteral("O Nº de amostras é inválido!\r Grau de fundamentação = 1\r 5 <= N1 <= 24")};
+    static const GradeLimitTable table{
+        {QStringLiteral("0"),
+         {QStringLiteral("5"), QStringLiteral("24"), zero, zero, zero, zero, zero, zero},
+         5, grade1Range, 0, std::nullopt},
+        {QStringLiteral("1"),
+         {QStringLiteral("5"), QStringLiteral("24"), QStringLiteral("0,50"), QStringLiteral("2,00"),
+          QStringLiteral("0,50"), QStringLiteral("2,00"), QStringLiteral("0,50"), QStringLiteral("2,00")},
+         5, grade1Range, 0, StandardLimitBounds{4, 25, 0.49, 2.01, 0.49, 2.01}},
+        {QStringLiteral("2"),
+         {QStringLiteral("6"), QStringLiteral("24"), QStringLiteral("0,50"), QStringLiteral("2,00"),
+          QStringLiteral("0,70"), QStringLiteral("1,40"), QStringLiteral("0,50"), QStringLiteral("2,00")},
+         5, std::nullopt, 6, StandardLimitBounds{5, 25, 0.49, 2.01, 0.69, 1.41}},
+        {QStringLiteral("3"),
+         {QStringLiteral("8"), QStringLiteral("24"), QStringLiteral("0,50"), QStringLiteral("2,00"),
+          QStringLiteral("0,80"), QStringLiteral("1,25"), QStringLiteral("0,50"), QStringLiteral("2,00")},
+         5, std::nullopt, 8, StandardLimitBounds{7, 25, 0.49, 2.01, 0.79, 1.26}},
+    };
+    return table;
+}

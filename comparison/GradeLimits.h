@@ -57,3 +57,5 @@ std::vector<LimitWarning> LimitWarnings(const StandardLimitBounds& standard, con
 
 // The urban full report's table.
 const GradeLimitTable& UrbanGradeLimitTable();
+// The rural full report's table: written into the edits only by "Restaurar Padrões".
+const GradeLimitTable& RuralGradeLimitTable();

@@ -10,24 +10,7 @@ TFormComparativo1::TFormComparativo1() : ComparisonInputForm(UrbanFullReportInpu
 namespace {
 
 using Kind = IdentificationField::Kind;
-
-QStringList states()
-{
-    return {QStringLiteral("Acre"),           QStringLiteral("Alagoas"),
-            QStringLiteral("Amapá"),          QStringLiteral("Amazonas"),
-            QStringLiteral("Bahia"),          QStringLiteral("Ceará"),
-            QStringLiteral("Distrito Federal"), QStringLiteral("Espirito Santo"),
-            QStringLiteral("Goiás"),          QStringLiteral("Maranhão"),
-            QStringLiteral("Minas Gerais"),   QStringLiteral("Mato Grosso"),
-            QStringLiteral("Mato Grosso do Sul"), QStringLiteral("Pará"),
-            QStringLiteral("Paraíba"),        QStringLiteral("Paraná"),
-            QStringLiteral("Pernambuco"),     QStringLiteral("Piauí"),
-            QStringLiteral("Rio de Janeiro"), QStringLiteral("Rio Grande do Norte"),
-            QStringLiteral("Rio Grande do Sul"), QStringLiteral("Rondônia"),
-            QStringLiteral("Roraima"),        QStringLiteral("Santa Catarina"),
-            QStringLiteral("São Paulo"),      QStringLiteral("Sergipe"),
-            QStringLiteral("Tocantins")};
-}
+using ComparisonInput::field;
 
 QStringList urbanFactorNames()
 {
@@ -43,20 +26,6 @@ QStringList urbanFactorNames()
             QStringLiteral("Vila"),           QStringLiteral("Vista"),          QStringLiteral("Zoneamento")};
 }
 
-IdentificationField field(const char* name, Kind kind, const char* label, QRect rect, int maxLength,
-                          const char* hint, HeaderSlot slot)
-{
-    IdentificationField f;
-    f.name = QString::fromLatin1(name);
-    f.kind = kind;
-    f.label = QString::fromUtf8(label);
-    f.rect = rect;
-    f.maxLength = maxLength;
-    f.hint = QString::fromUtf8(hint);
-    f.slot = slot;
-    return f;
-}
-
 std::vector<IdentificationField> urbanIdentification()
 {
     std::vector<IdentificationField> fields;
@@ -67,13 +36,12 @@ std::vector<IdentificationField> urbanIdentification()
     IdentificationField grade =
         field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 / 2011 ):", {752, 12, 65, 21}, 1,
               "Selecione o grau de fundamentação", HeaderSlot::None);
-    grade.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    grade.items = ComparisonInput::Grades();
     grade.initialText = QStringLiteral("1");
     fields.push_back(grade);
     IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {129, 44, 288, 21}, 26,
                                      "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
-    type.items = {QStringLiteral("Laudo simplificado"), QStringLiteral("Laudo completo"),
-                  QStringLiteral("Laudo de uso restrito")};
+    type.items = ComparisonInput::ReportTypes();
     fields.push_back(type);
     fields.push_back(field("Ed13", Kind::Edit, "Solicitante:", {488, 44, 329, 21}, 24, "Digite o solicitante",
                            HeaderSlot::Requester));
@@ -88,10 +56,10 @@ std::vector<IdentificationField> urbanIdentification()
         field("Ed18", Kind::Edit, "Cidade:", {416, 106, 217, 21}, 29, "Digite a cidade", HeaderSlot::City));
     IdentificationField state =
         field("CBox1", Kind::ListCombo, "Estado:", {688, 106, 129, 21}, 14, "Selecione o Estado", HeaderSlot::State);
-    state.items = states();
+    state.items = ComparisonInput::StateNames();
     fields.push_back(state);
     IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::None);
+        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::Date);
     date.mask = QStringLiteral("!99/99/0000;1;_");
     date.last = true; // the date comes last in the form's tab order
     fields.push_back(date);
@@ -132,6 +100,8 @@ ComparisonInputDescriptor UrbanFullReportInput()
         "Atenção!!!!\rO Conjunto (Multiplicação) de Fatores Extrapola os Parâmetros Limites da Norma.\r\rO resultado "
         "da multiplicação dos fatores de uma amostra deve estar contido\rdentro do limite recomendado pela Norma. "
         "(vide item 3 deste formulário).\r\rObs: Descartado o Fator de Oferta");
+    d.storedWorkType = QStringLiteral("CMP");
+    d.storedWorkDescription = QStringLiteral("Laudo Comparativo");
     d.data = &UrbanFullReport;
     d.resultPages = UrbanFullReportPages;
     d.openers = UrbanFullReportOpeners();

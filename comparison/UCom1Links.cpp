@@ -1,26 +1,28 @@
-// Every link of the urban full report's input form to forms of other units sits here.
+// Every link of the full report's input forms, urban and rural, to forms of other units sits here.
 #include "comparison/UCom1Links.h"
 
 #include "common/HowToUseForm.h"
+#include "comparison/ResultPage1.h"
+#include "comparison/ResultPage3.h"
 #include "comparison/SupportMenuActions.h"
+#include "comparison/UComRes1.h"
+#include "comparison/UComRes1R.h"
+#include "comparison/UComRes3.h"
+#include "comparison/UComRes3R.h"
 #include "comparison/URotina.h"
+#include "comparison/URotinaR.h"
+#include "comparison/UTabImovR1.h"
 #include "comparison/UTabImoveis.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/URegraFator.h"
 #include "platform/Form.h"
 
+#include <QLineEdit>
+#include <QTextEdit>
+
 namespace {
 
-// Result pages 1 and 3 of the urban full report (FormComRes1, FormComRes3).
-class UrbanPages : public ComparisonResultPages {
-public:
-    void showFirstPage(const FirstPageTexts&) override {}
-    void clearTotalValue() override {}
-    void clearComputedResults() override {}
-    void clearSubjectArea() override {}
-    void clearReportInputs() override {}
-};
 
 // A menu of the data sheets of the eight property types and the custom sheet.
 MenuEntry sheetMenu(const QString& name, const QString& caption, const QString& suffix)
@@ -40,9 +42,63 @@ MenuEntry sheetMenu(const QString& name, const QString& caption, const QString& 
 
 } // namespace
 
+// ----- the result pages of a full report ------------------------------------------------
+
+FullReportPages::FullReportPages(std::function<ResultPage1*()> page1, std::function<ResultPage3*()> page3)
+    : page1_(std::move(page1)), page3_(std::move(page3))
+{
+}
+
+void FullReportPages::showFirstPage(const FirstPageTexts& texts)
+{
+    ResultPage1* page = page1_();
+    page->Ed5->setText(texts.Ed5);
+    page->Ed9->setText(texts.Ed9);
+    page->Ed12->setText(texts.Ed12);
+    page->showModal();
+}
+
+void FullReportPages::clearTotalValue()
+{
+    page3_()->Ed7a->clear();
+}
+
+void FullReportPages::clearComputedResults()
+{
+    page3_()->ClearComputedResults();
+}
+
+void FullReportPages::clearSubjectArea()
+{
+    page3_()->Ed5a->clear();
+}
+
+void FullReportPages::clearReportInputs()
+{
+    page3_()->ClearReportFields();
+}
+
+QStringList FullReportPages::reportFields() const
+{
+    const ResultPage3* p = page3_();
+    return {p->CBox5b->text(), p->Ed1->text(), p->Cbox4->text(),  p->Ed5a->text(),         p->Ed6xa->text(),
+            p->Edit1->text(),  p->Edit2->text(), p->Edit3->text(), p->RE1->toPlainText()};
+}
+
+void FullReportPages::setReportFields(const QStringList& fields)
+{
+    ResultPage3* p = page3_();
+    QLineEdit* const edits[] = {p->CBox5b, p->Ed1, p->Cbox4, p->Ed5a, p->Ed6xa, p->Edit1, p->Edit2, p->Edit3};
+    for (int i = 0; i < 8; ++i)
+        edits[i]->setText(fields.value(i));
+    p->RE1->setPlainText(fields.value(8));
+}
+
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()
 {
-    return std::make_unique<UrbanPages>();
+    // The start-up pages, looked up when used: the form may be built before they are.
+    return std::make_unique<FullReportPages>([] { return static_cast<ResultPage1*>(FormComRes1); },
+                                             [] { return static_cast<ResultPage3*>(FormComRes3); });
 }
 
 ToolbarOpeners UrbanFullReportOpeners()
@@ -67,6 +123,39 @@ std::vector<MenuEntry> UrbanFullReportMenu()
         sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
         {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
          [] { platform::createShowFree(FormTabImov); }, {}},
+        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
+        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
+         {}},
+    };
+}
+
+// ----- the rural full report ----------------------------------------------------------------
+
+std::unique_ptr<ComparisonResultPages> RuralFullReportPages()
+{
+    return std::make_unique<FullReportPages>([] { return static_cast<ResultPage1*>(FormComRes1R); },
+                                             [] { return static_cast<ResultPage3*>(FormComRes3R); });
+}
+
+ToolbarOpeners RuralFullReportOpeners()
+{
+    ToolbarOpeners openers;
+    openers.calendar = [] { platform::createShowFree(FormCalendario); };
+    openers.howToUse = [] { HowToUseForm::open(HowTo::ComparativoR); };
+    return openers;
+}
+
+std::vector<MenuEntry> RuralFullReportMenu()
+{
+    // No data sheets: the rural support calculators and tables, the photo annex, the support
+    // menu (not freed) and the factor rule.
+    return {
+        {QStringLiteral("FunesdeApoio2"), QStringLiteral("Funções de Apoio"),
+         [] { platform::createShowFree<TFormRotinaR>(); }, {}},
+        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
+         [] { platform::createShowFree<TFormFoto>(); }, {}},
+        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+         [] { platform::createShowFree(FormTabImovR1); }, {}},
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
         {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
          {}},

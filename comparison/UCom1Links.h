@@ -1,11 +1,37 @@
-// Where the urban full report's input form meets forms of other units: the result pages it
-// writes and shows, and the forms its tool bar and main menu open.
+// Where the full report's input forms, urban and rural, meet forms of other units: the result
+// pages they write and show, and the forms their tool bars and main menus open.
 #pragma once
 #include "comparison/ComparisonInputDescriptor.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class ResultPage1;
+class ResultPage3;
+
+// The result pages of one side of the full report as its input form sees them: it writes the
+// statistics into page 1 and shows it, and empties fields of page 3.
+class FullReportPages : public ComparisonResultPages {
+public:
+    FullReportPages(std::function<ResultPage1*()> page1, std::function<ResultPage3*()> page3);
+    void showFirstPage(const FirstPageTexts& texts) override;
+    void clearTotalValue() override;
+    void clearComputedResults() override;
+    void clearSubjectArea() override;
+    void clearReportInputs() override;
+    QStringList reportFields() const override;
+    void setReportFields(const QStringList& fields) override;
+
+private:
+    std::function<ResultPage1*()> page1_;
+    std::function<ResultPage3*()> page3_;
+};
 
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages();
 ToolbarOpeners UrbanFullReportOpeners();
 std::vector<MenuEntry> UrbanFullReportMenu();
+
+std::unique_ptr<ComparisonResultPages> RuralFullReportPages();
+ToolbarOpeners RuralFullReportOpeners();
+std::vector<MenuEntry> RuralFullReportMenu();

@@ -1,8 +1,13 @@
 #include "comparison/UComRes3.h"
 
+#include "common/UImpressaoComparativo.h"
+#include "comparison/FullReportPrint.h"
+#include "comparison/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes4.h"
 #include "comparison/UComRes5.h"
+#include "comparison/URotina.h"
+#include "platform/Form.h"
 
 TFormComRes3* FormComRes3 = nullptr;
 
@@ -12,10 +17,13 @@ TFormComRes3::TFormComRes3()
 }
 
 // ----- the forms this page opens --------------------------------------------------------
-// Those not yet in the program leave their button or menu item without action.
 
 // The report's print dialog, TFormImpComparativo: created, shown and freed.
-void TFormComRes3::openPrintDialog() {}
+void TFormComRes3::openPrintDialog()
+{
+    TFormImpComparativo dialog(FullReportPrint::Urban());
+    dialog.showModal();
+}
 
 // The price-estimate chart page, FormComRes4.
 void TFormComRes3::showPriceChart()
@@ -30,7 +38,13 @@ void TFormComRes3::showDispersionChart()
 }
 
 // The support calculators, TFormRotina: created, shown and freed.
-void TFormComRes3::openSupportCalculators() {}
+void TFormComRes3::openSupportCalculators()
+{
+    platform::createShowFree<TFormRotina>();
+}
 
 // The support module's menu, FormPrincipalSP.
-void TFormComRes3::showSupportMenu() {}
+void TFormComRes3::showSupportMenu()
+{
+    SupportMenuActions::ShowSupportModuleMenu();
+}

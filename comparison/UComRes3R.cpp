@@ -1,8 +1,13 @@
 #include "comparison/UComRes3R.h"
 
+#include "common/UImpressaoComparativoR.h"
+#include "comparison/FullReportPrint.h"
+#include "comparison/SupportMenuActions.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes4R.h"
 #include "comparison/UComRes5R.h"
+#include "comparison/URotinaR.h"
+#include "platform/Form.h"
 
 TFormComRes3R* FormComRes3R = nullptr;
 
@@ -13,10 +18,13 @@ TFormComRes3R::TFormComRes3R()
 }
 
 // ----- the forms this page opens --------------------------------------------------------
-// Those not yet in the program leave their button or menu item without action.
 
 // The report's print dialog, TFormImpComparativoR: created, shown and freed.
-void TFormComRes3R::openPrintDialog() {}
+void TFormComRes3R::openPrintDialog()
+{
+    TFormImpComparativoR dialog(FullReportPrint::Rural());
+    dialog.showModal();
+}
 
 // The rural price-estimate chart page, FormComRes4R.
 void TFormComRes3R::showPriceChart()
@@ -31,7 +39,13 @@ void TFormComRes3R::showDispersionChart()
 }
 
 // The rural support calculators, TFormRotinaR: created, shown and freed.
-void TFormComRes3R::openSupportCalculators() {}
+void TFormComRes3R::openSupportCalculators()
+{
+    platform::createShowFree<TFormRotinaR>();
+}
 
 // The support module's menu, FormPrincipalSP.
-void TFormComRes3R::showSupportMenu() {}
+void TFormComRes3R::showSupportMenu()
+{
+    SupportMenuActions::ShowSupportModuleMenu();
+}

@@ -34,6 +34,7 @@ struct PagesLog {
     int computedClears = 0;
     int areaClears = 0;
     int inputClears = 0;
+    QStringList reportFields = FreshReportFields();
 };
 
 class RecordingPages : public ComparisonResultPages {
@@ -44,6 +45,8 @@ public:
     void clearComputedResults() override { ++log_.computedClears; }
     void clearSubjectArea() override { ++log_.areaClears; }
     void clearReportInputs() override { ++log_.inputClears; }
+    QStringList reportFields() const override { return log_.reportFields; }
+    void setReportFields(const QStringList& fields) override { log_.reportFields = fields; }
 
 private:
     PagesLog& log_;
@@ -556,6 +559,7 @@ TEST_F(ComparisonInputFormTest, ClosingEmptiesPageThreeAndKeepsTheDataSet)
     click(f(), QStringLiteral("BtnAvancar1"));
     ASSERT_EQ(log.shown.size(), 1u);
     const int computedClears = log.computedClears;
+    host.answerNext(false); // "Deseja gravar antes de sair?"
     form->close();
     EXPECT_EQ(log.inputClears, 1);
     EXPECT_EQ(log.computedClears, computedClears + 1);
@@ -595,6 +599,7 @@ TEST_F(ComparisonInputFormTest, ToolBarMenuAndScrolling)
     QCoreApplication::sendEvent(form->table().price(1), &notch);
     EXPECT_EQ(form->scrollPosition(), 40); // one line of 30
 
+    host.answerNext(false);
     click(f(), QStringLiteral("TbSair"));
     EXPECT_FALSE(form->isVisible());
 }

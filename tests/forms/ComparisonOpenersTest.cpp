@@ -33,6 +33,7 @@ TEST_F(ComparisonOpenersTest, UrbanMenuOpensAFreshInputFormEachTime)
                 EXPECT_EQ(FormComparativo1, &form);
                 EXPECT_TRUE(form.Ed11->text().isEmpty());
                 form.Ed11->setText(QStringLiteral("Laudo 12"));
+                host.answerNext(false); // "Deseja gravar antes de sair?"
             });
             click(&menu, QStringLiteral("BBtnComp"));
             EXPECT_EQ(FormComparativo1, nullptr);

@@ -1,0 +1,352 @@
+// Stored work of a comparison input form: "Novo", "Abrir", "Gravar" and the question on
+// closing with unsaved changes.
+//
+// The fields, in order: the identification fields but the date (the form's own order), the
+// sample and factor counts (Ed20, Ed21), the factor names (Ed1 .. Ed10), the limits EF1, EF2,
+// EC1, EC2, EE1, EE2; page 3's confidence level, "t", precision grade, subject's area,
+// arbitrated value, three note lines and notes; then the date, the sample-count limits EG1 and
+// EG2, and the mode of homogenisation ("RBMA", "RBS" or empty), without which a reopened
+// report would not be worked out as it was saved. Then two tables: prices and areas (N x 2)
+// and factors (N x k); both are empty when the work was saved before the table was built.
+#include "comparison/ComparisonInputForm.h"
+
+#include "common/PrintDialogSupport.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
+const QString ProductMode = QStringLiteral("RBMA");
+const QString SumMode = QStringLiteral("RBS");
+// What the identification fields and factor names cannot hold (the forbidden-character guard).
+const QString ForbiddenCharacters = QStringLiteral(":|\\/\"<>");
+constexpr int FactorNameLength = 17;
+constexpr int LimitLength = 4;
+constexpr int ConclusionLength = 15; // page 3's area and arbitrated value
+constexpr int NoteLineLength = 67;   // page 3's three note lines
+
+// The counts of the parts of the record of a form with identificationCount stored fields.
+struct Layout {
+    int identification; // the identification fields but the date
+    int counts() const { return identification; }
+    int factorNames() const { return counts() + 2; }
+    int limits() const { return factorNames() + 10; }      // EF1 .. EE2
+    int reportFields() const { return limits() + 6; }      // page 3
+    int date() const { return reportFields() + ReportFieldCount; }
+    int sampleLimits() const { return date() + 1; }        // EG1, EG2
+    int mode() const { return sampleLimits() + 2; }
+    int total() const { return mode() + 1; }
+};
+
+bool storedIdentification(const IdentificationField& f)
+{
+    return f.kind != IdentificationField::Kind::MaskEdit;
+}
+
+Layout layoutOf(const ComparisonInputDescriptor& d)
+{
+    return Layout{static_cast<int>(std::count_if(d.identification.begin(), d.identification.end(),
+                                                 storedIdentification))};
+}
+
+// A number as the numeric key filter lets it be typed: digits and commas, at most length.
+bool typedNumber(const QString& text, int length)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9,]*$"));
+    return text.size() <= length && shape.match(text).hasMatch();
+}
+
+bool freeText(const QString& text, int length)
+{
+    if (length > 0 && text.size() > length)
+        return false;
+    for (QChar c : text)
+        if (ForbiddenCharacters.contains(c) || c == u'\n' || c == u'\r')
+            return false;
+    return true;
+}
+
+// "" or a count from first to last.
+bool countText(const QString& text, int first, int last)
+{
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    return digits.match(text).hasMatch() && text.toInt() >= first && text.toInt() <= last
+           && text == QString::number(text.toInt());
+}
+
+void require(bool ok)
+{
+    if (!ok)
+        throw StoredWork::invalidFile();
+}
+
+} // namespace
+
+StoredWork::FileKind ComparisonInputForm::storedWorkKind() const
+{
+    // Prices and areas (N x 2) and factors (N x k), at most 24 rows each.
+    return {d_.storedWorkType, d_.storedWorkDescription, layoutOf(d_).total(), {{2, 24}, {0, 24}}};
+}
+
+std::vector<QWidget*> ComparisonInputForm::storedControls() const
+{
+    const Layout l = layoutOf(d_);
+    std::vector<QWidget*> controls(l.total(), nullptr);
+    int i = 0;
+    for (const IdentificationField& f : d_.identification)
+        if (storedIdentification(f))
+            controls[i++] = Panel2->findChild<QWidget*>(f.name);
+    controls[l.counts()] = Ed20;
+    controls[l.counts() + 1] = Ed21;
+    for (int j = 0; j < 10; ++j)
+        controls[l.factorNames() + j] = FactorNames[j];
+    for (int j = 0; j < 6; ++j)
+        controls[l.limits() + j] = LimitEdits[2 + j];
+    controls[l.date()] = MaskEdit1;
+    controls[l.sampleLimits()] = EG1;
+    controls[l.sampleLimits() + 1] = EG2;
+    return controls;
+}
+
+StoredWork::Record ComparisonInputForm::storedRecord() const
+{
+    const Layout l = layoutOf(d_);
+    StoredWork::Record record;
+    for (QWidget* w : storedControls()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            record.fields << (e == MaskEdit1 ? typedDate(e) : e->text());
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            record.fields << cb->currentText();
+        else
+            record.fields << QString();
+    }
+    const QStringList report = pages_ ? pages_->reportFields() : FreshReportFields();
+    for (int j = 0; j < ReportFieldCount; ++j)
+        record.fields[l.reportFields() + j] = report.value(j);
+    record.fields[l.mode()] = RBMA->isChecked() ? ProductMode : RBS->isChecked() ? SumMode : QString();
+
+    StoredWork::Table pricesAndAreas;
+    StoredWork::Table factors;
+    for (int i = 1; i <= table_->samples(); ++i) {
+        pricesAndAreas << QStringList{table_->price(i)->text(), table_->area(i)->text()};
+        QStringList row;
+        for (int j = 1; j <= table_->factors(); ++j)
+            row << table_->factor(i, j)->text();
+        factors << row;
+    }
+    record.tables = {pricesAndAreas, factors};
+    return record;
+}
+
+// ===== "GRAVAR", "NOVO" AND CLOSING
+
+bool ComparisonInputForm::TbSalvarClick()
+{
+    const StoredWork::Record record = storedRecord();
+    if (const auto bad = StoredWork::findUnsavableCharacter(record)) {
+        const std::vector<QWidget*> controls = storedControls();
+        fail(bad->field >= 0 ? controls[bad->field] : nullptr, StoredWork::unsavableCharacterMessage(bad->character));
+    }
+    const QString name = StoredWork::saveAs(storedWorkKind(), record, fileName_);
+    if (name.isEmpty())
+        return false;
+    fileName_ = name;
+    TbSalvar->setEnabled(false);
+    return true;
+}
+
+bool ComparisonInputForm::saveIfWanted()
+{
+    if (!isModified() || !host().askYesNo(SaveQuestion))
+        return true;
+    return TbSalvarClick();
+}
+
+void ComparisonInputForm::saveBeforeClosing()
+{
+    // The window closes whatever happens here: the question comes back until the work is
+    // saved or the user declines.
+    while (isModified() && host().askYesNo(SaveQuestion)) {
+        try {
+            if (TbSalvarClick())
+                break;
+        } catch (const UserError& e) {
+            host().error(e.text());
+        }
+    }
+}
+
+void ComparisonInputForm::TbNovoClick()
+{
+    if (!saveIfWanted())
+        return;
+    resetToFresh();
+}
+
+void ComparisonInputForm::resetToFresh()
+{
+    Destruir();
+    for (const IdentificationField& f : d_.identification) {
+        QWidget* w = Panel2->findChild<QWidget*>(f.name);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(f.initialText);
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            showText(cb, f.initialText);
+    }
+    for (QComboBox* cb : {Ed20, Ed21}) {
+        showText(cb, QString());
+        cb->setEnabled(true);
+    }
+    for (QComboBox* cb : FactorNames) {
+        showText(cb, QString());
+        cb->setEnabled(true);
+    }
+    for (QRadioButton* r : {RBMA, RBS}) {
+        uncheck(r);
+        r->setEnabled(true);
+    }
+    for (QRadioButton* marker : Cbx)
+        uncheck(marker);
+    Label10->setEnabled(true);
+    for (platform::Label* l : {Label3, Label5, Label14, Label15})
+        l->hide();
+    for (QPushButton* b : {BtnDesmarcar, BtnValidar, BtnValidarFator, BtnAcrescentarA, BtnAcrescentarF, Button1})
+        b->setEnabled(false);
+    LimparRes3();
+    if (pages_)
+        pages_->setReportFields(FreshReportFields());
+    fileName_.clear();
+    setScrollPosition(0);
+    FormShow();
+    updateScrollRange();
+}
+
+// ===== "ABRIR"
+
+void ComparisonInputForm::TbAbrirClick()
+{
+    const auto opened = StoredWork::open(storedWorkKind());
+    if (!opened)
+        return;
+    checkStoredRecord(opened->record);
+    restore(opened->record);
+    fileName_ = opened->fileName;
+    TbSalvar->setEnabled(false);
+}
+
+void ComparisonInputForm::checkStoredRecord(const StoredWork::Record& r) const
+{
+    const Layout l = layoutOf(d_);
+    require(r.fields.size() == l.total() && r.tables.size() == 2);
+    int i = 0;
+    for (const IdentificationField& f : d_.identification) {
+        if (!storedIdentification(f))
+            continue;
+        const QString& text = r.fields[i++];
+        if (f.kind == IdentificationField::Kind::ListCombo)
+            require(text.isEmpty() || f.items.contains(text));
+        else
+            require(freeText(text, f.maxLength));
+    }
+    const QString& samples = r.fields[l.counts()];
+    const QString& factors = r.fields[l.counts() + 1];
+    require(countText(samples, 5, 24) && countText(factors, 1, 10));
+    for (int j = 0; j < 10; ++j)
+        require(freeText(r.fields[l.factorNames() + j], FactorNameLength));
+    for (int j = 0; j < 6; ++j)
+        require(typedNumber(r.fields[l.limits() + j], LimitLength));
+    for (int j = 0; j < 2; ++j)
+        require(typedNumber(r.fields[l.sampleLimits() + j], LimitLength));
+    const QStringList report = r.fields.mid(l.reportFields(), ReportFieldCount);
+    require(typedNumber(report[3], ConclusionLength) && typedNumber(report[4], ConclusionLength));
+    for (int j = 5; j <= 7; ++j)
+        require(report[j].size() <= NoteLineLength && !report[j].contains(u'\n'));
+    static const QRegularExpression date(QStringLiteral("^[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?$"));
+    require(date.match(r.fields[l.date()]).hasMatch());
+    const QString& mode = r.fields[l.mode()];
+    require(mode.isEmpty() || mode == ProductMode || mode == SumMode);
+
+    // The table, when there is one, is the one "Avançar" built for the stored counts and mode.
+    const StoredWork::Table& pricesAndAreas = r.tables[0];
+    const StoredWork::Table& factorCells = r.tables[1];
+    require(pricesAndAreas.size() == factorCells.size());
+    if (pricesAndAreas.isEmpty())
+        return;
+    require(!samples.isEmpty() && !factors.isEmpty() && !mode.isEmpty());
+    require(pricesAndAreas.size() == samples.toInt());
+    for (const QStringList& row : pricesAndAreas)
+        for (const QString& cell : row)
+            require(typedNumber(cell, d_.table.priceMaxLength));
+    for (const QStringList& row : factorCells) {
+        require(row.size() == factors.toInt());
+        for (const QString& cell : row)
+            require(typedNumber(cell, d_.table.factorMaxLength));
+    }
+}
+
+void ComparisonInputForm::restore(const StoredWork::Record& r)
+{
+    resetToFresh();
+    const Layout l = layoutOf(d_);
+    const std::vector<QWidget*> controls = storedControls();
+    for (int i = 0; i < l.total(); ++i) {
+        if (auto* e = qobject_cast<QLineEdit*>(controls[i]))
+            e->setText(r.fields[i]);
+        else if (auto* cb = qobject_cast<QComboBox*>(controls[i]))
+            showText(cb, r.fields[i]);
+    }
+    // The grade's sample-count list where the grade narrows it; the limits stay as stored.
+    if (d_.gradeChoiceAppliesLimits)
+        narrowSampleList(CBox3->currentText());
+    CheckBox1->setChecked(false);
+    if (pages_)
+        pages_->setReportFields(r.fields.mid(l.reportFields(), ReportFieldCount));
+    const QString& mode = r.fields[l.mode()];
+    if (mode == ProductMode)
+        RBMA->setChecked(true);
+    else if (mode == SumMode)
+        RBS->setChecked(true);
+
+    const StoredWork::Table& pricesAndAreas = r.tables[0];
+    if (pricesAndAreas.isEmpty())
+        return; // saved before "Avançar": the user goes on from there
+
+    // The table as "Avançar" builds it, then its cells.
+    copyHeader();
+    data_.SampleCount = Ed20->currentText().toInt();
+    data_.FactorCount = Ed21->currentText().toInt();
+    if (!CBox3->currentText().isEmpty())
+        data_.FundamentationGrade = CBox3->currentText().toInt();
+    BtnAcrescentarA->show();
+    BtnAcrescentarF->show();
+    Visibilidade();
+    settleBuiltTable();
+    const StoredWork::Table& factorCells = r.tables[1];
+    for (int i = 1; i <= table_->samples(); ++i) {
+        table_->price(i)->setText(pricesAndAreas[i - 1][0]);
+        table_->area(i)->setText(pricesAndAreas[i - 1][1]);
+        for (int j = 1; j <= table_->factors(); ++j)
+            table_->factor(i, j)->setText(factorCells[i - 1][j - 1]);
+    }
+    // The stored names stand, also F1's in sum mode.
+    for (int j = 0; j < 10; ++j)
+        showText(FactorNames[j], r.fields[l.factorNames() + j]);
+    // Where the guide has the user go on: the table, with "Avançar" and "Abrir" disabled.
+    BtnAvancar->setEnabled(false);
+    TbAbrir->setEnabled(false);
+    table_->price(1)->setFocus(Qt::OtherFocusReason);
+}
