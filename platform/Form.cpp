@@ -281,7 +281,12 @@ void Form::showEvent(QShowEvent* event)
         return;
     fitClient();
     guard([this] { FormShow(); });
-    activate();
+    // The form is activated once it is on screen: a message its activation shows then stands
+    // over the drawn form, not over the one beneath it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            activate();
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)

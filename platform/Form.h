@@ -77,8 +77,8 @@ public:
     // --- the events a form overrides (each run through guard)
     // Every showing, before the activation.
     virtual void FormShow() {}
-    // Every showing, and every return from a modal form this form lies beneath. Never
-    // because a message box closed.
+    // Every showing (as soon as the form is on screen), and every return from a modal form this
+    // form lies beneath. Never because a message box closed.
     virtual void FormActivate() {}
     // The form is closing (by a button, the menu or the close box).
     virtual void FormClose() {}

@@ -60,6 +60,7 @@ protected:
         form = std::make_unique<TFormComparativo1>();
         form->setResultPages(std::make_unique<RecordingPages>(log));
         form->show();
+        drainEvents(); // its activation, once on screen
         QApplication::setActiveWindow(form.get());
     }
     void TearDown() override

@@ -29,7 +29,11 @@ class ModuleMenusTest : public FormTest {
 protected:
     static void SetUpTestSuite() { CreateStartupForms(); }
     static void TearDownTestSuite() { DestroyStartupForms(); }
-    void SetUp() override { FormPrincipal->showNonModal(); }
+    void SetUp() override
+    {
+        FormPrincipal->showNonModal();
+        drainEvents(); // its activation, once on screen
+    }
     void TearDown() override
     {
         FormPrincipal->hide();

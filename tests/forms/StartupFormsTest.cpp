@@ -80,6 +80,7 @@ TEST_F(StartupFormsTest, ClosingTheEntryScreenMidwayStopsTheSequenceAndEndsThePr
 TEST_F(StartupFormsTest, MainWindowSideChoiceShowsOneBarAndFocusesItsExit)
 {
     FormPrincipal->showNonModal();
+    drainEvents();
     EXPECT_FALSE(FormPrincipal->Panel2->isVisible());
     EXPECT_FALSE(FormPrincipal->Panel3->isVisible());
     EXPECT_FALSE(FormPrincipal->RD1->isChecked());
@@ -110,6 +111,8 @@ TEST_F(StartupFormsTest, MainWindowSideChoiceShowsOneBarAndFocusesItsExit)
 TEST_F(StartupFormsTest, TickerTypesTheTitleAgainAtEveryActivation)
 {
     FormPrincipal->showNonModal();
+    drainEvents();
+    FormPrincipal->FormActivate(); // as at every activation, without waiting for the ticker
     EXPECT_TRUE(FormPrincipal->Label1->text().isEmpty());
     for (int i = 0; i < 5; ++i)
         FormPrincipal->Timer2Timer();
@@ -134,6 +137,7 @@ TEST_F(StartupFormsTest, SairClosesTheEntryScreenAndEndsTheProgram)
 {
     FormEntrada->show();
     FormPrincipal->showNonModal();
+    drainEvents();
     click(FormPrincipal, QStringLiteral("RD2"));
     click(FormPrincipal, QStringLiteral("BbtnSairRural"));
     EXPECT_FALSE(FormPrincipal->isVisible());
