@@ -218,4 +218,25 @@ std::optional<Opened> open(const FileKind& kind)
     return Opened{name, read(kind, name)};
 }
 
+const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
+
+bool saveIfWanted(bool modified, const std::function<bool()>& save)
+{
+    if (!modified || !platform::host().askYesNo(SaveQuestion))
+        return true;
+    return save();
+}
+
+void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save)
+{
+    while (modified() && platform::host().askYesNo(SaveQuestion)) {
+        try {
+            if (save())
+                break;
+        } catch (const platform::UserError& e) {
+            platform::host().error(e.text());
+        }
+    }
+}
+
 } // namespace StoredWork

@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace StoredWork {
@@ -103,5 +104,17 @@ struct Opened {
     Record record;
 };
 std::optional<Opened> open(const FileKind& kind);
+
+// The question asked before unsaved work is left: "Deseja gravar antes de sair?".
+extern const QString SaveQuestion;
+
+// Before "Novo" (or anything else that discards the form's work): with unsaved changes, asks
+// the save question and saves on "Sim". False when the user chose to save but the work was not
+// saved (the file name was cancelled): the caller then leaves the form as it is.
+bool saveIfWanted(bool modified, const std::function<bool()>& save);
+
+// When the form closes (which cannot be stopped): the save question comes back until the work
+// is saved or the user declines; an error while saving is shown and the question asked again.
+void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save);
 
 } // namespace StoredWork

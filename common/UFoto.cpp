@@ -25,8 +25,6 @@ using namespace platform;
 
 namespace {
 
-const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
-
 QString twoDigits(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -191,16 +189,10 @@ void TFormFoto::FormActivate()
     Re[0]->setFocus(Qt::OtherFocusReason);
 }
 
-bool TFormFoto::saveIfWanted()
-{
-    if (!isModified() || !host().askYesNo(SaveQuestion))
-        return true;
-    return TbSalvarClick();
-}
 
 void TFormFoto::TBtnNovoClick()
 {
-    if (!saveIfWanted())
+    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
         return;
     clearSheet();
     fileName_.clear();
@@ -214,16 +206,7 @@ void TFormFoto::TbSairClick()
 
 void TFormFoto::FormClose()
 {
-    // The window closes whatever happens here: the question is asked again until the sheet
-    // is saved or the user declines.
-    while (isModified() && host().askYesNo(SaveQuestion)) {
-        try {
-            if (TbSalvarClick())
-                break;
-        } catch (const UserError& e) {
-            host().error(e.text());
-        }
-    }
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
     clearSheet();
     TbSalvar->setEnabled(false);
 }

@@ -84,7 +84,6 @@ private:
     void clearSheet();
     void fill(const PhotoAnnexSheet& sheet);
     // The question before the sheet is emptied; false when the user wants to keep it.
-    bool saveIfWanted();
 
     std::array<QByteArray, 6> jpeg_;
     QString fileName_;

@@ -27,7 +27,6 @@ using namespace platform;
 
 namespace {
 
-const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
 const QString ProductMode = QStringLiteral("RBMA");
 const QString SumMode = QStringLiteral("RBS");
 // What the identification fields and factor names cannot hold (the forbidden-character guard).
@@ -171,23 +170,12 @@ bool ComparisonInputForm::TbSalvarClick()
 
 bool ComparisonInputForm::saveIfWanted()
 {
-    if (!isModified() || !host().askYesNo(SaveQuestion))
-        return true;
-    return TbSalvarClick();
+    return StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); });
 }
 
 void ComparisonInputForm::saveBeforeClosing()
 {
-    // The window closes whatever happens here: the question comes back until the work is
-    // saved or the user declines.
-    while (isModified() && host().askYesNo(SaveQuestion)) {
-        try {
-            if (TbSalvarClick())
-                break;
-        } catch (const UserError& e) {
-            host().error(e.text());
-        }
-    }
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
 }
 
 void ComparisonInputForm::TbNovoClick()
