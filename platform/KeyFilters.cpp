@@ -43,60 +43,52 @@ QKeyEvent* keyPress(QEvent* event)
     return event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
 }
 
+// EnterKeyAdvance, and the base of the filters that add rules for the other keys: Enter is not
+// typed and the focus moves on; keyPressed() decides what happens to any other key.
 class EnterKeyAdvanceFilter : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        QKeyEvent* k = keyPress(event);
-        if (k && isEnter(k)) {
-            focusNext(static_cast<QWidget*>(watched));
-            return true;
-        }
-        return false;
-    }
-};
+    using QObject::QObject;
 
-class NumericFilter : public QObject {
-public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         QKeyEvent* k = keyPress(event);
         if (!k)
             return false;
+        auto* control = static_cast<QWidget*>(watched);
         if (isEnter(k)) {
-            focusNext(static_cast<QWidget*>(watched));
+            focusNext(control);
             return true;
         }
+        return keyPressed(control, k);
+    }
+
+protected:
+    // True drops the key.
+    virtual bool keyPressed(QWidget*, QKeyEvent*) { return false; }
+};
+
+class NumericFilter : public EnterKeyAdvanceFilter {
+protected:
+    bool keyPressed(QWidget* control, QKeyEvent* k) override
+    {
         if (!typesCharacter(k))
             return false;
         const QChar c = k->text().at(0);
         if (c == u'.') {
-            if (auto* e = qobject_cast<QLineEdit*>(watched))
+            if (auto* e = qobject_cast<QLineEdit*>(control))
                 if (!e->isReadOnly())
                     e->insert(QStringLiteral(","));
             return true;
         }
         if (c.isDigit() && c.unicode() < 128)
             return false;
-        if (c == u',' || c == u'\b')
-            return false;
-        return true;
+        return c != u',' && c != u'\b';
     }
 };
 
-class ListOnlyFilter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        QKeyEvent* k = keyPress(event);
-        if (!k)
-            return false;
-        if (isEnter(k)) {
-            focusNext(static_cast<QWidget*>(watched));
-            return true;
-        }
-        return typesCharacter(k);
-    }
+class ListOnlyFilter : public EnterKeyAdvanceFilter {
+protected:
+    bool keyPressed(QWidget*, QKeyEvent* k) override { return typesCharacter(k); }
 };
 
 class ArrowGuardFilter : public QObject {
@@ -116,25 +108,18 @@ public:
     }
 };
 
-class TwoLineNoteFilter : public QObject {
+class TwoLineNoteFilter : public EnterKeyAdvanceFilter {
 public:
-    explicit TwoLineNoteFilter(int maxLines, QObject* parent) : QObject(parent), maxLines_(maxLines) {}
+    explicit TwoLineNoteFilter(int maxLines, QObject* parent) : EnterKeyAdvanceFilter(parent), maxLines_(maxLines) {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    bool keyPressed(QWidget* control, QKeyEvent*) override
     {
-        QKeyEvent* k = keyPress(event);
-        if (!k)
+        auto* note = static_cast<QTextEdit*>(control);
+        if (visibleLineCount(note) <= maxLines_)
             return false;
-        auto* note = static_cast<QTextEdit*>(watched);
-        if (isEnter(k)) {
-            focusNext(note);
-            return true;
-        }
-        if (visibleLineCount(note) > maxLines_) {
-            cutAfterLines(note);
-            return true;
-        }
-        return false;
+        cutAfterLines(note);
+        return true;
     }
 
 private:
