@@ -43,22 +43,15 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
     QWidget* c = client();
     // Across the client area beside the vertical scroll bar.
     ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 669, 29}, Colors::mediumGray);
-    TBtnNovo = toolButton(ToolBar1, QStringLiteral("TBtnNovo"), Icons::newFile(), QStringLiteral("Novo"));
-    ToolBar1->addSeparator();
-    TBtnSair = toolButton(ToolBar1, QStringLiteral("TBtnSair"), Icons::exit(), QStringLiteral("Sair"));
-    ToolBar1->addSeparator();
-    TbtnAbrir = toolButton(ToolBar1, QStringLiteral("TbtnAbrir"), Icons::open(), QStringLiteral("Abrir"));
-    ToolBar1->addSeparator();
-    TbSalvar = toolButton(ToolBar1, QStringLiteral("TbSalvar"), Icons::save(), QStringLiteral("Gravar"));
+    toolButtons(ToolBar1, {{&TBtnNovo, "TBtnNovo", Icons::newFile(), "Novo"},
+                           {&TBtnSair, "TBtnSair", Icons::exit(), "Sair"},
+                           {&TbtnAbrir, "TbtnAbrir", Icons::open(), "Abrir"},
+                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
+                           {&TBtnImprimir, "TBtnImprimir", Icons::print(), "Imprimir"},
+                           {&ToolButton12, "ToolButton12", Icons::calculator(), "Calculadora"},
+                           {&ToolButton14, "ToolButton14", Icons::calendar(), "Calendário"},
+                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
     TbSalvar->setEnabled(false);
-    ToolBar1->addSeparator();
-    TBtnImprimir = toolButton(ToolBar1, QStringLiteral("TBtnImprimir"), Icons::print(), QStringLiteral("Imprimir"));
-    ToolBar1->addSeparator();
-    ToolButton12 = toolButton(ToolBar1, QStringLiteral("ToolButton12"), Icons::calculator(), QStringLiteral("Calculadora"));
-    ToolBar1->addSeparator();
-    ToolButton14 = toolButton(ToolBar1, QStringLiteral("ToolButton14"), Icons::calendar(), QStringLiteral("Calendário"));
-    ToolBar1->addSeparator();
-    ToolButton4 = toolButton(ToolBar1, QStringLiteral("ToolButton4"), Icons::help(), QStringLiteral("Como Utilizar"));
 
     Panel3 = panel(c, QStringLiteral("Panel3"), {2, 30, 659, 99}, Colors::navy, Bevel::Raised);
     Label8 = label(Panel3, QStringLiteral("Label8"), {221, 45}, QStringLiteral("Anexo Fotográfico"),

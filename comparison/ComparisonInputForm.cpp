@@ -114,21 +114,13 @@ void ComparisonInputForm::buildLayout()
     // Across the client, leaving room for the scroll bar the table brings.
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
-    TbNovo = toolButton(ToolBar1, QStringLiteral("TbNovo"), Icons::newFile(), QStringLiteral("Novo"));
-    ToolBar1->addSeparator();
-    TbSair = toolButton(ToolBar1, QStringLiteral("TbSair"), Icons::exit(), QStringLiteral("Sair"));
-    ToolBar1->addSeparator();
-    TbAbrir = toolButton(ToolBar1, QStringLiteral("TbAbrir"), Icons::open(), QStringLiteral("Abrir"));
-    ToolBar1->addSeparator();
-    TbSalvar = toolButton(ToolBar1, QStringLiteral("TbSalvar"), Icons::save(), QStringLiteral("Gravar"));
-    ToolBar1->addSeparator();
-    TbCalculadora = toolButton(ToolBar1, QStringLiteral("TbCalculadora"), Icons::calculator(),
-                               QStringLiteral("Calculadora"));
-    ToolBar1->addSeparator();
-    TbCalendario =
-        toolButton(ToolBar1, QStringLiteral("TbCalendario"), Icons::calendar(), QStringLiteral("Calendário"));
-    ToolBar1->addSeparator();
-    ToolButton4 = toolButton(ToolBar1, QStringLiteral("ToolButton4"), Icons::help(), QStringLiteral("Como Utilizar"));
+    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
+                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
+                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
+                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
+                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
+                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
+                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
 
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, d_.bannerHeight}, Colors::navy,
                    Bevel::Raised);
