@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
 #include "platform/Numbers.h"
+#include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -50,10 +51,7 @@ QString dotted(const QFont& font, DottedCaption caption, int room)
             last = QStringList(words.mid(taken)).join(u' ');
         }
     }
-    int dots = 3;
-    while (fits(last + QString(dots + 1, u'.') + unit))
-        ++dots;
-    return first + last + QString(dots, u'.') + unit;
+    return first + platform::fillTo(metrics, last, u'.', unit, room, 3);
 }
 
 int checkedIndex(const std::vector<QRadioButton*>& radios)

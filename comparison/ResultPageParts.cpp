@@ -1,6 +1,7 @@
 #include "comparison/ResultPageParts.h"
 
 #include "platform/Controls.h"
+#include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -31,11 +32,7 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, QRect rect, const QF
 
 QString dotLeader(const QString& caption, const QString& unit, const QFont& font, int width)
 {
-    const QFontMetrics metrics(font);
-    QString dots;
-    while (metrics.horizontalAdvance(caption + dots + QLatin1Char('.') + unit) <= width)
-        dots += QLatin1Char('.');
-    return caption + dots + unit;
+    return platform::fillTo(QFontMetrics(font), caption, u'.', unit, width);
 }
 
 Arrow::Arrow(QWidget* parent, const QString& name, QRect rect, Direction direction)

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
+#include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -66,11 +67,7 @@ const ClassDescription SituationCharacteristics[] = {
 // text followed by fill characters up to x pixels (at least one when fill is a dot).
 QString padTo(const QFontMetrics& metrics, QString text, int x, QChar fill)
 {
-    if (fill == u'.')
-        text += fill;
-    while (metrics.horizontalAdvance(text + fill) <= x)
-        text += fill;
-    return text;
+    return platform::fillTo(metrics, text, fill, QString(), x, fill == u'.' ? 1 : 0);
 }
 
 QString blanks(int count)
