@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Guard.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -51,6 +52,28 @@ void printWithProgress(QProgressBar* bar, const printing::Report& report, const 
         // Printing runs inside the handler: paint the bar now, without running other events.
         bar->repaint();
     });
+}
+
+PrintDialogFrame::PrintDialogFrame(const QString& formName, printing::Report report)
+    : Form(formName), report_(std::move(report))
+{
+    setColor(platform::Colors::skyBlue);
+    MGpdf = platform::menuItem(mainMenu(), QStringLiteral("MGpdf"), QStringLiteral("Como Gravar PDF"));
+    platform::onTriggered(MGpdf, this, &PrintDialogFrame::MGpdfClick);
+}
+
+void PrintDialogFrame::buildHeading(int width, const QColor& labelColor, int labelLeft)
+{
+    using namespace platform;
+    Panel1 = panel(client(), QStringLiteral("Panel1"), {17, 2, width, 39}, Colors::navy, Bevel::Single);
+    Label1 = label(Panel1, QStringLiteral("Label1"), {0, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
+                   labelColor);
+    Label1->move(labelLeft >= 0 ? labelLeft : (width - Label1->width()) / 2, 7);
+}
+
+void PrintDialogFrame::MGpdfClick()
+{
+    showPdfGuide();
 }
 
 void showPdfGuide()

@@ -2,13 +2,45 @@
 // the progress bar, and the guide on saving a PDF.
 #pragma once
 #include "common/Printing.h"
+#include "platform/Form.h"
 
+#include <QColor>
 #include <QRect>
 
+class QAction;
+class QFrame;
 class QLineEdit;
 class QProgressBar;
 class QSpinBox;
 class QWidget;
+namespace platform {
+class Label;
+}
+
+// The frame of every print dialog: sky blue, the main menu "Como Gravar PDF", the navy
+// "Imprimir" heading, and the report its "Imprimir" and "Visualizar" print.
+class PrintDialogFrame : public platform::Form {
+    Q_OBJECT
+public:
+    // The pages "Imprimir" and "Visualizar" print; the opener may hand them in later.
+    void setReport(printing::Report report) { report_ = std::move(report); }
+    const printing::Report& report() const { return report_; }
+
+    QAction* MGpdf;
+    QFrame* Panel1;
+    platform::Label* Label1;
+
+    // "Como Gravar PDF": the guide on saving a PDF file.
+    void MGpdfClick();
+
+protected:
+    PrintDialogFrame(const QString& formName, printing::Report report);
+    // The heading panel across width pixels at the top; its "Imprimir" at labelLeft, or
+    // centred when labelLeft is negative.
+    void buildHeading(int width, const QColor& labelColor, int labelLeft = -1);
+
+    printing::Report report_;
+};
 
 // The copies field: 1 to 5, value 1, one typed character, cream, bold 12 px.
 QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect, bool withHint = true, bool oneCharacter = true);

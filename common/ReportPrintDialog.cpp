@@ -69,19 +69,15 @@ const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
 }
 
 ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::Report report)
-    : Form(member.formName), report_(std::move(report))
+    : PrintDialogFrame(member.formName, std::move(report))
 {
     setCaption(member.caption);
     setBorderIcons(member.borderIcons);
-    setColor(Colors::skyBlue);
-    MGpdf = menuItem(mainMenu(), QStringLiteral("MGpdf"), QStringLiteral("Como Gravar PDF"));
     setOuterSize(684, 390);
     centreOnScreen();
 
     QWidget* c = client();
-    Panel1 = panel(c, QStringLiteral("Panel1"), {17, 2, 640, 39}, Colors::navy, Bevel::Single);
-    Label1 = label(Panel1, QStringLiteral("Label1"), {279, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
-                   Colors::silver);
+    buildHeading(640, Colors::silver, 279);
 
     Panel4 = panel(c, QStringLiteral("Panel4"), {17, 48, 640, 113}, Colors::skyBlue, Bevel::Raised);
     Label4 = label(Panel4, QStringLiteral("Label4"), {165, 5}, QStringLiteral("Dados da Assinatura do Relatório"),
@@ -159,7 +155,6 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     onClick(BtnOK, this, &ReportPrintDialog::BtnOKClick);
     onClick(BtnVsL, this, &ReportPrintDialog::BtnVsLClick);
     onClick(BtnSair, this, &ReportPrintDialog::BtnSairClick);
-    onTriggered(MGpdf, this, &ReportPrintDialog::MGpdfClick);
 }
 
 printing::Signature ReportPrintDialog::signature() const
@@ -259,7 +254,3 @@ void ReportPrintDialog::FormClose()
     Reset();
 }
 
-void ReportPrintDialog::MGpdfClick()
-{
-    showPdfGuide();
-}

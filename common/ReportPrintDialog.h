@@ -8,6 +8,7 @@
 //     std::unique_ptr<TFormImpComparativo> dialog(new TFormImpComparativo(report));
 //     dialog->showModal();
 #pragma once
+#include "common/PrintDialogSupport.h"
 #include "common/Printing.h"
 #include "platform/Form.h"
 
@@ -48,18 +49,11 @@ struct ReportPrintMember {
 enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc };
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind);
 
-class ReportPrintDialog : public platform::Form {
+class ReportPrintDialog : public PrintDialogFrame {
     Q_OBJECT
 public:
     ReportPrintDialog(const ReportPrintMember& member, printing::Report report);
 
-    // The pages "Imprimir" and "Visualizar" print; the opener may hand them in later.
-    void setReport(printing::Report report) { report_ = std::move(report); }
-    const printing::Report& report() const { return report_; }
-
-    QAction* MGpdf;
-    QFrame* Panel1;
-    platform::Label* Label1;
     QFrame* Panel4;
     platform::Label* Label4;
     platform::Label* Label5;
@@ -109,14 +103,12 @@ public:
     void BtnOKClick();
     void BtnVsLClick();
     void BtnSairClick();
-    void MGpdfClick();
 
 private:
     void PageBoxClick(QCheckBox* box);
     void Reset();
     printing::PrintChoice choice(const QList<int>& pages) const;
 
-    printing::Report report_;
     QList<QCheckBox*> pageBoxes_;
     QList<int> pageOfBox_;
     // The page of the box ticked last: what "Visualizar" shows.

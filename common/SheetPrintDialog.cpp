@@ -29,22 +29,17 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
 }
 
 SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Report report)
-    : Form(member.formName), member_(member), report_(std::move(report))
+    : PrintDialogFrame(member.formName, std::move(report)), member_(member)
 {
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
     setBorderIcons(member.centred ? BorderIcons::SystemMenu : BorderIcons::Standard);
-    setColor(Colors::skyBlue);
-    MGpdf = menuItem(mainMenu(), QStringLiteral("MGpdf"), QStringLiteral("Como Gravar PDF"));
     setOuterSize(member.outerSize.width(), member.outerSize.height());
     if (member.centred)
         centreOnScreen();
 
     QWidget* c = client();
     const int width = member.outerSize.width() - 44; // the panels across the dialog
-    Panel1 = panel(c, QStringLiteral("Panel1"), {17, 2, width, 39}, Colors::navy, Bevel::Single);
-    Label1 = label(Panel1, QStringLiteral("Label1"), {0, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
-                   member.headingColor);
-    Label1->move((width - Label1->width()) / 2, 7);
+    buildHeading(width, member.headingColor);
 
     // The check-box panel and the printer list reach down to just above the progress bar.
     const int bottom = member.progressTop - 6;
@@ -88,7 +83,6 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
 
     onClick(BtnOK, this, &SheetPrintDialog::BtnOKClick);
     onClick(BtnSair, this, &SheetPrintDialog::BtnSairClick);
-    onTriggered(MGpdf, this, &SheetPrintDialog::MGpdfClick);
 }
 
 void SheetPrintDialog::FormShow()
@@ -143,7 +137,3 @@ void SheetPrintDialog::FormClose()
     SpinEdit1->setValue(1);
 }
 
-void SheetPrintDialog::MGpdfClick()
-{
-    showPdfGuide();
-}

@@ -8,6 +8,7 @@
 //     std::unique_ptr<TFormImpFoto> dialog(new TFormImpFoto(report));
 //     dialog->showModal();
 #pragma once
+#include "common/PrintDialogSupport.h"
 #include "common/Printing.h"
 #include "platform/Form.h"
 
@@ -48,18 +49,11 @@ struct SheetPrintMember {
 enum class SheetPrintKind { BGalpao, Foto };
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
-class SheetPrintDialog : public platform::Form {
+class SheetPrintDialog : public PrintDialogFrame {
     Q_OBJECT
 public:
     SheetPrintDialog(const SheetPrintMember& member, printing::Report report);
 
-    // The pages "Imprimir" and "Visualizar" print; the opener may hand them in later.
-    void setReport(printing::Report report) { report_ = std::move(report); }
-    const printing::Report& report() const { return report_; }
-
-    QAction* MGpdf;
-    QFrame* Panel1;
-    platform::Label* Label1;
     QFrame* Panel2;
     QCheckBox* CheckBox1;
     QFrame* Panel3;
@@ -77,11 +71,9 @@ public:
     void BtnOKClick();
     void BtnVsLClick();
     void BtnSairClick();
-    void MGpdfClick();
 
 private:
     printing::PrintChoice choice() const;
 
     const SheetPrintMember& member_;
-    printing::Report report_;
 };
