@@ -4,6 +4,8 @@
 #include "platform/Guard.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -210,6 +212,35 @@ private:
     const ForbiddenCharFilter* filter_;
 };
 
+class TypingLimitFilter : public QObject {
+public:
+    TypingLimitFilter(QLineEdit* edit, int maxChars) : QObject(edit), edit_(edit), max_(maxChars) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        QKeyEvent* k = keyPress(event);
+        if (!k || edit_->isReadOnly())
+            return false;
+        const int room = max_ - (edit_->text().size() - edit_->selectedText().size());
+        if (k->matches(QKeySequence::Paste)) {
+            const QString pasted = QGuiApplication::clipboard()->text().split(u'\n').value(0);
+            if (pasted.size() > room) {
+                if (room > 0)
+                    edit_->insert(pasted.left(room));
+                return true;
+            }
+            return false;
+        }
+        if (!typesCharacter(k) || k->text().at(0) == u'\b')
+            return false;
+        return k->text().size() > room;
+    }
+
+private:
+    QLineEdit* edit_;
+    int max_;
+};
+
 template <class F>
 F* shared()
 {
@@ -276,6 +307,17 @@ void installForbiddenCharGuard(QWidget* control, QWidget* focusTarget, const QSt
         edit = combo->lineEdit();
     if (edit && !edit->validator())
         edit->setValidator(new ForbiddenCharValidator(filter, filter));
+}
+
+void installTypingLimit(QWidget* editOrCombo, int maxChars)
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(editOrCombo);
+    if (auto* combo = qobject_cast<QComboBox*>(editOrCombo))
+        edit = combo->lineEdit();
+    if (!edit)
+        return;
+    // On a combo the keys reach the combo first, which hands them to its line edit.
+    editOrCombo->installEventFilter(new TypingLimitFilter(edit, maxChars));
 }
 
 void installTwoLineNote(QTextEdit* note, int maxLines)

@@ -34,6 +34,11 @@ void installComboArrowGuard(QComboBox* combo);
 void installForbiddenCharGuard(QWidget* control, QWidget* focusTarget, const QString& message,
                                const QString& forbidden = QStringLiteral(":|\\/\"<>"));
 
+// TypingLimit: the user types (or pastes) no more than maxChars characters into an edit or an
+// editable combo; text the program sets (a list item, stored work) may be longer and shows whole.
+// A key that would pass the limit is dropped; a paste is cut to what still fits.
+void installTypingLimit(QWidget* editOrCombo, int maxChars);
+
 // TwoLineNote: Enter moves on; a key pressed while the note holds more than maxLines lines
 // removes the lines beyond the limit and is dropped.
 void installTwoLineNote(QTextEdit* note, int maxLines = 2);

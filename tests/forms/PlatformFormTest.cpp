@@ -7,7 +7,9 @@
 #include "platform/KeyFilters.h"
 #include "tests/support/FormTest.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -169,6 +171,32 @@ TEST_F(PlatformFormTest, ListOnlyComboTakesNoTypingAndArrowsOnlyWhenOpenOrWithAl
     EXPECT_EQ(c->currentIndex(), -1);
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), after);
+}
+
+TEST_F(PlatformFormTest, TypingLimitStopsTypingAndPastingButNotTheProgramsText)
+{
+    Form form(QStringLiteral("FormLimit"));
+    QLineEdit* e = edit(form.client(), QStringLiteral("Ed1"), {10, 10, 120, 21});
+    QComboBox* c = combo(form.client(), QStringLiteral("CBox1"), {10, 40, 200, 21},
+                         {QStringLiteral("Sistema de Segurança")}, ComboKind::Editable);
+    installTypingLimit(e, 6);
+    installTypingLimit(c, 6);
+    form.show();
+    type(&form, QStringLiteral("Ed1"), QStringLiteral("1234567"));
+    EXPECT_EQ(e->text(), QStringLiteral("123456"));
+    e->setText(QStringLiteral("0,50000"));
+    EXPECT_EQ(e->text(), QStringLiteral("0,50000")); // the program's 7 characters stand
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(e->text(), QStringLiteral("0,5000"));
+    e->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghij"));
+    QTest::keySequence(e, QKeySequence::Paste);
+    EXPECT_EQ(e->text(), QStringLiteral("abcdef"));
+    c->setCurrentIndex(0);
+    EXPECT_EQ(c->currentText(), QStringLiteral("Sistema de Segurança"));
+    c->setEditText(QString());
+    type(&form, QStringLiteral("CBox1"), QStringLiteral("Sistemas"));
+    EXPECT_EQ(c->currentText(), QStringLiteral("Sistem"));
 }
 
 TEST_F(PlatformFormTest, TwoLineNoteCutsTheThirdLineAtTheNextKey)

@@ -1,0 +1,20 @@
+// What the chart painters draw: a series of values, each with its colour, in drawing order.
+// The bar painter of the cost pages and the pie painter of the involutive pages take the same
+// series, so the page's picture and the printed sheet are painted from one set of numbers.
+#pragma once
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+struct ChartPoint {
+    double value = 0.0;
+    QColor colour;
+    QString label; // the legend's text, where the chart shows one
+};
+
+using ChartSeries = std::vector<ChartPoint>;
+
+} // namespace platform
