@@ -4,7 +4,7 @@
 #include "common/HowToUseForm.h"
 #include "comparison/ResultPage1.h"
 #include "comparison/ResultPage3.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes3.h"
