@@ -4,58 +4,44 @@
 #include "income/IncomeForm.h"
 
 #include "common/PrintDialogSupport.h"
-#include "common/Printing.h"
-#include "comparison/FullReportPrint.h"
+#include "common/ReportSheets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-using FullReportPrint::Section;
-using FullReportPrint::SheetContents;
-using FullReportPrint::TextBlock;
-using FullReportPrint::ValueLine;
-
-namespace {
-
-ValueLine identificationLine(const char* caption, const QString& value)
-{
-    return {QString::fromUtf8(caption), QStringLiteral(":"), value, false};
-}
-
-} // namespace
+using ReportSheets::Section;
+using ReportSheets::SheetContents;
+using ReportSheets::TextBlock;
+using ReportSheets::ValueLine;
 
 printing::Report IncomeForm::report() const
 {
-    Section identification;
-    identification.heading = QStringLiteral("1) IDENTIFICAÇÃO:");
-    identification.lines = {
-        identificationLine("Identificação", Ed1->text()),
-        identificationLine("Data", typedDate(MaskEdit1)),
-        identificationLine("Tipo do laudo", CBox2->currentText()),
-        identificationLine("Solicitante", Ed2->text()),
-        identificationLine("Logradouro", Ed3->text()),
-        identificationLine("Nº", Ed4->text()),
-        identificationLine("Compl.", Ed5->text()),
-        identificationLine("Bairro", Ed6->text()),
-        identificationLine("Cidade", Ed7->text()),
-        identificationLine("Estado", CBox1->currentText()),
-    };
-    SheetContents sections{identification};
+    ReportHeader header;
+    header.identification = Ed1->text();
+    header.date = typedDate(MaskEdit1);
+    header.reportType = CBox2->currentText();
+    header.requester = Ed2->text();
+    header.street = Ed3->text();
+    header.number = Ed4->text();
+    header.complement = Ed5->text();
+    header.district = Ed6->text();
+    header.city = Ed7->text();
+    header.state = CBox1->currentText();
 
+    SheetContents sections;
     const int shown = CBox4 ? case_ : 0;
     const IncomeCalculation& calc = d_.calculations[shown];
     const IncomeCalculationControls& c = Calculations[shown];
     if (CBox4) {
         Section kind;
         kind.heading = QStringLiteral("2) TIPO DA AVALIAÇÃO:");
-        kind.lines = {identificationLine("Caso", QString::fromUtf8(calc.panelTitle).chopped(1))};
+        kind.texts = {TextBlock{QString(), QString::fromUtf8(calc.panelTitle).chopped(1), Qt::black, true}};
         sections << kind;
     }
 
-    // The inputs under their heading; each group of rows (goodwill's periods) under its own.
+    // The inputs under their heading; each group of rows (goodwill's periods) under its title.
     Section data;
     data.heading = QString::fromUtf8(calc.dataHeading);
     for (size_t i = 0; i < calc.inputs.size(); ++i) {
@@ -81,15 +67,7 @@ printing::Report IncomeForm::report() const
     notes.texts = {TextBlock{QString(), c.notes->toPlainText()}};
     sections << result << notes;
 
-    printing::Report report;
-    report.title = d_.printHeading;
-    const QString heading = d_.printHeading;
-    report.pages << [sections, heading](QPainter& p, const QRectF& page, const printing::PageContext& context) {
-        const QRectF body = printing::paintPageFrame(p, page, heading, context);
-        const QRectF signature = printing::signatureArea(body);
-        FullReportPrint::paintSections(p, QRectF(body.left(), body.top(), body.width(), signature.top() - body.top()),
-                                       sections);
-        printing::paintSignature(p, signature, context.signature);
-    };
-    return report;
+    ReportSheets::Document document(d_.printHeading, d_.printHeading, ReportSheets::identificationRows(header, false));
+    document.addSections(sections);
+    return document.report();
 }
