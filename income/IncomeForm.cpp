@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -172,7 +173,8 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : Form(descriptor
     setColor(Colors::skyBlue);
     setFont(formFont());
     buildMenu();
-    setOuterSize(ClientWidth + 16, 600);
+    // The client keeps its width beside the vertical scroll bar.
+    setOuterSize(ClientWidth + 16 + style()->pixelMetric(QStyle::PM_ScrollBarExtent), 600);
     centreOnScreen();
     setScrollable(d_.scrollStep);
     setWheelScroll(true);

@@ -4,7 +4,10 @@
 #include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalRD.h"
+#include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
 #include "common/UFuncao.h"
 #include "common/UImPFoto.h"
 #include "income/UCParticulares.h"
@@ -534,6 +537,14 @@ TEST_F(IncomeWalkTest, TheMenuOpensEachFormThatWritesItsValueInWordsAndShowsItsG
                     EXPECT_FALSE(guide.Memo1->toPlainText().isEmpty());
                 });
                 click(&f, QStringLiteral("TbUtilizar"));
+                // The other forms it opens; the focus comes back to the identification.
+                host.onModal<TFormCalendario>([](TFormCalendario&) {});
+                click(&f, QStringLiteral("TbCalendario"));
+                host.onModal<TFormFoto>([](TFormFoto&) {});
+                f.AnexoFotogrfico1->trigger();
+                host.onModal<TFormPrincipalSP>([](TFormPrincipalSP& menu) { menu.BBtnSairClick(); });
+                f.MduloSuporte1->trigger();
+                EXPECT_EQ(focusName(&f), QStringLiteral("Ed1"));
                 host.answerNext(false);
                 click(&f, QString::fromLatin1(f.descriptor().exitName));
             });
