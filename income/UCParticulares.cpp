@@ -10,19 +10,13 @@ IncomeCalculation casePanel(const char* panel, const char* title, std::vector<In
                             const char* resultUnit, const char* words, const char* notes, const char* calculate,
                             const char* calculateHint, const char* print, QColor bar)
 {
-    IncomeCalculation c;
+    IncomeCalculation c = IncomeForms::single(std::move(inputs), formula, result, resultLabel, resultUnit,
+                                              "Valor Locativo", calculateHint);
     c.panelName = panel;
     c.panelTitle = title;
-    c.inputs = std::move(inputs);
-    c.formula = formula;
-    c.resultName = result;
-    c.resultLabel = resultLabel;
-    c.resultUnit = resultUnit;
     c.wordsName = words;
     c.notesName = notes;
-    c.messageName = "Valor Locativo";
     c.calculateName = calculate;
-    c.calculateHint = calculateHint;
     c.printName = print;
     c.buttonBarColor = bar;
     c.dataHeading = "3) ENTRADA DE DADOS:";

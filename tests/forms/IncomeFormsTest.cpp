@@ -304,6 +304,13 @@ TEST_F(IncomeFormsTest, EnterAndPageDownGoWhereEachFormSends)
         discard(*f);
     }
 
+    // A wheel notch moves the special businesses by 66 pixels.
+    auto special = open(Special);
+    special->setScrollPosition(0);
+    special->scrollLines(1);
+    EXPECT_EQ(special->scrollPosition(), 66);
+    special->close();
+
     // Enter on the focused "Calcular" presses it.
     auto f = open(Rental);
     fill(*f, calculation("rental value"));
