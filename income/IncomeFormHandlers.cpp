@@ -8,7 +8,7 @@
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
 #include "common/UImPFoto.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "platform/Animation.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
