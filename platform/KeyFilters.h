@@ -21,6 +21,8 @@ void installEnterKeyAdvance(QWidget* control);
 // NumericKeyFilter: Enter as above; "." becomes ","; only digits, Backspace and "," pass.
 // Pasted text must be digits and commas, or it is refused.
 void installNumericKeyFilter(QLineEdit* edit);
+// The same on an editable combo's typing; its list items are chosen as usual.
+void installNumericKeyFilter(QComboBox* combo);
 
 // ListOnlyCombo: Enter as above; every other typed key is dropped.
 void installListOnlyCombo(QComboBox* combo);
