@@ -2,7 +2,7 @@
 // form's texts, and the value of the raw tract with the shares of the sales value that land,
 // expenses and profit take. No widgets: texts and numbers in, numbers out.
 #pragma once
-#include "comparison/ComparisonDataSet.h"
+#include "common/ReportSheets.h"
 
 #include <QString>
 #include <QStringList>
@@ -150,11 +150,13 @@ std::optional<CompleteInvolutiveResult> ComputeComplete(const CompleteInputs& in
 
 // ===== WHAT A CALCULATION KEEPS FOR THE PAGE AND THE PRINTED REPORT =======================
 
-// The identification as the input form held it, and the grade.
-struct InvolutiveHeader {
+// The identification as the input form held it, the grade, the numeric inputs as typed
+// (screen order) and the general notes.
+struct InvolutiveReportData {
     ReportHeader texts;
     int grade = 0;
-    QString notes; // the general notes, for the printed report
+    QStringList inputs;
+    QString notes;
 };
 
 } // namespace Involutive

@@ -73,7 +73,7 @@ struct InputDescriptor {
 
     // The calculation on the checked inputs (screen order), kept in the unit's variables with
     // the header; a failure when the inputs cannot be worked out (focus and message).
-    std::function<std::optional<CheckFailure>(const CheckedInputs&, const InvolutiveHeader&)> calculate;
+    std::function<std::optional<CheckFailure>(const CheckedInputs&, const InvolutiveReportData&)> calculate;
     // Creates the result page, shows it modally and frees it.
     std::function<void()> showResultPage;
     ToolbarOpeners openers;

@@ -336,7 +336,7 @@ void InvolutiveInputForm::Limpar()
 
 // ===== CALCULAR
 
-Involutive::InvolutiveHeader InvolutiveInputForm::header() const
+Involutive::InvolutiveReportData InvolutiveInputForm::header() const
 {
     const auto text = [this](HeaderSlot slot) -> QString {
         for (const IdentificationField& f : d_.identification) {
@@ -349,7 +349,7 @@ Involutive::InvolutiveHeader InvolutiveInputForm::header() const
         }
         return QString();
     };
-    Involutive::InvolutiveHeader h;
+    Involutive::InvolutiveReportData h;
     h.texts.identification = text(HeaderSlot::Identification);
     h.texts.reportType = text(HeaderSlot::ReportType);
     h.texts.requester = text(HeaderSlot::Requester);
@@ -381,8 +381,9 @@ void InvolutiveInputForm::BtnCalcularClick()
     if (checked.failure)
         stop(*checked.failure);
 
-    Involutive::InvolutiveHeader h = header();
+    Involutive::InvolutiveReportData h = header();
     h.grade = checked.inputs.grade;
+    h.inputs = texts.inputs;
     if (const auto failure = d_.calculate(checked.inputs, h))
         stop(*failure);
     if (d_.showResultPage)

@@ -107,7 +107,7 @@ private:
     void installKeyFilters();
     void connectHandlers();
     void setModified();
-    Involutive::InvolutiveHeader header() const;
+    Involutive::InvolutiveReportData header() const;
     // The stored controls, in the file's order.
     std::vector<QWidget*> storedControls() const;
     void restore(const StoredWork::Record& record);

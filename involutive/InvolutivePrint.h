@@ -11,7 +11,7 @@ class InvolutiveResultPage;
 namespace Involutive {
 struct SimplifiedInvolutiveResult;
 struct CompleteInvolutiveResult;
-struct InvolutiveHeader;
+struct InvolutiveReportData;
 }
 
 // The report of what page shows now.

@@ -71,9 +71,9 @@ std::vector<InputPanel> completePanels()
     };
 }
 
-std::optional<CheckFailure> calculate(const CheckedInputs& inputs, const InvolutiveHeader& header)
+std::optional<CheckFailure> calculate(const CheckedInputs& inputs, const InvolutiveReportData& header)
 {
-    CompleteInvolutive.header = header;
+    CompleteInvolutive.report = header;
     const auto result = ComputeComplete(CompleteInputs::fromScreen(inputs.values));
     if (!result)
         return CheckFailure{QStringLiteral("Ed6"),

@@ -6,7 +6,7 @@
 // What "Calcular" of the complete form worked out last, read by its result page.
 struct CompleteInvolutiveData {
     Involutive::CompleteInvolutiveResult result;
-    Involutive::InvolutiveHeader header;
+    Involutive::InvolutiveReportData report;
 };
 extern CompleteInvolutiveData CompleteInvolutive;
 

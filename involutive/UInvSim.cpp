@@ -50,9 +50,9 @@ std::vector<InputPanel> simplifiedPanels()
     };
 }
 
-std::optional<CheckFailure> calculate(const CheckedInputs& inputs, const InvolutiveHeader& header)
+std::optional<CheckFailure> calculate(const CheckedInputs& inputs, const InvolutiveReportData& header)
 {
-    SimplifiedInvolutive.header = header;
+    SimplifiedInvolutive.report = header;
     SimplifiedInvolutive.result = ComputeSimplified(SimplifiedInputs::fromScreen(inputs.values));
     return std::nullopt;
 }

@@ -6,7 +6,7 @@
 // What "Calcular" of the simplified form worked out last, read by its result page.
 struct SimplifiedInvolutiveData {
     Involutive::SimplifiedInvolutiveResult result;
-    Involutive::InvolutiveHeader header;
+    Involutive::InvolutiveReportData report;
 };
 extern SimplifiedInvolutiveData SimplifiedInvolutive;
 

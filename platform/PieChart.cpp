@@ -176,15 +176,8 @@ void paintPieChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
 void paintPieChart(QPainter& p, const QRectF& area, const ChartSeries& series, const PieChartStyle& s,
                    QSize designSize)
 {
-    if (designSize.isEmpty())
-        return;
-    const double scale = std::min(area.width() / designSize.width(), area.height() / designSize.height());
-    const QSizeF size = QSizeF(designSize) * scale;
-    p.save();
-    p.translate(area.left() + (area.width() - size.width()) / 2, area.top());
-    p.scale(scale, scale);
-    paintPieChart(p, QRectF(QPointF(0, 0), QSizeF(designSize)), series, s);
-    p.restore();
+    paintAtDesignSize(p, area, designSize,
+                      [&](QPainter& painter, const QRectF& design) { paintPieChart(painter, design, series, s); });
 }
 
 PieChart::PieChart(QWidget* parent) : QWidget(parent) {}

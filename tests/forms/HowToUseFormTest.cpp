@@ -31,7 +31,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto}));
+    for (HowTo guide : {HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto, HowTo::InvCompleto, HowTo::InvSimplificado})
+        EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
     EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
 }
 

@@ -173,8 +173,8 @@ TEST_F(InvolutiveFormsTest, TypedGradeThreePasses)
     host.onModal<TFormResInvSim>([](TFormResInvSim&) {});
     click(f(), QStringLiteral("BtnCalcular"));
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
-    EXPECT_EQ(SimplifiedInvolutive.header.grade, 3);
-    EXPECT_EQ(SimplifiedInvolutive.header.texts.state, QStringLiteral("Bahia"));
+    EXPECT_EQ(SimplifiedInvolutive.report.grade, 3);
+    EXPECT_EQ(SimplifiedInvolutive.report.texts.state, QStringLiteral("Bahia"));
 }
 
 // What a choice or typing in the identification does, and where Enter goes.
@@ -377,6 +377,171 @@ TEST_F(InvolutiveFormsTest, ClosingThePageEmptiesIt)
     });
     click(f(), QStringLiteral("BtnCalcular"));
     EXPECT_EQ(edit(QStringLiteral("Ed6"))->text(), QStringLiteral("24")) << "the inputs stay";
+}
+
+// ===== PRINTING ========================================================================
+
+// The simplified report takes two sheets (its "Página 03" names no page of it), the complete
+// one three; both print to a PDF through the dialog of their page.
+TEST_F(InvolutiveFormsTest, ReportsPrintToPdfsOfTwoAndThreePages)
+{
+    QTemporaryDir dir;
+    for (Method m : {Method::Simplified, Method::Complete}) {
+        SCOPED_TRACE(nameOf(m));
+        open(m);
+        fillExample();
+        set(m == Method::Simplified ? QStringLiteral("Ed1") : QStringLiteral("Ed36"), QStringLiteral("Gleba Norte"));
+        form->RE1->setPlainText(QStringLiteral("Gleba sem benfeitorias."));
+        const QString pdf = dir.filePath(QString::fromLatin1(nameOf(m)) + QStringLiteral(".pdf"));
+        host.nextSaveFileName(pdf);
+        const auto print = [&](ReportPrintDialog& d) {
+            EXPECT_EQ(d.report().pageCount(), m == Method::Simplified ? 2 : 3);
+            type(&d, QStringLiteral("Ed1"), QStringLiteral("Maria Souza"));
+            d.ListBox1->setCurrentRow(d.ListBox1->count() - 1);
+            click(&d, QStringLiteral("BtnOK"));
+            EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+            click(&d, QStringLiteral("CheckBox4")); // "Página 03"
+            click(&d, QStringLiteral("BtnOK"));
+            if (m == Method::Simplified)
+                EXPECT_EQ(host.errors, QStringList{QStringLiteral("A página 03 não faz parte deste relatório.")});
+            // Every sheet can be painted; the last one carries the conclusion.
+            for (int i = 0; i < d.report().pageCount(); ++i)
+                EXPECT_FALSE(printing::renderPage(d.report(), i, d.signature(), 0.3).isNull());
+            d.close();
+        };
+        const auto onPage = [&](InvolutiveResultPage& page) {
+            if (m == Method::Simplified)
+                host.onModal<TFormImpIvs>([&](TFormImpIvs& d) { print(d); });
+            else
+                host.onModal<TFormImpIvc>([&](TFormImpIvc& d) {
+                    // The complete dialog's "Voltar" resets it and keeps it open.
+                    d.SpinEdit1->setValue(3);
+                    type(&d, QStringLiteral("Ed2"), QStringLiteral("CREA 1234"));
+                    click(&d, QStringLiteral("BtnSair"));
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(d.SpinEdit1->value(), 1);
+                    EXPECT_TRUE(d.Ed2->text().isEmpty());
+                    EXPECT_TRUE(d.CheckBox1->isChecked());
+                    print(d);
+                });
+            click(&page, QStringLiteral("BtnImprimir"));
+        };
+        if (m == Method::Simplified)
+            host.onModal<TFormResInvSim>(onPage);
+        else
+            host.onModal<TFormResInvCom>(onPage);
+        click(f(), QStringLiteral("BtnCalcular"));
+        EXPECT_EQ(pdfPageCount(pdf), m == Method::Simplified ? 2 : 3);
+        host.errors.clear();
+    }
+}
+
+// Closing the simplified print dialog deletes no file of the working folder.
+TEST_F(InvolutiveFormsTest, ClosingThePrintDialogDeletesNoFile)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QFile picture(QStringLiteral("IgInvSim.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("BM");
+    picture.close();
+    open(Method::Simplified);
+    fillExample();
+    host.onModal<TFormResInvSim>([&](TFormResInvSim& page) {
+        host.onModal<TFormImpIvs>([](TFormImpIvs& d) { click(&d, QStringLiteral("BtnSair")); });
+        click(&page, QStringLiteral("BtnImprimir"));
+    });
+    click(f(), QStringLiteral("BtnCalcular"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("IgInvSim.bmp"))));
+    QDir::setCurrent(previous);
+}
+
+// ===== STORED WORK =====================================================================
+
+TEST_F(InvolutiveFormsTest, StoredWorkReopensIdentically)
+{
+    QTemporaryDir dir;
+    for (Method m : {Method::Simplified, Method::Complete}) {
+        SCOPED_TRACE(nameOf(m));
+        open(m);
+        fillExample();
+        const QString id = m == Method::Simplified ? QStringLiteral("Ed1") : QStringLiteral("Ed36");
+        type(f(), id, QStringLiteral("Gleba São João"));
+        form->MaskEdit1->setCursorPosition(0);
+        type(f(), QStringLiteral("MaskEdit1"), QStringLiteral("14122026"));
+        form->RE1->setPlainText(QStringLiteral("Linha um\nLinha dois"));
+        ASSERT_TRUE(form->isModified());
+        const StoredWork::Record saved = form->storedRecord();
+        const QString file = dir.filePath(QString::fromLatin1(nameOf(m)));
+        host.nextSaveFileName(file);
+        click(f(), QStringLiteral("TbSalvar"));
+        EXPECT_FALSE(form->isModified());
+        const QString written = form->fileName();
+        EXPECT_TRUE(written.endsWith(m == Method::Simplified ? QStringLiteral(".IVS") : QStringLiteral(".IVC")));
+
+        // "Novo" empties the form without a question (nothing unsaved); "Abrir" brings it back.
+        click(f(), QStringLiteral("ToolButton4"));
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_TRUE(edit(id)->text().isEmpty());
+        EXPECT_TRUE(form->CBox1->currentText().isEmpty());
+        host.nextOpenFileName(written);
+        click(f(), QStringLiteral("ToolButton8"));
+        EXPECT_EQ(form->storedRecord().fields, saved.fields);
+        EXPECT_EQ(form->MaskEdit1->text(), QStringLiteral("14/12/2026"));
+        EXPECT_EQ(form->CBox1->currentText(), QStringLiteral("Bahia"));
+        EXPECT_FALSE(form->isModified());
+        EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+    }
+}
+
+// A file the program would not have written is refused whole; the form stays as it was.
+TEST_F(InvolutiveFormsTest, DamagedFilesLeaveTheFormUnchanged)
+{
+    QTemporaryDir dir;
+    open(Method::Complete);
+    fillExample();
+    const StoredWork::Record good = form->storedRecord();
+    const StoredWork::FileKind kind = form->storedWorkKind();
+    const int ra = 10; // the first numeric input follows the ten identification fields
+    const struct {
+        const char* what;
+        StoredWork::Record record;
+    } cases[] = {
+        {"letras num número", withField(good, ra, QStringLiteral("abc"))},
+        {"estado fora da lista", withField(good, 9, QStringLiteral("Atlântida"))},
+        {"grau fora da lista", withField(good, 1, QStringLiteral("3"))},
+        {"observações de quatro linhas", withField(good, ra + 27 + 3, QStringLiteral("a\nb\nc\nd"))},
+        {"campo a menos", [&] { auto r = good; r.fields.removeLast(); return r; }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QStringLiteral("ruim.IVC"));
+        writeUncheckedStoredWork(kind, file, c.record);
+        set(QStringLiteral("Ed6"), QStringLiteral("30"));
+        const StoredWork::Record before = form->storedRecord();
+        host.answerNext(false); // unsaved changes: not saved
+        host.nextOpenFileName(file);
+        host.errors.clear();
+        click(f(), QStringLiteral("ToolButton8"));
+        ASSERT_EQ(host.errors.size(), 1);
+        EXPECT_TRUE(host.errors.front().startsWith(QStringLiteral("Arquivo inválido ou corrompido.")));
+        EXPECT_EQ(form->storedRecord().fields, before.fields);
+    }
+}
+
+// Closing with unsaved work asks; "Sim" saves it.
+TEST_F(InvolutiveFormsTest, ClosingWithUnsavedWorkSavesOnSim)
+{
+    QTemporaryDir dir;
+    open(Method::Simplified);
+    type(f(), QStringLiteral("Ed10"), QStringLiteral("5000"));
+    const QString file = dir.filePath(QStringLiteral("gleba.IVS"));
+    host.answerNext(true);
+    host.nextSaveFileName(file);
+    click(f(), QStringLiteral("ToolButton6a"));
+    EXPECT_EQ(host.questions, QStringList{QStringLiteral("Deseja gravar antes de sair?")});
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 } // namespace
