@@ -315,6 +315,8 @@ void InvolutiveInputForm::CBox1Change()
 void InvolutiveInputForm::CBox2Select()
 {
     control(d_.requesterControl)->setFocus(Qt::OtherFocusReason);
+    // A report type chosen from the list is unsaved work like one typed.
+    setModified();
 }
 
 void InvolutiveInputForm::Limpar()

@@ -191,13 +191,13 @@ TEST_F(InvolutiveFormsTest, ChoicesMoveTheFocusAndSetTheModifiedFlag)
     } cases[] = {
         {Method::Simplified, "CBox3", "1", false, "CBox2", true, "1"},
         {Method::Simplified, "CBox3", "2", true, "CBox2", true, "2"},
-        {Method::Simplified, "CBox2", "Laudo simplificado", false, "Ed3", false, "Laudo simplificado"},
+        {Method::Simplified, "CBox2", "Laudo simplificado", false, "Ed3", true, "Laudo simplificado"},
         {Method::Simplified, "CBox2", "Avaliação", true, "CBox2", true, "Avaliação"},
         {Method::Simplified, "CBox1", "Rio Grande do Norte", false, "Ed1", true, "Rio Grande do Norte"},
         {Method::Simplified, "CBox1", "a1", true, "Ed1", true, "1"}, // only digits and commas reach it
         {Method::Complete, "CBox3", "2", false, "CBox2", true, "2"},
         {Method::Complete, "CBox3", "7", true, "CBox3", false, ""}, // a list-only combo drops keys
-        {Method::Complete, "CBox2", "Laudo de uso restrito", false, "Ed39", false, "Laudo de uso restrito"},
+        {Method::Complete, "CBox2", "Laudo de uso restrito", false, "Ed39", true, "Laudo de uso restrito"},
         {Method::Complete, "CBox1", "Tocantins", false, "Ed1", true, "Tocantins"},
     };
     for (const Case& c : cases) {
