@@ -1,9 +1,9 @@
 // Every link of the involutive input forms to forms of other units sits here.
 #include "involutive/InvolutiveLinks.h"
 
+#include "common/SupportMenuActions.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
-#include "comparison/SupportMenuActions.h"
 #include "involutive/UResInvCom.h"
 #include "involutive/UResInvSim.h"
 #include "platform/Form.h"
