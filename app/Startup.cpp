@@ -23,6 +23,7 @@
 #include "comparison/UComRes5R.h"
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
+#include "cost/UCusto1Res.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ void CreateStartupForms()
     create(FormPrincipalSP);  // 12
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
+    create(FormCusto1Res);    // 15
     create(FormPrincipalBFR); // 18
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20

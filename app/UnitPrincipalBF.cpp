@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalBF.h"
 
+#include "cost/UCusto1.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -34,7 +35,7 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnCusto"), {}}, // TFormCusto1, evolutive: total value
+        {QStringLiteral("BBtnCusto"), [] { platform::createShowFree(FormCusto1); }},
         {QStringLiteral("BBtnIBenf"), {}}, // TFormICusto, evolutive: land value
         {QStringLiteral("BBtnBenf"), {}},  // TFormCusto2, cost of improvements
         {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings

@@ -44,9 +44,12 @@ struct ReportPrintMember {
     QList<ReportPageBox> pageBoxes;
     QString copiesPanelName;       // the panel holding the copies: "Panel3" or "Panel5"
     QString nameHint;              // hint of the name edit
+    // The tab order from the date on, by control name ("PageBoxes": "Tudo" and the page boxes;
+    // "SpinEdit1": the copies); empty: the order of creation.
+    QStringList tabOrder;
 };
 
-enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc };
+enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR };
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind);
 
 class ReportPrintDialog : public PrintDialogFrame {
@@ -105,6 +108,7 @@ public:
     void BtnSairClick();
 
 private:
+    void applyTabOrder(const QStringList& order);
     void PageBoxClick(QCheckBox* box);
     void Reset();
     printing::PrintChoice choice(const QList<int>& pages) const;

@@ -70,6 +70,8 @@ struct Section {
     // A table instead of lines: its column heads and rows (the frequency table).
     QStringList tableHeads;
     QList<QStringList> tableRows;
+    // How each column's cells stand; empty: the first and last centred, the others to the right.
+    QList<Qt::Alignment> tableAlignment;
     QList<TextBlock> texts;
 };
 
@@ -78,6 +80,8 @@ using SheetContents = QList<Section>;
 // Paints sections one under the other from the top of body; a sheet that runs long is drawn
 // smaller to fit its body rather than cut.
 void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections);
+// Where sections painted from the top of body would end, at their full size.
+double sectionsHeight(const QRectF& body, const SheetContents& sections);
 
 // A field of the header block: "Identificação:" and its text; width is its share of the row.
 struct HeaderCell {
