@@ -3,6 +3,7 @@
 
 #include "comparison/RossHeideckeStateTable.h"
 #include "common/IdentificationField.h"
+#include "common/MethodFormWindow.h"
 #include "platform/CaptionClock.h"
 #include "platform/Controls.h"
 #include "platform/Icons.h"
@@ -146,16 +147,8 @@ QFrame* block(QWidget* parent, const QString& name, int top, int height, const Q
 CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)
 {
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::skyBlue);
-    setFont(fieldFont());
     buildMenu();
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
-    setKeyPreview(true);
+    setUpMethodFormWindow(*this, d_.outerSize, fieldFont());
 
     buildLayout();
     buildSelectors();

@@ -14,8 +14,6 @@ class CostResultPage;
 
 namespace CostReport {
 
-inline const QString MoneyMask = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
-
 // The colours of the shares, as the legend swatches and the bars show them.
 inline const QColor Olive{128, 128, 0};
 inline const QColor Red{255, 0, 0};

@@ -1,7 +1,7 @@
 #include "cost/CostResultPage.h"
 
 #include "common/UFuncao.h"
-#include "comparison/Statistics.h"
+#include "comparison/ResultPageParts.h"
 #include "cost/CostMethodForm.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
@@ -26,7 +26,7 @@ using namespace platform;
 
 namespace {
 
-const QString MoneyMask = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
+using resultpages::MoneyMask;
 const int PanelLeft = 2;
 const int RowHeight = 26;
 
@@ -35,10 +35,8 @@ QFont headingFont() { return Font::arial(13).bold(); }
 
 QLineEdit* resultBox(QWidget* parent, const QString& name, QRect rect)
 {
-    QLineEdit* e = edit(parent, name, rect, rowFont());
-    e->setReadOnly(true);
+    QLineEdit* e = resultpages::resultEdit(parent, name, rect, rowFont());
     e->setAlignment(Qt::AlignRight);
-    setColors(e, Colors::cream, Colors::black);
     setTabStop(e, false);
     return e;
 }
@@ -310,14 +308,7 @@ bool CostResultPage::showFinalValue(double value)
 {
     Memo1->clear();
     Ed12->setText(FloatToStr(value));
-    switch (CheckTotalValue(value)) {
-    case TotalCheck::NotPositive:
-        fail(nullptr, QStringLiteral("Valor total do imóvel inválido < = ZERO!!!!"));
-    case TotalCheck::TooLarge:
-        fail(nullptr, QStringLiteral("Valor total do imóvel inválido > 999999999999999,99!!!!"));
-    case TotalCheck::Valid:
-        break;
-    }
+    resultpages::requirePropertyTotalInRange(value);
     // The words are those of the value itself, which the box then shows to the cent.
     Memo1->setPlainText(UFuncao::AmountInWords(value).trimmed());
     Ed12->setText(FormatFloat(MoneyMask, value));

@@ -1,6 +1,7 @@
 #include "cost/UCusto1Res.h"
 
 #include "common/UImpressaoICusto.h"
+#include "comparison/ResultPageParts.h"
 #include "cost/CostReport.h"
 #include "cost/UCusto1.h"
 
@@ -11,7 +12,7 @@ TFormCusto1Res::TFormCusto1Res() : CostResultPage(TotalValuePage()) {}
 CostPageDescriptor TotalValuePage()
 {
     using V = CostValue;
-    const QString m2 = CostReport::MoneyMask;
+    const QString m2 = resultpages::MoneyMask;
     const QString m5 = QStringLiteral("#,#####0.00000;(#,#####0.00000);#,#####0.00000");
     const QString rs = QStringLiteral("( R$ ):");
     const QString sqm = QStringLiteral("( m2 ):");
