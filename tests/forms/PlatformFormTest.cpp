@@ -155,6 +155,20 @@ TEST_F(PlatformFormTest, NumericKeyFilterTurnsThePointIntoACommaAndDropsLetters)
     EXPECT_EQ(focusName(&form), QStringLiteral("Ed2"));
 }
 
+TEST_F(PlatformFormTest, TheSignedNumericVariantAlsoLetsTheMinusThroughAnywhere)
+{
+    ProbeForm form;
+    installNumericKeyFilter(form.first, NumericKeys::WithMinus);
+    form.show();
+    type(&form, QStringLiteral("Ed1"), QStringLiteral("-12.5a-"));
+    EXPECT_EQ(form.first->text(), QStringLiteral("-12,5-"));
+    form.first->clear();
+    form.first->insert(QStringLiteral("-30,5"));
+    EXPECT_EQ(form.first->text(), QStringLiteral("-30,5"));
+    form.first->insert(QStringLiteral("x"));
+    EXPECT_EQ(form.first->text(), QStringLiteral("-30,5"));
+}
+
 TEST_F(PlatformFormTest, ListOnlyComboTakesNoTypingAndArrowsOnlyWhenOpenOrWithAlt)
 {
     Form form(QStringLiteral("FormCombo"));
