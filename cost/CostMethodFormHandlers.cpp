@@ -7,7 +7,7 @@
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "cost/CostResultPage.h"
 #include "cost/CostSupportForms.h"
 #include "platform/Animation.h"
