@@ -72,7 +72,8 @@ const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
         {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),
          QStringLiteral("Digite o Nome"), BuildingCostTabOrder},
         {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {}},
-        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {}},
+        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {},
+         true},
         {QStringLiteral("FormImpBenfR"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint,
          CostTabOrder},
     };
@@ -80,7 +81,7 @@ const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
 }
 
 ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::Report report)
-    : PrintDialogFrame(member.formName, std::move(report))
+    : PrintDialogFrame(member.formName, std::move(report)), backResetsOnly_(member.backResetsOnly)
 {
     setCaption(member.caption);
     setBorderIcons(member.borderIcons);
@@ -277,7 +278,8 @@ void ReportPrintDialog::Reset()
 void ReportPrintDialog::BtnSairClick()
 {
     Reset();
-    close();
+    if (!backResetsOnly_)
+        close();
 }
 
 void ReportPrintDialog::FormClose()

@@ -47,6 +47,8 @@ struct ReportPrintMember {
     // The tab order from the date on, by control name ("PageBoxes": "Tudo" and the page boxes;
     // "SpinEdit1": the copies); empty: the order of creation.
     QStringList tabOrder;
+    // "Voltar" only resets the dialog (the window's close box closes it).
+    bool backResetsOnly = false;
 };
 
 enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR };
@@ -117,4 +119,5 @@ private:
     QList<int> pageOfBox_;
     // The page of the box ticked last: what "Visualizar" shows.
     int lastChosenPage_ = -1;
+    bool backResetsOnly_;
 };

@@ -223,9 +223,9 @@ double paintAll(QPainter* p, const QRectF& body, const SheetContents& sections)
 
 } // namespace
 
-double sectionsHeight(const QRectF& body, const SheetContents& sections)
+double sectionsHeight(double width, const SheetContents& sections)
 {
-    return paintAll(nullptr, body, sections);
+    return paintAll(nullptr, QRectF(0, 0, width, 1e6), sections);
 }
 
 void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections)

@@ -205,9 +205,9 @@ ReportSheets::BodyPainter withChart(const SheetContents& above, const SheetConte
                                     QSize chartSize)
 {
     return [=](QPainter& p, const QRectF& body) {
-        const double top = ReportSheets::sectionsHeight(body, above);
+        const double top = body.top() + ReportSheets::sectionsHeight(body.width(), above);
         ReportSheets::paintSections(p, QRectF(body.left(), body.top(), body.width(), top - body.top()), above);
-        const double belowHeight = ReportSheets::sectionsHeight(body, below) - body.top();
+        const double belowHeight = ReportSheets::sectionsHeight(body.width(), below);
         const QRectF chartRoom(body.left(), top + printing::mm(4), body.width(),
                                body.bottom() - belowHeight - top - printing::mm(8));
         platform::paintBarChart(p, chartRoom, series, style, chartSize);
