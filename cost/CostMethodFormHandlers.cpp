@@ -9,7 +9,9 @@
 #include "common/UFuncao.h"
 #include "common/SupportMenuActions.h"
 #include "cost/CostResultPage.h"
-#include "cost/CostSupportForms.h"
+#include "cost/URotinaBenf.h"
+#include "cost/UTabBenf.h"
+#include "cost/UTabBenfR.h"
 #include "platform/Animation.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
@@ -277,8 +279,7 @@ void CostMethodForm::ToolButton11Click()
 
 void CostMethodForm::FunesdeApoio1Click()
 {
-    if (const auto open = CostSupportFunctionsOpener())
-        open();
+    OpenFormRotinaBenf();
 }
 
 void CostMethodForm::AnexoFotogrfico1Click()
@@ -291,8 +292,10 @@ void CostMethodForm::abelasdeApoio1Click()
     bool rural = d_.tables == CostFormDescriptor::Tables::Rural;
     if (d_.tables == CostFormDescriptor::Tables::ByMainWindow)
         rural = FormPrincipal && FormPrincipal->RD2->isChecked();
-    if (const auto open = CostSupportTablesOpener(rural))
-        open();
+    if (rural)
+        OpenFormTabBenfR();
+    else
+        OpenFormTabBenf();
 }
 
 void CostMethodForm::MduloSuporte1Click()

@@ -3,15 +3,20 @@
 // factor, the range of the final value, a total of zero, the stored work and the walk from the
 // menu to the PDF.
 #include "app/Startup.h"
+#include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoICusto.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto1Res.h"
+#include "cost/URotinaBenf.h"
+#include "cost/UTabBenf.h"
+#include "cost/UTabBenfR.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 #include "tests/support/StoredWorkFiles.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -115,6 +120,21 @@ TEST_F(CostTotalValueTest, RuralOpeningRelabelsAndGivesTheRuralItems)
         ASSERT_EQ(row.item->count(), 16);
         EXPECT_EQ(row.item->itemText(2), QStringLiteral("Arrimos"));
     }
+}
+
+TEST_F(CostTotalValueTest, SupportMenusOpenTheCostCalculatorsAndTheTablesOfTheMainWindowsChoice)
+{
+    TFormCusto1 form;
+    int opened = 0;
+    host.onModal<TFormRotinaBenf>([&](TFormRotinaBenf&) { ++opened; });
+    find<QAction>(&form, "FunesdeApoio1")->trigger();
+    host.onModal<TFormTabBenf>([&](TFormTabBenf&) { ++opened; });
+    find<QAction>(&form, "abelasdeApoio1")->trigger();
+    FormPrincipal->RD2->setChecked(true);
+    host.onModal<TFormTabBenfR>([&](TFormTabBenfR&) { ++opened; });
+    find<QAction>(&form, "abelasdeApoio1")->trigger();
+    FormPrincipal->RD1->setChecked(true);
+    EXPECT_EQ(opened, 3);
 }
 
 TEST_F(CostTotalValueTest, DefaultsGiveThePageToTheLastDigit)
