@@ -24,6 +24,7 @@
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
 #include "cost/UCusto1Res.h"
+#include "cost/UICustoRes.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ void CreateStartupForms()
     create(FormComRes2);      // 4
     create(FormComRes3);      // 5
     create(FormComRes4);      // 6
+    create(FormICustoRes);    // 7
     create(FormPrincipalCP);  // 9
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11

@@ -1,6 +1,7 @@
 #include "app/UnitPrincipalBF.h"
 
 #include "cost/UCusto1.h"
+#include "cost/UICusto.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -36,7 +37,7 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BBtnCusto"), [] { platform::createShowFree(FormCusto1); }},
-        {QStringLiteral("BBtnIBenf"), {}}, // TFormICusto, evolutive: land value
+        {QStringLiteral("BBtnIBenf"), [] { platform::createShowFree(FormICusto); }},
         {QStringLiteral("BBtnBenf"), {}},  // TFormCusto2, cost of improvements
         {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
     };

@@ -4,6 +4,7 @@
 #include "cost/CubCostCalculation.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto1Res.h"
+#include "cost/UICusto.h"
 
 #include <QApplication>
 
@@ -54,11 +55,8 @@ cost::CostInputs everyRow()
 void BM_CubCostCalculation(benchmark::State& state)
 {
     const cost::CostInputs in = everyRow();
-    cost::CostCalculationVariant variant;
-    if (state.range(0) == 1) {
-        variant.land = cost::CostCalculationVariant::Land::Residual;
-        variant.landChecked = false;
-    }
+    const cost::CostCalculationVariant variant =
+        state.range(0) == 1 ? LandValueForm().variant : cost::CostCalculationVariant{};
     for (auto _ : state)
         benchmark::DoNotOptimize(cost::CubCostCalculation(in, variant));
 }
