@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -64,6 +65,40 @@ double costValue(const cost::ResultadoBenf& r, CostValue value)
         return (r.EquivalentBuiltArea * r.PredominantCub + r.NonCubCosts) * r.DepreciationFd;
     }
     return 0;
+}
+
+CostResultRow commonCostRow(const char* editName)
+{
+    using V = CostValue;
+    const QString rs = QStringLiteral("( R$ ):");
+    const QString sqm = QStringLiteral("( m2 ):");
+    static const std::vector<CostResultRow> rows{
+        {QStringLiteral("Label2"), QStringLiteral("Área total de construção"), sqm, QStringLiteral("Ed2"),
+         V::TotalBuiltArea, MoneyMask},
+        {QStringLiteral("Label4"), QStringLiteral("Área equivalente de construção"), sqm, QStringLiteral("Ed3"),
+         V::EquivalentBuiltArea, MoneyMask},
+        {QStringLiteral("Label13"), QStringLiteral("CUB ( custo unitário básico )"), QStringLiteral("( R$/m2 ):"),
+         QStringLiteral("Ed4"), V::PredominantCub, MoneyMask},
+        {QStringLiteral("Label5"), QStringLiteral("Fator de depreciação"), QStringLiteral("( decimal ):"),
+         QStringLiteral("Ed5"), V::DepreciationFd,
+         QStringLiteral("#,#####0.00000;(#,#####0.00000);#,#####0.00000")},
+        {QStringLiteral("Label14"), QStringLiteral("Custos não incluídos no CUB"), rs, QStringLiteral("Ed13"),
+         V::NonCubCosts, MoneyMask},
+        {QStringLiteral("Label8"),
+         QStringLiteral("Custo da administração da construção ( considerando a depreciação )"), rs,
+         QStringLiteral("Ed8"), V::AdministrationAmount, MoneyMask},
+        {QStringLiteral("Label10"), QStringLiteral("Custo financeiro da obra ( considerando a depreciação )"), rs,
+         QStringLiteral("Ed7"), V::FinancingAmount, MoneyMask},
+        {QStringLiteral("Label9"),
+         QStringLiteral("Lucro ou remuneração da construtora ( considerando a depreciação )"), rs,
+         QStringLiteral("Ed6"), V::ProfitAmount, MoneyMask},
+        {QStringLiteral("Label6"), QStringLiteral("Custo final das construções"), rs, QStringLiteral("Ed9"),
+         V::BuildingCost, MoneyMask},
+    };
+    for (const CostResultRow& row : rows)
+        if (row.editName == QLatin1String(editName))
+            return row;
+    throw std::logic_error(std::string("no common cost row ") + editName);
 }
 
 CostResultPage::CostResultPage(const CostPageDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)

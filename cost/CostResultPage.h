@@ -59,6 +59,10 @@ struct CostResultRow {
     bool hidden = false;
 };
 
+// The rows the cost pages share, by edit name ("Ed2"): areas, CUB, depreciation factor (five
+// decimals), costs not included in the CUB, the three mark-ups and the final building cost.
+CostResultRow commonCostRow(const char* editName);
+
 // A line of the legend: its swatch box, showing the share, and its label.
 struct CostShare {
     QString swatchName; // "Edit5"

@@ -13,9 +13,7 @@ CostPageDescriptor TotalValuePage()
 {
     using V = CostValue;
     const QString m2 = resultpages::MoneyMask;
-    const QString m5 = QStringLiteral("#,#####0.00000;(#,#####0.00000);#,#####0.00000");
     const QString rs = QStringLiteral("( R$ ):");
-    const QString sqm = QStringLiteral("( m2 ):");
     CostPageDescriptor d;
     d.formName = QStringLiteral("FormCusto1Res");
     d.caption = QStringLiteral("Quintor 6.0 - RESPOSTAS - VALOR TOTAL DO IMÓVEL = (TERRENO + BENFEITORIAS)");
@@ -25,26 +23,9 @@ CostPageDescriptor TotalValuePage()
     d.rows = {
         {QStringLiteral("Label1"), QStringLiteral("Custo do terreno ( incluindo custo financeiro )"), rs,
          QStringLiteral("Ed1"), V::LandCost, m2},
-        {QStringLiteral("Label2"), QStringLiteral("Área total de construção"), sqm, QStringLiteral("Ed2"),
-         V::TotalBuiltArea, m2},
-        {QStringLiteral("Label4"), QStringLiteral("Área equivalente de construção"), sqm, QStringLiteral("Ed3"),
-         V::EquivalentBuiltArea, m2},
-        {QStringLiteral("Label13"), QStringLiteral("CUB ( custo unitário básico )"), QStringLiteral("( R$/m2 ):"),
-         QStringLiteral("Ed4"), V::PredominantCub, m2},
-        {QStringLiteral("Label5"), QStringLiteral("Fator de depreciação"), QStringLiteral("( decimal ):"),
-         QStringLiteral("Ed5"), V::DepreciationFd, m5},
-        {QStringLiteral("Label14"), QStringLiteral("Custos não incluídos no CUB"), rs, QStringLiteral("Ed13"),
-         V::NonCubCosts, m2},
-        {QStringLiteral("Label8"),
-         QStringLiteral("Custo da administração da construção ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed8"), V::AdministrationAmount, m2},
-        {QStringLiteral("Label10"), QStringLiteral("Custo financeiro da obra ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed7"), V::FinancingAmount, m2},
-        {QStringLiteral("Label9"),
-         QStringLiteral("Lucro ou remuneração da construtora ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed6"), V::ProfitAmount, m2},
-        {QStringLiteral("Label6"), QStringLiteral("Custo final das construções"), rs, QStringLiteral("Ed9"),
-         V::BuildingCost, m2},
+        commonCostRow("Ed2"), commonCostRow("Ed3"), commonCostRow("Ed4"), commonCostRow("Ed5"),
+        commonCostRow("Ed13"), commonCostRow("Ed8"), commonCostRow("Ed7"), commonCostRow("Ed6"),
+        commonCostRow("Ed9"),
         {QStringLiteral("Label11"), QStringLiteral("Custo Total do Imóvel ( terreno + construções )"),
          QStringLiteral("(R$):"), QStringLiteral("Ed10"), V::PropertyTotal, m2},
     };

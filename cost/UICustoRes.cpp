@@ -13,38 +13,20 @@ CostPageDescriptor LandValuePage()
 {
     using V = CostValue;
     const QString m2 = resultpages::MoneyMask;
-    const QString m4 = QStringLiteral("#,####0.0000;(#,####0.0000);#,####0.0000");
     const QString rs = QStringLiteral("( R$ ):");
-    const QString sqm = QStringLiteral("( m2 ):");
     CostPageDescriptor d;
     d.formName = QStringLiteral("FormICustoRes");
     d.caption = QStringLiteral("Quintor 6.0 - RESPOSTAS - VALOR DO TERRENO = ( VALOR TOTAL DO IMÓVEL - BENFEITORIAS )");
     d.outerSize = {830, 635};
     d.factorDefault = QStringLiteral("1,20");
     d.finalCaption = QStringLiteral("Valor final do terreno");
+    CostResultRow factor = commonCostRow("Ed5");
+    factor.mask = QStringLiteral("#,####0.0000;(#,####0.0000);#,####0.0000");
     d.rows = {
         {QStringLiteral("Label1"), QStringLiteral("Valor Total do Imóvel ( Terreno + Benfeitorias )"), rs,
          QStringLiteral("Ed1"), V::LandCost, m2},
-        {QStringLiteral("Label2"), QStringLiteral("Área total de construção"), sqm, QStringLiteral("Ed2"),
-         V::TotalBuiltArea, m2},
-        {QStringLiteral("Label4"), QStringLiteral("Área equivalente de construção"), sqm, QStringLiteral("Ed3"),
-         V::EquivalentBuiltArea, m2},
-        {QStringLiteral("Label13"), QStringLiteral("CUB ( custo unitário básico )"), QStringLiteral("( R$/m2 ):"),
-         QStringLiteral("Ed4"), V::PredominantCub, m2},
-        {QStringLiteral("Label14"), QStringLiteral("Custos não incluídos no CUB"), rs, QStringLiteral("Ed13"),
-         V::NonCubCosts, m2},
-        {QStringLiteral("Label5"), QStringLiteral("Fator de depreciação"), QStringLiteral("( decimal ):"),
-         QStringLiteral("Ed5"), V::DepreciationFd, m4},
-        {QStringLiteral("Label8"),
-         QStringLiteral("Custo da administração da construção ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed8"), V::AdministrationAmount, m2},
-        {QStringLiteral("Label10"), QStringLiteral("Custo financeiro da obra ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed7"), V::FinancingAmount, m2},
-        {QStringLiteral("Label9"),
-         QStringLiteral("Lucro ou remuneração da construtora ( considerando a depreciação )"), rs,
-         QStringLiteral("Ed6"), V::ProfitAmount, m2},
-        {QStringLiteral("Label6"), QStringLiteral("Custo final das construções"), rs, QStringLiteral("Ed9"),
-         V::BuildingCost, m2},
+        commonCostRow("Ed2"), commonCostRow("Ed3"), commonCostRow("Ed4"), commonCostRow("Ed13"), factor,
+        commonCostRow("Ed8"), commonCostRow("Ed7"), commonCostRow("Ed6"), commonCostRow("Ed9"),
         {QStringLiteral("Label15"), QStringLiteral("Custo financeiro do terreno durante o período de construções"),
          rs, QStringLiteral("Ed10"), V::LandFinancing, m2},
         {QStringLiteral("Label22"), QStringLiteral("Custo final do terreno"), rs, QStringLiteral("ED10A"),
