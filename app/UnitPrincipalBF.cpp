@@ -1,6 +1,7 @@
 #include "app/UnitPrincipalBF.h"
 
 #include "cost/UCusto1.h"
+#include "cost/UCusto2.h"
 #include "cost/UICusto.h"
 #include "platform/Controls.h"
 
@@ -38,7 +39,7 @@ FormOpeners openers()
     return {
         {QStringLiteral("BBtnCusto"), [] { platform::createShowFree(FormCusto1); }},
         {QStringLiteral("BBtnIBenf"), [] { platform::createShowFree(FormICusto); }},
-        {QStringLiteral("BBtnBenf"), {}},  // TFormCusto2, cost of improvements
+        {QStringLiteral("BBtnBenf"), OpenFormCusto2}, // TFormCusto2, cost of improvements
         {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
     };
 }

@@ -1,6 +1,7 @@
 #include "app/UnitPrincipalBFR.h"
 
 #include "cost/UCusto1.h"
+#include "cost/UCusto1R.h"
 #include "platform/Controls.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ void BBtnCustoRClick()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnBenfR"), {}},   // TFormCusto1R, rural cost of improvements
+        {QStringLiteral("BBtnBenfR"), OpenFormCusto1R}, // TFormCusto1R, rural cost of improvements
         {QStringLiteral("BBtnCusto1R"), {}}, // TFormBenfR, rural cost of buildings
         {QStringLiteral("BBtnCustoR"), BBtnCustoRClick},
     };
