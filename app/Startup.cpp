@@ -23,6 +23,8 @@
 #include "comparison/UComRes5R.h"
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
+#include "cost/UBenfRes.h"
+#include "cost/UBenfResR.h"
 #include "cost/UCusto1Res.h"
 #include "cost/UICustoRes.h"
 #include "platform/Icons.h"
@@ -95,6 +97,8 @@ void CreateStartupForms()
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
     create(FormCusto1Res);    // 15
+    create(FormBenfRes);      // 16
+    create(FormBenfResR);     // 17
     create(FormPrincipalBFR); // 18
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20

@@ -31,7 +31,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1,
+    EXPECT_EQ(written, (QList<HowTo>{HowTo::Benf, HowTo::BenfR, HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1,
                                      HowTo::Custo1R, HowTo::Custo2, HowTo::Custol, HowTo::FComercio, HowTo::Foto,
                                      HowTo::InvCompleto, HowTo::InvSimplificado, HowTo::Locativo,
                                      HowTo::PontoComercial, HowTo::Venal}));
