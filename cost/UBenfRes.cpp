@@ -38,19 +38,8 @@ CostPageDescriptor UrbanBuildingCostPage()
                     QStringLiteral("Ed13"), QStringLiteral("Ed9"), QStringLiteral("Ed10")};
     d.sharesHeading = QStringLiteral("% em relação ao Custo Final das Construções");
     d.shareBase = V::PropertyTotal;
-    d.shares = {
-        {QStringLiteral("Edit4"), QStringLiteral("Label18"),
-         QStringLiteral("% Custo da construção (considerando a depreciação)"), CostReport::Olive, V::DepreciatedDirect},
-        {QStringLiteral("Edit1"), QStringLiteral("Label15"),
-         QStringLiteral("% Custo da administração da construção (considerando a depreciação)"), CostReport::Red,
-         V::AdministrationAmount},
-        {QStringLiteral("Edit2"), QStringLiteral("Label16"),
-         QStringLiteral("% Custo financeiro da obra (considerando a depreciação)"), CostReport::Blue,
-         V::FinancingAmount},
-        {QStringLiteral("Edit3"), QStringLiteral("Label17"),
-         QStringLiteral("% Lucro ou remuneração da construtora (considerando a depreciação)"), CostReport::Teal,
-         V::ProfitAmount},
-    };
+    using namespace CostReport;
+    d.shares = buildingShares({Olive, Red, Blue, Teal});
     d.chart.axisLineWidth = 1;
     d.result = &BenfResult;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
