@@ -31,7 +31,9 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto}));
+    EXPECT_EQ(written, (QList<HowTo>{HowTo::BApartamento, HowTo::BApartamentoV, HowTo::Comparativo, HowTo::ComparativoR,
+                                     HowTo::Foto, HowTo::Galpao, HowTo::GalpaoV, HowTo::Isolada, HowTo::IsoladaV,
+                                     HowTo::Lote, HowTo::LoteV}));
     EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
 }
 
