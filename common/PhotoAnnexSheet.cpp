@@ -36,11 +36,27 @@ void drawFitted(QPainter& painter, const QRectF& rect, const QImage& picture)
     painter.drawImage(target, picture);
 }
 
+// The JPEG data a stored picture holds: base64 text of a picture that decodes; empty when
+// coded is anything else.
+QByteArray jpegOf(const QString& coded)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(coded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decodeJpeg(*decoded).isNull())
+        return QByteArray();
+    return *decoded;
+}
+
 } // namespace
 
 const StoredWork::FileKind& photoAnnexFileKind()
 {
-    static const StoredWork::FileKind kind{QStringLiteral("FTG"), QStringLiteral("Anexo Fotográfico"), 12, {}};
+    using StoredWork::Field;
+    // Six captions of two lines (Re1 to Re6), then six pictures.
+    static const StoredWork::FileKind kind = [] {
+        std::vector<Field> fields(6, Field::text(0, PhotoCaptionLines));
+        fields.insert(fields.end(), 6, Field::custom([](const QString& coded) { return !jpegOf(coded).isEmpty(); }));
+        return StoredWork::FileKind{QStringLiteral("FTG"), QStringLiteral("Anexo Fotográfico"), fields, {}, {}};
+    }();
     return kind;
 }
 
@@ -64,11 +80,9 @@ PhotoAnnexSheet photoAnnexSheet(const StoredWork::Record& record)
         const QString& coded = record.fields[6 + i];
         if (coded.isEmpty())
             continue;
-        const auto decoded =
-            QByteArray::fromBase64Encoding(coded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded || decodeJpeg(*decoded).isNull())
+        sheet.jpeg[i] = jpegOf(coded);
+        if (sheet.jpeg[i].isEmpty())
             throw StoredWork::invalidFile();
-        sheet.jpeg[i] = *decoded;
     }
     return sheet;
 }

@@ -16,6 +16,9 @@ struct PhotoAnnexSheet {
     std::array<QByteArray, 6> jpeg; // the picture of each frame as JPEG data; empty when none
 };
 
+// The lines of a caption's note.
+inline constexpr int PhotoCaptionLines = 2;
+
 // The annex's stored work: the six captions (Re1 to Re6), then the six pictures as base64 JPEG.
 const StoredWork::FileKind& photoAnnexFileKind();
 StoredWork::Record photoAnnexRecord(const PhotoAnnexSheet& sheet);

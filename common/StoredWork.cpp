@@ -2,11 +2,14 @@
 
 #include "common/UFuncao.h"
 #include "platform/Host.h"
+#include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace StoredWork {
 
@@ -42,20 +45,91 @@ QString decipher(const QString& line)
     }
 }
 
-void checkFits(const FileKind& kind, const Record& record)
+// A character the file gives back as it was: Latin-1 (the cipher's bytes) but U+0000 and
+// U+00FF (which the cipher cannot tell apart) and the control characters other than Tab and
+// line breaks (which no control of the program shows).
+bool storable(char32_t c)
 {
-    bool fits = record.fields.size() == kind.fieldCount && record.tables.size() == kind.tables.size();
-    for (qsizetype t = 0; fits && t < record.tables.size(); ++t) {
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c < 0x7F || (c > 0x9F && c < 0xFF);
+}
+
+QString characterMessage(char32_t c)
+{
+    if (QChar::isPrint(c))
+        return QStringLiteral("O caractere \"%1\" não pode ser gravado.\rTroque-o por outro e grave novamente.")
+            .arg(QString::fromUcs4(&c, 1));
+    const QString code = QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("O texto contém um caractere de controle (U+%1), que não pode ser gravado.\r"
+                          "Retire-o e grave novamente.")
+        .arg(code);
+}
+
+// The first character of text that cannot be stored.
+std::optional<char32_t> unstorableCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (!storable(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+QString notOfKindMessage(const FileKind& kind)
+{
+    return QStringLiteral("Os dados não correspondem ao tipo de arquivo %1.").arg(kind.extension());
+}
+
+// True when record has the kind's count of fields and tables, and each table its shape.
+bool fits(const FileKind& kind, const Record& record)
+{
+    if (record.fields.size() != static_cast<qsizetype>(kind.fields.size())
+        || record.tables.size() != static_cast<qsizetype>(kind.tables.size()))
+        return false;
+    for (qsizetype t = 0; t < record.tables.size(); ++t) {
         const Table& table = record.tables[t];
         const TableShape& shape = kind.tables[t];
-        fits = table.size() <= shape.maxRows;
+        if (table.size() > shape.maxRows)
+            return false;
+        const qsizetype columns = static_cast<qsizetype>(shape.columns.size());
         for (const QStringList& row : table)
-            fits = fits && !row.isEmpty() && (shape.columns == 0 || row.size() == shape.columns)
-                   && row.size() == table.front().size();
+            if (row.isEmpty() || row.size() != table.front().size() || row.size() > columns
+                || (!shape.narrower && row.size() != columns))
+                return false;
     }
-    // A form that stores what its own kind does not describe is a fault of the program.
-    if (!fits)
-        throw platform::UserError(QStringLiteral("Os dados não correspondem ao tipo de arquivo %1.").arg(kind.extension()));
+    return true;
+}
+
+double finiteNumber(const QString& text, bool* ok)
+{
+    try {
+        const double value = platform::StrToFloat(text);
+        *ok = true;
+        return value;
+    } catch (const platform::ConversionError&) {
+        *ok = false;
+        return 0;
+    }
+}
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    finiteNumber(text, &ok);
+    return ok;
+}
+
+int lineCount(const QString& text)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++lines;
+    return lines;
 }
 
 // Reads the lines of a file that is plain ASCII and ends with a line break.
@@ -81,39 +155,121 @@ QString FileKind::filter() const
     return QStringLiteral("%1 (*.%2 *.%3)").arg(description, type, type.toLower());
 }
 
+// ----- what a field may hold --------------------------------------------------------------
+
+Field Field::text(int maxLength, int maxLines, const QString& refused)
+{
+    return Field([=](const QString& value) {
+        if (maxLength > 0 && value.size() > maxLength)
+            return false;
+        if (maxLines > 0 && lineCount(value) > maxLines)
+            return false;
+        return std::none_of(value.begin(), value.end(), [&](QChar c) { return refused.contains(c); });
+    });
+}
+
+Field Field::number(int maxLength)
+{
+    return Field([=](const QString& value) {
+        static const QRegularExpression typed(QStringLiteral("^[0-9,]*$"));
+        if (maxLength > 0 && value.size() > maxLength)
+            return false;
+        return typed.match(value).hasMatch() || isNumber(value);
+    });
+}
+
+Field Field::count(int first, int last)
+{
+    return Field([=](const QString& value) {
+        if (value.isEmpty())
+            return true;
+        static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
+        if (!whole.match(value).hasMatch())
+            return false;
+        const int n = value.toInt();
+        return n >= first && n <= last && value == QString::number(n);
+    });
+}
+
+Field Field::item(const QStringList& items)
+{
+    return Field([=](const QString& value) { return value.isEmpty() || items.contains(value); });
+}
+
+Field Field::computed()
+{
+    return Field([](const QString& value) {
+        if (value.isEmpty() || isNumber(value))
+            return true;
+        // As FormatFloat writes it: thousands points, a minus sign or parentheses.
+        static const QRegularExpression formatted(
+            QStringLiteral("^(-?([0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?)|\\(([0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?)\\))$"));
+        const QRegularExpressionMatch m = formatted.match(value);
+        if (!m.hasMatch())
+            return false;
+        return isNumber((m.captured(2).isEmpty() ? m.captured(5) : m.captured(2)).remove(u'.'));
+    });
+}
+
+Field Field::matching(const QString& pattern)
+{
+    const QRegularExpression shape(QRegularExpression::anchoredPattern(pattern));
+    return Field([shape](const QString& value) { return value.isEmpty() || shape.match(value).hasMatch(); });
+}
+
+Field Field::custom(std::function<bool(const QString&)> accepts)
+{
+    return Field([accepts = std::move(accepts)](const QString& value) { return value.isEmpty() || accepts(value); });
+}
+
+bool Field::accepts(const QString& value) const
+{
+    return accepts_(value);
+}
+
+// ----- the file ---------------------------------------------------------------------------
+
 platform::UserError invalidFile()
 {
     return platform::UserError(QStringLiteral("Arquivo inválido ou corrompido."));
 }
 
-std::optional<UnsavableCharacter> findUnsavableCharacter(const Record& record)
+std::optional<Unsavable> findUnsavable(const FileKind& kind, const Record& record)
 {
-    for (qsizetype f = 0; f < record.fields.size(); ++f)
-        for (QChar c : record.fields[f])
-            if (c.unicode() > 255)
-                return UnsavableCharacter{static_cast<int>(f), c};
-    for (const Table& table : record.tables)
-        for (const QStringList& row : table)
-            for (const QString& cell : row)
-                for (QChar c : cell)
-                    if (c.unicode() > 255)
-                        return UnsavableCharacter{-1, c};
-    return std::nullopt;
-}
+    if (!fits(kind, record))
+        return Unsavable{Place{}, notOfKindMessage(kind)};
 
-QString unsavableCharacterMessage(QChar character)
-{
-    QString shown(character);
-    if (character.isSurrogate())
-        shown = QStringLiteral("?");
-    return QStringLiteral("O caractere \"%1\" não pode ser gravado.\rTroque-o por outro e grave novamente.").arg(shown);
+    // Every value with its place, fields first, then the cells row by row.
+    struct Value {
+        Place place;
+        const QString* text;
+        const Field* field;
+    };
+    std::vector<Value> values;
+    for (qsizetype f = 0; f < record.fields.size(); ++f)
+        values.push_back({Place{static_cast<int>(f)}, &record.fields[f], &kind.fields[f]});
+    for (qsizetype t = 0; t < record.tables.size(); ++t)
+        for (qsizetype r = 0; r < record.tables[t].size(); ++r)
+            for (qsizetype c = 0; c < record.tables[t][r].size(); ++c)
+                values.push_back({Place{-1, static_cast<int>(t), static_cast<int>(r), static_cast<int>(c)},
+                                  &record.tables[t][r][c], &kind.tables[t].columns[c]});
+
+    for (const Value& v : values)
+        if (const auto c = unstorableCharacter(*v.text))
+            return Unsavable{v.place, characterMessage(*c)};
+    for (const Value& v : values)
+        if (!v.field->accepts(*v.text))
+            return Unsavable{v.place, QStringLiteral("O conteúdo deste campo não pode ser gravado como está.\r"
+                                                     "Corrija-o e grave novamente.")};
+    if (kind.consistent && !kind.consistent(record))
+        return Unsavable{Place{}, notOfKindMessage(kind)};
+    return std::nullopt;
 }
 
 void write(const FileKind& kind, const QString& fileName, const Record& record)
 {
-    checkFits(kind, record);
-    if (const auto bad = findUnsavableCharacter(record))
-        throw platform::UserError(unsavableCharacterMessage(bad->character));
+    if (const auto bad = findUnsavable(kind, record))
+        throw platform::UserError(bad->message);
 
     QString text = headerFor(kind) + u'\n';
     for (const QString& field : record.fields)
@@ -161,7 +317,7 @@ Record read(const FileKind& kind, const QString& fileName)
             throw invalidFile();
         return lines[next++];
     };
-    for (int f = 0; f < kind.fieldCount; ++f)
+    for (std::size_t f = 0; f < kind.fields.size(); ++f)
         record.fields << decipher(nextLine());
 
     static const QRegularExpression sizeShape(QStringLiteral("^([0-9]{1,6}) ([0-9]{1,4})$"));
@@ -171,7 +327,7 @@ Record read(const FileKind& kind, const QString& fileName)
             throw invalidFile();
         const int rows = size.captured(1).toInt();
         const int columns = size.captured(2).toInt();
-        if (rows > shape.maxRows || (rows > 0 && columns == 0) || (shape.columns != 0 && rows > 0 && columns != shape.columns))
+        if (rows > shape.maxRows || (rows > 0 && columns == 0))
             throw invalidFile();
         Table table;
         for (int r = 0; r < rows; ++r) {
@@ -187,14 +343,16 @@ Record read(const FileKind& kind, const QString& fileName)
     }
     if (next != lines.size())
         throw invalidFile();
+    // What the form could not show, or could not have saved, is no work of the form.
+    if (findUnsavable(kind, record))
+        throw invalidFile();
     return record;
 }
 
-QString saveAs(const FileKind& kind, const Record& record, const QString& currentName)
+QString saveAs(const FileKind& kind, const Record& record, const QString& currentName, const ControlOf& controlOf)
 {
-    checkFits(kind, record);
-    if (const auto bad = findUnsavableCharacter(record))
-        throw platform::UserError(unsavableCharacterMessage(bad->character));
+    if (const auto bad = findUnsavable(kind, record))
+        platform::fail(controlOf ? controlOf(bad->place) : nullptr, bad->message);
     QString name = platform::host().saveFileName(QStringLiteral("Gravar"), kind.filter(), currentName);
     if (name.isEmpty())
         return QString();

@@ -6,26 +6,39 @@
 // line with its number of rows and of columns ("5 2"), then one line per row, its enciphered
 // cells separated by ";". Every line ends with a line break, the last one included.
 //
-// A form describes its kind of file once and converts between its controls and a Record:
+// A form declares its kind of file once: every field and every table column with what it may
+// hold (a Field), plus the checks that take several fields together. That declaration is the
+// whole check of a file: "Abrir" refuses any file with a value the form could not have shown
+// ("Arquivo inválido ou corrompido."), and "Gravar" refuses, before asking for a name, a value
+// that "Abrir" would refuse, with the focus on its control. So whatever is saved reopens
+// exactly, and no file reaches the controls that they would not take from the user.
 //
-//     // The full report: its fields (Ed11 ... RE1), then prices and areas (N x 2) and the
-//     // factors (N x k, any width, the same in every row), at most 24 rows each.
-//     const StoredWork::FileKind Kind{QStringLiteral("CMP"), QStringLiteral("Laudo Comparativo"),
-//                                     FieldCount, {{2, 24}, {0, 24}}};
-//     // "Gravar":
-//     const QString name = StoredWork::saveAs(Kind, record(), fileName_);
+//     // A rent survey: address, area, use, floors, notes; then the rents (N x 2), 1 to 30 rows.
+//     using StoredWork::Field;
+//     const StoredWork::FileKind Kind{
+//         QStringLiteral("ALG"), QStringLiteral("Pesquisa de Aluguéis"),
+//         {Field::text(60),                     // Ed1: 60 characters, one line
+//          Field::number(15),                   // Ed2: area, typed or worked out
+//          Field::item(UseNames()),             // CBox1: one of its items (or empty)
+//          Field::count(1, 40),                 // Ed3: whole number 1 to 40 (or empty)
+//          Field::text(0, 3)},                  // RE1: any length, at most three lines
+//         {{{Field::number(12), Field::computed()}, 30}},
+//         // Rows only once the area is given.
+//         [](const StoredWork::Record& r) { return r.tables[0].isEmpty() || !r.fields[1].isEmpty(); }};
+//
+//     // "Gravar": controlOf gives the control of a place, for the focus when a value is refused.
+//     const QString name = StoredWork::saveAs(Kind, record(), fileName_,
+//                                             [this](const StoredWork::Place& p) { return controlAt(p); });
 //     if (!name.isEmpty()) { fileName_ = name; TbSalvar->setEnabled(false); }
-//     // "Abrir":
+//     // "Abrir": the record returned has passed every check; only now are the controls touched.
 //     if (auto opened = StoredWork::open(Kind)) {
-//         checkRecord(opened->record);     // the form's own checks; StoredWork::invalidFile() if bad
-//         fill(opened->record);            // only now are the controls touched
+//         fill(opened->record);
 //         fileName_ = opened->fileName; TbSalvar->setEnabled(false);
 //     }
 //
-// Writing is atomic: an old file stays as it was until the new one is complete. Reading checks
-// the whole file before it returns, so a damaged file never reaches the form's controls.
-// Failures are thrown as platform::UserError with the text for the user (a handler connected
-// through platform::guard shows it).
+// Writing is atomic: an old file stays as it was until the new one is complete. Failures are
+// thrown as platform::UserError (platform::FieldCheckError when the focus was moved) with the
+// text for the user; a handler connected through platform::guard shows it.
 #pragma once
 #include "platform/Errors.h"
 
@@ -35,6 +48,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QWidget;
 
 namespace StoredWork {
 
@@ -48,18 +64,56 @@ struct Record {
     QList<Table> tables;
 };
 
-// The shape a kind of file gives one of its tables.
+// What one stored value may hold: what its control lets the user type or choose, and what the
+// program itself writes there. Every kind takes the empty text.
+class Field {
+public:
+    // Free text of at most maxLength characters and maxLines lines (0: no limit), none of the
+    // characters of refused. The default is one line of any length (a line edit).
+    static Field text(int maxLength = 0, int maxLines = 1, const QString& refused = QString());
+    // A number of at most maxLength characters (0: no limit): digits and commas as the numeric
+    // key filter lets them be typed (a number still being typed included), or a number the
+    // program wrote there (what platform::StrToFloat reads; never "nan" or "inf").
+    static Field number(int maxLength = 0);
+    // A whole number from first to last, written plainly ("12", never "012").
+    static Field count(int first, int last);
+    // One of items, exactly (a list-only combo).
+    static Field item(const QStringList& items);
+    // A value the program works out and shows: a finite number, plain ("2,179") or formatted
+    // with thousands points and a sign or parentheses ("1.234,56", "(12,00)"). The form works
+    // it out anew from the inputs when it needs it; the check keeps "nan" and "inf" off screen.
+    static Field computed();
+    // Text that pattern (a regular expression) matches whole: "[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{4}".
+    static Field matching(const QString& pattern);
+    // A check of the form's own, for what none of the above says (a picture that must decode).
+    static Field custom(std::function<bool(const QString&)> accepts);
+
+    // True when value may be stored in and read back into the field.
+    bool accepts(const QString& value) const;
+
+private:
+    explicit Field(std::function<bool(const QString&)> accepts) : accepts_(std::move(accepts)) {}
+    std::function<bool(const QString&)> accepts_;
+};
+
+// The shape and contents a kind of file gives one of its tables.
 struct TableShape {
-    int columns = 0;    // cells per row; 0: any number, the same for every row
-    int maxRows = 1000; // at most this many rows
+    std::vector<Field> columns; // what each column holds, in order
+    int maxRows = 1000;         // at most this many rows
+    // False: every row has one cell per column. True: every row has the same number of cells,
+    // from 1 to columns.size(), which hold the first columns (a table as wide as a count).
+    bool narrower = false;
 };
 
 // A kind of stored work.
 struct FileKind {
     QString type;              // "FTG": first line "Quintor FTG 1", extension ".FTG"
     QString description;       // for the file chooser: "Anexo Fotográfico"
-    int fieldCount = 0;        // fields of every file of this kind
-    QList<TableShape> tables;  // tables of every file of this kind, in order
+    std::vector<Field> fields;      // every field of every file of this kind, in order
+    std::vector<TableShape> tables; // every table of every file of this kind, in order
+    // The checks that take several values together (a table with as many rows as a count
+    // field says); run on a record whose every value its Field accepts. Empty: none.
+    std::function<bool(const Record&)> consistent;
 
     QString extension() const { return QStringLiteral(".") + type; }
     // "Anexo Fotográfico (*.FTG *.ftg)"
@@ -73,29 +127,42 @@ inline constexpr int FormatVersion = 1;
 // second line when it is a stored work of another kind.
 platform::UserError invalidFile();
 
-// The first character of record that cannot be stored (beyond Latin-1), with the index of its
-// field (-1 when it is in a table); nullopt when everything can be stored. Lets a form move the
-// focus to the offending control before it saves.
-struct UnsavableCharacter {
-    int field;
-    QChar character;
+// Where a value sits in a record: a field, or a cell of a table.
+struct Place {
+    int field = -1;   // the field's index; -1 for a cell
+    int table = -1;   // for a cell: the table's index, its row and its column
+    int row = -1;
+    int column = -1;
 };
-std::optional<UnsavableCharacter> findUnsavableCharacter(const Record& record);
-// The message for an unsavable character.
-QString unsavableCharacterMessage(QChar character);
+
+// What in a record cannot be saved: where, and the message for the user. A character that would
+// not come back from the file as it was (beyond Latin-1, U+0000, U+00FF, control characters
+// other than line breaks and Tab) is named in the message; a value its Field refuses asks for
+// the field to be corrected; a record that does not fit the kind at all (a count of fields or
+// a table's width, or the kind's own checks: place.field and place.table both -1) is a fault
+// of the form and says so.
+struct Unsavable {
+    Place place;
+    QString message;
+};
+std::optional<Unsavable> findUnsavable(const FileKind& kind, const Record& record);
+
+// The control that shows a place of the record; nullptr where none does.
+using ControlOf = std::function<QWidget*(const Place&)>;
 
 // Writes record to fileName as kind. Throws UserError (and leaves any old file as it was) when
-// the record does not fit kind, holds a character that cannot be stored, or the file cannot
-// be written.
+// the record cannot be saved (findUnsavable) or the file cannot be written.
 void write(const FileKind& kind, const QString& fileName, const Record& record);
-// Reads and checks the whole file. Throws UserError (invalidFile() or a missing file) when it
-// is not a complete, undamaged stored work of this kind.
+// Reads and checks the whole file against kind. Throws UserError (invalidFile() or a missing
+// file) when it is not a complete, undamaged stored work of this kind that the form can show.
 Record read(const FileKind& kind, const QString& fileName);
 
-// "Gravar": asks for the file name (host().saveFileName, offering currentName), adds the
-// kind's extension when it is missing, and writes. Returns the name written, or an empty text
-// when the user cancelled. Throws as write() does.
-QString saveAs(const FileKind& kind, const Record& record, const QString& currentName = QString());
+// "Gravar": refuses what cannot be saved (the focus on controlOf(place), then FieldCheckError),
+// asks for the file name (host().saveFileName, offering currentName), adds the kind's extension
+// when it is missing, and writes. Returns the name written, or an empty text when the user
+// cancelled. Throws as write() does.
+QString saveAs(const FileKind& kind, const Record& record, const QString& currentName = QString(),
+               const ControlOf& controlOf = {});
 
 // "Abrir": asks which file to open (host().openFileName) and reads it. nullopt when the user
 // cancelled; throws as read() does.

@@ -69,7 +69,7 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
                                  QStringLiteral("Legenda %1").arg(twoDigits(n)), Font::arial(13).bold());
         Re[i] = richEdit(CaptionBoxes[i], QStringLiteral("Re%1").arg(n), {25, 24, 278, 40}, Font::arial(12));
         Re[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        installTwoLineNote(Re[i], 2);
+        installTwoLineNote(Re[i], PhotoCaptionLines);
         QObject::connect(Re[i], &QTextEdit::textChanged, this, [this] { guard([this] { Re1Change(); }); });
 
         PhotoBoxes[i] = panel(c, QStringLiteral("PanelFoto%1").arg(n), {left, photoTops[row], 328, 340}, Colors::face,
@@ -217,11 +217,9 @@ void TFormFoto::TbtnAbrirClick()
 
 bool TFormFoto::TbSalvarClick()
 {
-    const StoredWork::Record record = photoAnnexRecord(sheet());
-    if (const auto bad = StoredWork::findUnsavableCharacter(record))
-        fail(bad->field >= 0 && bad->field < 6 ? Re[bad->field] : nullptr,
-             StoredWork::unsavableCharacterMessage(bad->character));
-    const QString name = StoredWork::saveAs(photoAnnexFileKind(), record, fileName_);
+    const QString name =
+        StoredWork::saveAs(photoAnnexFileKind(), photoAnnexRecord(sheet()), fileName_,
+                           [this](const StoredWork::Place& p) -> QWidget* { return p.field >= 0 && p.field < 6 ? Re[p.field] : nullptr; });
     if (name.isEmpty())
         return false;
     fileName_ = name;

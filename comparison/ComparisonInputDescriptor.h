@@ -5,6 +5,7 @@
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/GradeLimits.h"
 #include "comparison/SampleTable.h"
+#include "common/IdentificationField.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,28 +18,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// Where an identification field's text goes in the report header.
-enum class HeaderSlot { None, Identification, ReportType, District, City, State, Requester, Street, Number, Complement, Date };
-
-struct IdentificationField {
-    enum class Kind { Edit, MaskEdit, ListCombo, EditCombo };
-    QString name;          // "Ed11", "MaskEdit1", "CBox3", ...
-    Kind kind = Kind::Edit;
-    QString label;
-    // Where the label goes; null: just left of the control, level with its text.
-    QPoint labelPos;
-    bool heading = false;  // the block's heading style
-    QRect rect;
-    int maxLength = 0;     // 0: none
-    QString hint;
-    QStringList items;     // combos
-    QString mask;          // masked edits, written as in the original ("!99/99/0000;1;_")
-    QString initialText;
-    HeaderSlot slot = HeaderSlot::None;
-    // Created after every other fixed control of the form, so it comes last in the tab order.
-    bool last = false;
-};
 
 // The figures "Próxima" writes into result page 1, formatted.
 struct FirstPageTexts {
@@ -147,17 +126,10 @@ struct ComparisonInputDescriptor {
     std::vector<MenuEntry> menu;
 };
 
-// What the descriptors of the input forms share.
+// The identification builders, under the names the comparison descriptors use.
 namespace ComparisonInput {
-
-// An identification field: name, kind, label, place, maximum length, hint and header slot.
-IdentificationField field(const char* name, IdentificationField::Kind kind, const char* label, QRect rect,
-                          int maxLength, const char* hint, HeaderSlot slot);
-// The grades of fundamentation "0" to "3".
-QStringList Grades();
-// "Laudo simplificado", "Laudo completo", "Laudo de uso restrito".
-QStringList ReportTypes();
-// The 27 states, in list order.
-QStringList StateNames();
-
+using Identification::field;
+using Identification::Grades;
+using Identification::ReportTypes;
+using Identification::StateNames;
 } // namespace ComparisonInput

@@ -143,40 +143,7 @@ void ComparisonInputForm::buildIdentification(bool lastOnes)
     for (const IdentificationField& f : d_.identification) {
         if (f.last != lastOnes)
             continue;
-        if (!f.label.isEmpty()) {
-            Label* l = f.heading ? label(Panel2, QStringLiteral("Label_") + f.name, f.labelPos, f.label,
-                                         headingFont(), Colors::navy)
-                                 : label(Panel2, QStringLiteral("Label_") + f.name, f.labelPos, f.label, formFont());
-            if (f.labelPos.isNull())
-                l->move(f.rect.left() - 4 - l->width(), f.rect.top() + (f.rect.height() - l->height()) / 2);
-        }
-        QWidget* control = nullptr;
-        switch (f.kind) {
-        case IdentificationField::Kind::Edit:
-        case IdentificationField::Kind::MaskEdit: {
-            QLineEdit* e = f.kind == IdentificationField::Kind::Edit
-                               ? edit(Panel2, f.name, f.rect, formFont())
-                               : maskEdit(Panel2, f.name, f.rect, f.mask, formFont());
-            if (f.maxLength > 0 && f.kind == IdentificationField::Kind::Edit)
-                e->setMaxLength(f.maxLength);
-            e->setText(f.initialText);
-            control = e;
-            break;
-        }
-        case IdentificationField::Kind::ListCombo:
-        case IdentificationField::Kind::EditCombo: {
-            const bool editable = f.kind == IdentificationField::Kind::EditCombo;
-            QComboBox* cb =
-                combo(Panel2, f.name, f.rect, f.items, editable ? ComboKind::Editable : ComboKind::ListOnly, formFont());
-            if (editable && f.maxLength > 0)
-                cb->lineEdit()->setMaxLength(f.maxLength);
-            cb->setCurrentIndex(cb->findText(f.initialText));
-            control = cb;
-            break;
-        }
-        }
-        setColors(control, Colors::cream, Colors::black);
-        setHint(control, f.hint);
+        QWidget* control = Identification::build(Panel2, f, formFont(), headingFont());
         const auto is = [&](const char* name) { return f.name == QLatin1String(name); };
         auto* asEdit = qobject_cast<QLineEdit*>(control);
         auto* asCombo = qobject_cast<QComboBox*>(control);

@@ -208,7 +208,6 @@ private:
     bool saveIfWanted();
     void saveBeforeClosing();
     void resetToFresh();
-    void checkStoredRecord(const StoredWork::Record& record) const;
     void restore(const StoredWork::Record& record);
     // A radio button of the exclusive mode group, unchecked.
     static void uncheck(QRadioButton* radio);

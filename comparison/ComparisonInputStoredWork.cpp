@@ -35,6 +35,7 @@ constexpr int FactorNameLength = 17;
 constexpr int LimitLength = 4;
 constexpr int ConclusionLength = 15; // page 3's area and arbitrated value
 constexpr int NoteLineLength = 67;   // page 3's three note lines
+constexpr int NoteLines = 3;         // page 3's notes
 
 // The counts of the parts of the record of a form with identificationCount stored fields.
 struct Layout {
@@ -60,45 +61,59 @@ Layout layoutOf(const ComparisonInputDescriptor& d)
                                                  storedIdentification))};
 }
 
-// A number as the numeric key filter lets it be typed: digits and commas, at most length.
-bool typedNumber(const QString& text, int length)
+// The identification fields and factor names: one line of the form's own length, without the
+// characters the forbidden-character guard refuses.
+StoredWork::Field nameField(int maxLength)
 {
-    static const QRegularExpression shape(QStringLiteral("^[0-9,]*$"));
-    return text.size() <= length && shape.match(text).hasMatch();
-}
-
-bool freeText(const QString& text, int length)
-{
-    if (length > 0 && text.size() > length)
-        return false;
-    for (QChar c : text)
-        if (ForbiddenCharacters.contains(c) || c == u'\n' || c == u'\r')
-            return false;
-    return true;
-}
-
-// "" or a count from first to last.
-bool countText(const QString& text, int first, int last)
-{
-    if (text.isEmpty())
-        return true;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
-    return digits.match(text).hasMatch() && text.toInt() >= first && text.toInt() <= last
-           && text == QString::number(text.toInt());
-}
-
-void require(bool ok)
-{
-    if (!ok)
-        throw StoredWork::invalidFile();
+    return StoredWork::Field::text(maxLength, 1, ForbiddenCharacters);
 }
 
 } // namespace
 
 StoredWork::FileKind ComparisonInputForm::storedWorkKind() const
 {
+    using StoredWork::Field;
+    const Layout l = layoutOf(d_);
+    std::vector<Field> fields;
+    for (const IdentificationField& f : d_.identification)
+        if (storedIdentification(f))
+            fields.push_back(f.kind == IdentificationField::Kind::ListCombo ? Field::item(f.items) : nameField(f.maxLength));
+    fields.push_back(Field::count(5, 24)); // Ed20
+    fields.push_back(Field::count(1, 10)); // Ed21
+    fields.insert(fields.end(), 10, nameField(FactorNameLength));
+    fields.insert(fields.end(), 6, Field::number(LimitLength));
+    // Page 3: the level as typed, "t" and the precision grade as worked out, the subject's
+    // area and arbitrated value, the three note lines and the notes.
+    fields.push_back(Field::text());
+    fields.push_back(Field::computed());
+    fields.push_back(Field::count(0, 3));
+    fields.insert(fields.end(), 2, Field::number(ConclusionLength));
+    fields.insert(fields.end(), 3, Field::text(NoteLineLength));
+    fields.push_back(Field::text(0, NoteLines));
+    fields.push_back(Field::matching(QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?")));
+    fields.insert(fields.end(), 2, Field::number(LimitLength));
+    fields.push_back(Field::item({ProductMode, SumMode}));
+    Q_ASSERT(fields.size() == static_cast<std::size_t>(l.total()));
+
     // Prices and areas (N x 2) and factors (N x k), at most 24 rows each.
-    return {d_.storedWorkType, d_.storedWorkDescription, layoutOf(d_).total(), {{2, 24}, {0, 24}}};
+    const Field price = Field::number(d_.table.priceMaxLength);
+    StoredWork::TableShape pricesAndAreas{{price, price}, 24};
+    StoredWork::TableShape factors{std::vector<Field>(10, Field::number(d_.table.factorMaxLength)), 24, true};
+
+    // The table, when there is one, is the one "Avançar" built for the stored counts and mode.
+    const auto builtForTheCounts = [l](const StoredWork::Record& r) {
+        const StoredWork::Table& prices = r.tables[0];
+        const StoredWork::Table& factorCells = r.tables[1];
+        if (prices.size() != factorCells.size())
+            return false;
+        if (prices.isEmpty())
+            return true;
+        const QString& samples = r.fields[l.counts()];
+        const QString& factorCount = r.fields[l.counts() + 1];
+        return !samples.isEmpty() && !factorCount.isEmpty() && !r.fields[l.mode()].isEmpty()
+               && prices.size() == samples.toInt() && factorCells.front().size() == factorCount.toInt();
+    };
+    return {d_.storedWorkType, d_.storedWorkDescription, fields, {pricesAndAreas, factors}, builtForTheCounts};
 }
 
 std::vector<QWidget*> ComparisonInputForm::storedControls() const
@@ -155,12 +170,17 @@ StoredWork::Record ComparisonInputForm::storedRecord() const
 
 bool ComparisonInputForm::TbSalvarClick()
 {
-    const StoredWork::Record record = storedRecord();
-    if (const auto bad = StoredWork::findUnsavableCharacter(record)) {
-        const std::vector<QWidget*> controls = storedControls();
-        fail(bad->field >= 0 ? controls[bad->field] : nullptr, StoredWork::unsavableCharacterMessage(bad->character));
-    }
-    const QString name = StoredWork::saveAs(storedWorkKind(), record, fileName_);
+    const std::vector<QWidget*> controls = storedControls();
+    const auto controlOf = [&](const StoredWork::Place& p) -> QWidget* {
+        if (p.field >= 0)
+            return controls[p.field];
+        if (p.table == 0)
+            return p.column == 0 ? table_->price(p.row + 1) : table_->area(p.row + 1);
+        if (p.table == 1)
+            return table_->factor(p.row + 1, p.column + 1);
+        return nullptr;
+    };
+    const QString name = StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_, controlOf);
     if (name.isEmpty())
         return false;
     fileName_ = name;
@@ -230,60 +250,9 @@ void ComparisonInputForm::TbAbrirClick()
     const auto opened = StoredWork::open(storedWorkKind());
     if (!opened)
         return;
-    checkStoredRecord(opened->record);
     restore(opened->record);
     fileName_ = opened->fileName;
     TbSalvar->setEnabled(false);
-}
-
-void ComparisonInputForm::checkStoredRecord(const StoredWork::Record& r) const
-{
-    const Layout l = layoutOf(d_);
-    require(r.fields.size() == l.total() && r.tables.size() == 2);
-    int i = 0;
-    for (const IdentificationField& f : d_.identification) {
-        if (!storedIdentification(f))
-            continue;
-        const QString& text = r.fields[i++];
-        if (f.kind == IdentificationField::Kind::ListCombo)
-            require(text.isEmpty() || f.items.contains(text));
-        else
-            require(freeText(text, f.maxLength));
-    }
-    const QString& samples = r.fields[l.counts()];
-    const QString& factors = r.fields[l.counts() + 1];
-    require(countText(samples, 5, 24) && countText(factors, 1, 10));
-    for (int j = 0; j < 10; ++j)
-        require(freeText(r.fields[l.factorNames() + j], FactorNameLength));
-    for (int j = 0; j < 6; ++j)
-        require(typedNumber(r.fields[l.limits() + j], LimitLength));
-    for (int j = 0; j < 2; ++j)
-        require(typedNumber(r.fields[l.sampleLimits() + j], LimitLength));
-    const QStringList report = r.fields.mid(l.reportFields(), ReportFieldCount);
-    require(typedNumber(report[3], ConclusionLength) && typedNumber(report[4], ConclusionLength));
-    for (int j = 5; j <= 7; ++j)
-        require(report[j].size() <= NoteLineLength && !report[j].contains(u'\n'));
-    static const QRegularExpression date(QStringLiteral("^[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?$"));
-    require(date.match(r.fields[l.date()]).hasMatch());
-    const QString& mode = r.fields[l.mode()];
-    require(mode.isEmpty() || mode == ProductMode || mode == SumMode);
-
-    // The table, when there is one, is the one "Avançar" built for the stored counts and mode.
-    const StoredWork::Table& pricesAndAreas = r.tables[0];
-    const StoredWork::Table& factorCells = r.tables[1];
-    require(pricesAndAreas.size() == factorCells.size());
-    if (pricesAndAreas.isEmpty())
-        return;
-    require(!samples.isEmpty() && !factors.isEmpty() && !mode.isEmpty());
-    require(pricesAndAreas.size() == samples.toInt());
-    for (const QStringList& row : pricesAndAreas)
-        for (const QString& cell : row)
-            require(typedNumber(cell, d_.table.priceMaxLength));
-    for (const QStringList& row : factorCells) {
-        require(row.size() == factors.toInt());
-        for (const QString& cell : row)
-            require(typedNumber(cell, d_.table.factorMaxLength));
-    }
 }
 
 void ComparisonInputForm::restore(const StoredWork::Record& r)

@@ -3,6 +3,7 @@
 #include "comparison/UCom1.h"
 #include "comparison/UCom1R.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/StoredWorkFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,27 +242,33 @@ TEST_F(ComparisonStoredWorkTest, ADamagedFileLeavesTheFormAsItWas)
         form->close();
 
         // A record the program could not have written, one damage per row.
-        const auto withField = [&](int index, const QString& text) {
-            StoredWork::Record r = record;
-            r.fields[index] = text;
-            return r;
-        };
         const int samples = static_cast<int>(std::count_if(form->descriptor().identification.begin(),
                                                            form->descriptor().identification.end(),
                                                            [](const IdentificationField& f) {
                                                                return f.kind != IdentificationField::Kind::MaskEdit;
                                                            }));
+        const int report = samples + 18; // the level, "t", the grade, area, value, note lines, notes
         const struct {
             const char* name;
             StoredWork::Record record;
         } damaged[] = {
-            {"grade not in the list", withField(1, QStringLiteral("7"))},
-            {"sample count 25", withField(samples, QStringLiteral("25"))},
-            {"factor count fewer than the table's", withField(samples + 1, QStringLiteral("9"))},
-            {"limit with a letter", withField(samples + 12, QStringLiteral("0,5a"))},
-            {"identification too long", withField(0, QString(40, u'x'))},
-            {"mode unknown", withField(record.fields.size() - 1, QStringLiteral("RBX"))},
-            {"no mode for a built table", withField(record.fields.size() - 1, QString())},
+            {"grade not in the list", withField(record, 1, QStringLiteral("7"))},
+            {"sample count 25", withField(record, samples, QStringLiteral("25"))},
+            {"factor count fewer than the table's", withField(record, samples + 1, QStringLiteral("9"))},
+            {"limit with a letter", withField(record, samples + 12, QStringLiteral("0,5a"))},
+            {"identification too long", withField(record, 0, QString(40, u'x'))},
+            {"an enciphered ÿ", withField(record, 0, QStringLiteral("Rua ÿ"))},
+            {"an enciphered U+0000", withField(record, samples + 5, QString(QChar(0)))},
+            {"t nan", withField(record, report + 1, QStringLiteral("nan"))},
+            {"t inf", withField(record, report + 1, QStringLiteral("inf"))},
+            {"precision grade nan", withField(record, report + 2, QStringLiteral("nan"))},
+            {"precision grade 4", withField(record, report + 2, QStringLiteral("4"))},
+            {"subject's area with letters", withField(record, report + 3, QStringLiteral("abc"))},
+            {"arbitrated value -inf", withField(record, report + 4, QStringLiteral("-inf"))},
+            {"note line of 68", withField(record, report + 5, QString(68, u'x'))},
+            {"notes of five lines", withField(record, report + 8, QStringLiteral("1\n2\n3\n4\n5"))},
+            {"mode unknown", withField(record, record.fields.size() - 1, QStringLiteral("RBX"))},
+            {"no mode for a built table", withField(record, record.fields.size() - 1, QString())},
             {"price with a letter",
              [&] {
                  StoredWork::Record r = record;
@@ -279,7 +286,7 @@ TEST_F(ComparisonStoredWorkTest, ADamagedFileLeavesTheFormAsItWas)
         QStringList files;
         for (const auto& d : damaged) {
             files << dir.filePath(QString::fromLatin1(d.name));
-            StoredWork::write(kind, files.back(), d.record);
+            writeUncheckedStoredWork(kind, files.back(), d.record);
         }
         // Damaged bytes: cut short, and a good file of the other kind.
         QFile in(good);
@@ -403,20 +410,39 @@ TEST_F(ComparisonStoredWorkTest, LeavingWithUnsavedChangesSavesOnSim)
     }
 }
 
-TEST_F(ComparisonStoredWorkTest, ACharacterBeyondLatin1IsRefusedWithTheFocusOnItsField)
+TEST_F(ComparisonStoredWorkTest, ACharacterTheFileWouldNotGiveBackIsRefusedWithTheFocusOnItsField)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
         host.questions.clear();
         QStringList page3;
         auto form = open(side, page3);
-        form->Ed13->setText(QStringLiteral("Solicitante €"));
-        click(form.get(), QStringLiteral("TbSalvar")); // refused before the file is named
-        ASSERT_EQ(host.errors.size(), 1);
-        EXPECT_TRUE(host.errors[0].contains(QStringLiteral("€")));
-        EXPECT_EQ(focusName(form.get()), QStringLiteral("Ed13"));
-        EXPECT_TRUE(form->isModified());
-        EXPECT_TRUE(host.fileCaptions.isEmpty());
+        fillEverything(*form, side, page3);
+        const struct {
+            QLineEdit* edit;
+            QString text;
+            QString named; // in the message
+        } cases[] = {
+            {form->Ed13, QStringLiteral("Solicitante €"), QStringLiteral("\"€\"")},
+            {form->Ed13, QStringLiteral("Solicitante ÿ"), QStringLiteral("\"ÿ\"")},
+            {form->Ed13, QStringLiteral("Solicitante") + QChar(0), QStringLiteral("U+0000")},
+            {form->table().area(7), QStringLiteral("12ÿ"), QStringLiteral("\"ÿ\"")},
+            {form->table().factor(3, 4), QStringLiteral("1") + QChar(0), QStringLiteral("U+0000")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            const QString kept = c.edit->text();
+            c.edit->setText(c.text);
+            form->EF1->setFocus();
+            host.errors.clear();
+            click(form.get(), QStringLiteral("TbSalvar")); // refused before the file is named
+            ASSERT_EQ(host.errors.size(), 1);
+            EXPECT_TRUE(host.errors[0].contains(c.named)) << host.errors[0].toStdString();
+            EXPECT_EQ(focusName(form.get()), c.edit->objectName());
+            EXPECT_TRUE(form->isModified());
+            EXPECT_TRUE(host.fileCaptions.isEmpty());
+            c.edit->setText(kept);
+        }
         host.errors.clear();
         host.answerNext(false);
         form->close();

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
+#include "tests/support/StoredWorkFiles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -133,11 +134,18 @@ TEST_F(PhotoAnnexTest, ABadFileIsRefusedAndTheSheetStaysAsItWas)
     nonHex.replace(lines[1], "XY" + lines[1].mid(2));
     QByteArray wrongKind = bytes;
     wrongKind.replace("Quintor FTG 1", "Quintor CMP 1");
-    // A valid cipher whose picture is not a JPEG.
-    StoredWork::Record notAPicture = photoAnnexRecord(source.sheet());
-    notAPicture.fields[6] = QString::fromLatin1(QByteArray("não é uma foto").toBase64());
-    const QString notAPictureFile = dir.filePath(QStringLiteral("texto.FTG"));
-    StoredWork::write(photoAnnexFileKind(), notAPictureFile, notAPicture);
+    // Valid ciphers of what the sheet could not show.
+    const StoredWork::Record record = photoAnnexRecord(source.sheet());
+    const auto written = [&](const char* name, const StoredWork::Record& r) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        writeUncheckedStoredWork(photoAnnexFileKind(), file, r);
+        return file;
+    };
+    const QString notAPictureFile =
+        written("texto.FTG", withField(record, 6, QString::fromLatin1(QByteArray("não é uma foto").toBase64())));
+    const QString fiveLinesFile = written("linhas.FTG", withField(record, 2, QStringLiteral("1\n2\n3\n4\n5")));
+    const QString nulFile = written("nulo.FTG", withField(record, 0, QStringLiteral("Fachada") + QChar(0)));
+    const QString yFile = written("y.FTG", withField(record, 5, QStringLiteral("ÿÿÿÿ")));
 
     struct Bad {
         const char* what;
@@ -152,6 +160,9 @@ TEST_F(PhotoAnnexTest, ABadFileIsRefusedAndTheSheetStaysAsItWas)
         {"another kind", wrongKind, dir.filePath(QStringLiteral("laudo.FTG")),
          invalid + QStringLiteral("\rO arquivo escolhido não é do tipo .FTG.")},
         {"a picture that is not a JPEG", QByteArray(), notAPictureFile, invalid},
+        {"a caption of five lines", QByteArray(), fiveLinesFile, invalid},
+        {"an enciphered U+0000", QByteArray(), nulFile, invalid},
+        {"an enciphered ÿ", QByteArray(), yFile, invalid},
     };
 
     TFormFoto sheet;
@@ -179,20 +190,36 @@ TEST_F(PhotoAnnexTest, ABadFileIsRefusedAndTheSheetStaysAsItWas)
     }
 }
 
-TEST_F(PhotoAnnexTest, ACharacterBeyondLatin1IsRefusedAtSave)
+TEST_F(PhotoAnnexTest, WhatTheFileWouldNotGiveBackIsRefusedAtSave)
 {
-    TFormFoto f;
-    host.onModal<TFormFoto>([&](TFormFoto& form) {
-        form.Re[2]->setPlainText(QStringLiteral("Frente para o norte — vista livre"));
-        click(&form, QStringLiteral("TbSalvar"));
-        EXPECT_EQ(focusName(&form), QStringLiteral("Re3"));
-        host.answerNext(false); // leaving: not saved
-    });
-    f.showModal();
-    EXPECT_EQ(host.errors,
-              QStringList{QStringLiteral("O caractere \"—\" não pode ser gravado.\rTroque-o por outro e grave novamente.")});
-    EXPECT_TRUE(host.fileCaptions.isEmpty()) << "no file name was asked for";
-    EXPECT_TRUE(dir.isValid());
+    const struct {
+        int caption;
+        QString text;
+        QString message;
+    } cases[] = {
+        {2, QStringLiteral("Frente para o norte — vista livre"),
+         QStringLiteral("O caractere \"—\" não pode ser gravado.\rTroque-o por outro e grave novamente.")},
+        {4, QStringLiteral("Jardim ÿ"), QStringLiteral("O caractere \"ÿ\" não pode ser gravado.\rTroque-o por outro e grave novamente.")},
+        {0, QStringLiteral("Sala") + QChar(0),
+         QStringLiteral("O texto contém um caractere de controle (U+0000), que não pode ser gravado.\rRetire-o e grave novamente.")},
+        {1, QStringLiteral("1\n2\n3"),
+         QStringLiteral("O conteúdo deste campo não pode ser gravado como está.\rCorrija-o e grave novamente.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        host.errors.clear();
+        TFormFoto f;
+        host.onModal<TFormFoto>([&](TFormFoto& form) {
+            form.Re[c.caption]->setPlainText(c.text);
+            form.Re[5]->setFocus();
+            click(&form, QStringLiteral("TbSalvar"));
+            EXPECT_EQ(focusName(&form), form.Re[c.caption]->objectName());
+            host.answerNext(false); // leaving: not saved
+        });
+        f.showModal();
+        EXPECT_EQ(host.errors, QStringList{c.message});
+        EXPECT_TRUE(host.fileCaptions.isEmpty()) << "no file name was asked for";
+    }
 }
 
 TEST_F(PhotoAnnexTest, NovoWithUnsavedChangesAsksFirst)

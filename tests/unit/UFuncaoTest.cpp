@@ -86,18 +86,29 @@ TEST(TextCipher, KeyIsNinetyFourCapitalsAndDigits)
         EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) << c.toLatin1();
 }
 
-TEST(TextCipher, RoundTripOfEveryCharacterCode)
+TEST(TextCipher, EveryCodeFrom1To254ReadsBackAfterEveryByte)
 {
+    // The start value is the byte before the first character: every pair (previous byte, code).
+    for (int start = 0; start <= 255; ++start)
+        for (int code = 1; code <= 254; ++code) {
+            const QString text(QChar(static_cast<char16_t>(code)));
+            const QString back = UFuncao::TextCipher(QStringLiteral("D"), UFuncao::TextCipher(QStringLiteral("C"), text, start));
+            ASSERT_EQ(back, text) << "code " << code << " after " << start;
+        }
+    // Codes 0 and 255 share one byte: "ÿ" after an FF comes back as U+0000 (which is why stored
+    // work refuses both), and U+0000 comes back as "ÿ".
+    EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), UFuncao::TextCipher(QStringLiteral("C"), QStringLiteral("ÿ"), 255)),
+              QString(QChar(0)));
+    EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), UFuncao::TextCipher(QStringLiteral("C"), QString(QChar(0)), 7)),
+              QStringLiteral("ÿ"));
+
     QString all;
-    for (int code = 1; code <= 255; ++code)
+    for (int code = 1; code <= 254; ++code)
         all += QChar(code);
-    for (int start : {0, 1, 127, 254, 255}) {
-        SCOPED_TRACE(start);
-        const QString enciphered = UFuncao::TextCipher(QStringLiteral("C"), all, start);
-        EXPECT_EQ(enciphered.size(), 2 + 2 * all.size());
-        EXPECT_EQ(enciphered.left(2), QStringLiteral("%1").arg(start, 2, 16, QLatin1Char('0')).toUpper());
-        EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), enciphered), all);
-    }
+    const QString enciphered = UFuncao::TextCipher(QStringLiteral("C"), all, 0xAB);
+    EXPECT_EQ(enciphered.size(), 2 + 2 * all.size());
+    EXPECT_EQ(enciphered.left(2), QStringLiteral("AB"));
+    EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), enciphered), all);
     // Random start values still read back.
     const QString text = QStringLiteral("Avaliação de Imóveis - São João, nº 12");
     EXPECT_EQ(UFuncao::TextCipher(QStringLiteral("D"), UFuncao::TextCipher(QStringLiteral("C"), text)), text);

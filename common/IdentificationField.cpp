@@ -1,0 +1,93 @@
+#include "common/IdentificationField.h"
+
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace platform;
+
+namespace Identification {
+
+IdentificationField field(const char* name, IdentificationField::Kind kind, const char* label, QRect rect,
+                          int maxLength, const char* hint, HeaderSlot slot)
+{
+    IdentificationField f;
+    f.name = QString::fromLatin1(name);
+    f.kind = kind;
+    f.label = QString::fromUtf8(label);
+    f.rect = rect;
+    f.maxLength = maxLength;
+    f.hint = QString::fromUtf8(hint);
+    f.slot = slot;
+    return f;
+}
+
+QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font, const QFont& headingFont)
+{
+    if (!f.label.isEmpty()) {
+        const QString labelName = QStringLiteral("Label_") + f.name;
+        Label* l = f.heading ? label(parent, labelName, f.labelPos, f.label, headingFont, Colors::navy)
+                             : label(parent, labelName, f.labelPos, f.label, font);
+        if (f.labelPos.isNull())
+            l->move(f.rect.left() - 4 - l->width(), f.rect.top() + (f.rect.height() - l->height()) / 2);
+    }
+    QWidget* control = nullptr;
+    switch (f.kind) {
+    case IdentificationField::Kind::Edit:
+    case IdentificationField::Kind::MaskEdit: {
+        QLineEdit* e = f.kind == IdentificationField::Kind::Edit ? edit(parent, f.name, f.rect, font)
+                                                                 : maskEdit(parent, f.name, f.rect, f.mask, font);
+        if (f.maxLength > 0 && f.kind == IdentificationField::Kind::Edit)
+            e->setMaxLength(f.maxLength);
+        e->setText(f.initialText);
+        control = e;
+        break;
+    }
+    case IdentificationField::Kind::ListCombo:
+    case IdentificationField::Kind::EditCombo: {
+        const bool editable = f.kind == IdentificationField::Kind::EditCombo;
+        QComboBox* cb = combo(parent, f.name, f.rect, f.items, editable ? ComboKind::Editable : ComboKind::ListOnly,
+                              font);
+        if (editable && f.maxLength > 0)
+            cb->lineEdit()->setMaxLength(f.maxLength);
+        cb->setCurrentIndex(cb->findText(f.initialText));
+        control = cb;
+        break;
+    }
+    }
+    setColors(control, Colors::cream, Colors::black);
+    setHint(control, f.hint);
+    return control;
+}
+
+QStringList Grades()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+}
+
+QStringList ReportTypes()
+{
+    return {QStringLiteral("Laudo simplificado"), QStringLiteral("Laudo completo"),
+            QStringLiteral("Laudo de uso restrito")};
+}
+
+QStringList StateNames()
+{
+    return {QStringLiteral("Acre"),           QStringLiteral("Alagoas"),
+            QStringLiteral("Amapá"),          QStringLiteral("Amazonas"),
+            QStringLiteral("Bahia"),          QStringLiteral("Ceará"),
+            QStringLiteral("Distrito Federal"), QStringLiteral("Espirito Santo"),
+            QStringLiteral("Goiás"),          QStringLiteral("Maranhão"),
+            QStringLiteral("Minas Gerais"),   QStringLiteral("Mato Grosso"),
+            QStringLiteral("Mato Grosso do Sul"), QStringLiteral("Pará"),
+            QStringLiteral("Paraíba"),        QStringLiteral("Paraná"),
+            QStringLiteral("Pernambuco"),     QStringLiteral("Piauí"),
+            QStringLiteral("Rio de Janeiro"), QStringLiteral("Rio Grande do Norte"),
+            QStringLiteral("Rio Grande do Sul"), QStringLiteral("Rondônia"),
+            QStringLiteral("Roraima"),        QStringLiteral("Santa Catarina"),
+            QStringLiteral("São Paulo"),      QStringLiteral("Sergipe"),
+            QStringLiteral("Tocantins")};
+}
+
+} // namespace Identification

@@ -1,0 +1,32 @@
+// Depreciation of buildings: how much a building has lost against its value when new, by the
+// straight line and by Ross-Heidecke. Plain functions of numbers; the callers check their inputs
+// (life above zero, ages and residual in range) before calling.
+#pragma once
+#include "comparison/RossHeideckeStateTable.h"
+
+// ---------------------------------------------------------------- straight line
+
+// Depreciation d in per cent of a building of apparent age ia and useful life n that keeps a
+// residual r per cent of its cost: d = (100 - r) x ia / n, evaluated in that order. ia = 0 gives
+// 0; ia = n gives 100 - r. n must be above zero.
+inline double StraightLineDepreciation(double ia, double n, double r)
+{
+    return (100.0 - r) * ia / n;
+}
+
+// ---------------------------------------------------------------- Ross-Heidecke
+
+// The coefficient C (per cent) of a state of RossHeideckeStateTable by its index; 0 when no
+// state is chosen (any index outside the table).
+inline double RossHeideckeCoefficient(int state)
+{
+    return state >= 0 && state < static_cast<int>(RossHeideckeStateTable.size()) ? RossHeideckeStateTable[state].c
+                                                                                   : 0.0;
+}
+
+// The Ross-Heidecke depreciation Fa in per cent of a building of real age ia and useful life na
+// in the given state (an index of RossHeideckeStateTable, or none): ia = 0 gives the state's C.
+inline double RossHeideckeStateDepreciation(double ia, double na, int state)
+{
+    return RossHeideckeDepreciation(ia, na, RossHeideckeCoefficient(state));
+}
