@@ -425,12 +425,6 @@ PrintedSheet PropertyDataSheet::printed() const
     return sheet;
 }
 
-QWidget* PropertyDataSheet::storedField(int index) const
-{
-    const QStringList texts = storedTextFields(descriptor_, role_);
-    return index >= 0 && index < texts.size() ? control(texts[index]) : nullptr;
-}
-
 // ----- published procedures ------------------------------------------------------------------
 
 QList<QWidget*> PropertyDataSheet::clearedControls() const
@@ -526,15 +520,8 @@ void PropertyDataSheet::TbAbrirClick()
     const auto opened = StoredWork::open(sheetFileKind(descriptor_, role_));
     if (!opened)
         return;
-    const QStringList texts = storedTextFields(descriptor_, role_);
-    const SheetValues stored =
-        sheetValues(opened->record, static_cast<int>(texts.size()), static_cast<int>(dateFields(descriptor_, role_).size()));
-    // A choose-only list holds one of its items or nothing.
-    for (QComboBox* cb : combos_) {
-        const QString& text = stored.texts.at(texts.indexOf(cb->objectName()));
-        if (!cb->isEditable() && !text.isEmpty() && cb->findText(text) < 0)
-            throw StoredWork::invalidFile();
-    }
+    const SheetValues stored = sheetValues(opened->record, static_cast<int>(storedTextFields(descriptor_, role_).size()),
+                                           static_cast<int>(dateFields(descriptor_, role_).size()));
     setValues(stored);
     fileName_ = opened->fileName;
     setModified(false);
@@ -543,10 +530,9 @@ void PropertyDataSheet::TbAbrirClick()
 
 bool PropertyDataSheet::TbSalvarClick()
 {
-    const StoredWork::Record record = sheetRecord(values());
-    if (const auto bad = StoredWork::findUnsavableCharacter(record))
-        fail(storedField(bad->field), StoredWork::unsavableCharacterMessage(bad->character));
-    const QString name = StoredWork::saveAs(sheetFileKind(descriptor_, role_), record, fileName_);
+    const QStringList fields = storedFields(descriptor_, role_);
+    const QString name = StoredWork::saveAs(sheetFileKind(descriptor_, role_), sheetRecord(values()), fileName_,
+                                            [&](const StoredWork::Place& p) { return control(fields.value(p.field)); });
     if (name.isEmpty())
         return false;
     fileName_ = name;

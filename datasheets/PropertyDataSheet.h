@@ -104,8 +104,6 @@ private:
     void connectInputs();
     void applyOpeningTexts();
     void setModified(bool on);
-    // The first of the named stored fields; fail() there when a character cannot be stored.
-    QWidget* storedField(int index) const;
 
     sheets::SheetType type_;
     sheets::SheetRole role_;

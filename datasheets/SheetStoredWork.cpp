@@ -1,17 +1,67 @@
 #include "datasheets/SheetStoredWork.h"
 
-#include "platform/DateMask.h"
+#include "platform/KeyFilters.h"
+
+#include <algorithm>
 
 namespace sheets {
 
+namespace {
+
+const Field* fieldNamed(const SheetDescriptor& sheet, const QString& name)
+{
+    for (const Group& g : sheet.groups)
+        for (const Field& f : g.fields)
+            if (f.name == name)
+                return &f;
+    return nullptr;
+}
+
+// What a text field may hold: what can be typed into it, and any item of its list, which
+// shows whole however short the typing limit.
+StoredWork::Field storedText(const Field& f, const QString& refused)
+{
+    using StoredWork::Field;
+    switch (f.kind) {
+    case FieldKind::StateCombo:
+        return Field::item(f.items);
+    case FieldKind::Note:
+        return Field::text(0, 2);
+    case FieldKind::Combo: {
+        int longest = f.limit;
+        for (const QString& item : f.items)
+            longest = std::max(longest, static_cast<int>(item.size()));
+        return Field::text(f.limit > 0 ? longest : 0, 1, refused);
+    }
+    default:
+        return Field::text(f.limit, 1, refused);
+    }
+}
+
+} // namespace
+
+QStringList storedFields(const SheetDescriptor& sheet, SheetRole role)
+{
+    return storedTextFields(sheet, role) + dateFields(sheet, role) + boxFields(sheet, role);
+}
+
 StoredWork::FileKind sheetFileKind(const SheetDescriptor& sheet, SheetRole role)
 {
+    using StoredWork::Field;
     const RoleSheet& r = sheet.role(role);
-    const QString description = QStringLiteral("Ficha de ") + sheet.typeName +
-                                (role == SheetRole::Sample ? QStringLiteral(" - Amostra") : QStringLiteral(" - Avaliando"));
-    const int fields = static_cast<int>(storedTextFields(sheet, role).size() + dateFields(sheet, role).size() +
-                                        boxFields(sheet, role).size());
-    return StoredWork::FileKind{r.fileType, description, fields, {}};
+    StoredWork::FileKind kind;
+    kind.type = r.fileType;
+    kind.description = QStringLiteral("Ficha de ") + sheet.typeName +
+                       (role == SheetRole::Sample ? QStringLiteral(" - Amostra") : QStringLiteral(" - Avaliando"));
+    // The subject sheets that refuse the characters of file names refuse them in stored work too.
+    const QString refused = r.forbiddenCharacters ? QStringLiteral(":|\\/\"<>") : QString();
+    for (const QString& name : storedTextFields(sheet, role))
+        kind.fields.push_back(storedText(*fieldNamed(sheet, name), refused));
+    for (qsizetype i = 0; i < dateFields(sheet, role).size(); ++i)
+        kind.fields.push_back(Field::matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{4}")));
+    for (qsizetype i = 0; i < boxFields(sheet, role).size(); ++i)
+        kind.fields.push_back(Field::item({QStringLiteral("0"), QStringLiteral("1")}));
+    return kind;
 }
 
 StoredWork::Record sheetRecord(const SheetValues& values)
@@ -25,20 +75,14 @@ StoredWork::Record sheetRecord(const SheetValues& values)
 
 SheetValues sheetValues(const StoredWork::Record& record, int textCount, int dateCount)
 {
-    const QStringList& fields = record.fields;
-    if (fields.size() < textCount + dateCount)
-        throw StoredWork::invalidFile();
     SheetValues values;
-    values.texts = fields.mid(0, textCount);
-    values.dates = fields.mid(textCount, dateCount);
-    for (const QString& date : values.dates)
-        if (!platform::isMaskedDateText(date))
-            throw StoredWork::invalidFile();
-    for (const QString& box : fields.mid(textCount + dateCount)) {
-        if (box != QLatin1String("1") && box != QLatin1String("0"))
-            throw StoredWork::invalidFile();
+    values.texts = record.fields.mid(0, textCount);
+    values.dates = record.fields.mid(textCount, dateCount);
+    for (QString& date : values.dates)
+        if (date.isEmpty())
+            date = QStringLiteral("  /  /    ");
+    for (const QString& box : record.fields.mid(textCount + dateCount))
         values.boxes << (box == QLatin1String("1"));
-    }
     return values;
 }
 

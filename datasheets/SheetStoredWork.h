@@ -19,12 +19,13 @@ struct SheetValues {
     bool operator==(const SheetValues&) const = default;
 };
 
-// "Ficha de Galpão - Amostra (*.FGP *.fgp)", with its number of fields.
+// "Ficha de Galpão - Amostra" (*.FGP): every value as the sheet's control may hold it.
 StoredWork::FileKind sheetFileKind(const SheetDescriptor& sheet, SheetRole role);
+// The names of the record's fields, in order: the controls that show them.
+QStringList storedFields(const SheetDescriptor& sheet, SheetRole role);
 
 StoredWork::Record sheetRecord(const SheetValues& values);
-// The values a record of the sheet's kind holds; StoredWork::invalidFile() when a date is not
-// shaped as a date or a box holds anything but "1" or "0".
+// The values of a record the sheet's kind accepted.
 SheetValues sheetValues(const StoredWork::Record& record, int textCount, int dateCount);
 
 } // namespace sheets
