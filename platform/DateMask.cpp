@@ -29,7 +29,16 @@ class DateMaskGuardFilter : public QObject {
 public:
     explicit DateMaskGuardFilter(QLineEdit* date) : QObject(date), date_(date)
     {
-        QObject::connect(date, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+        // The user's typing emits textEdited just before textChanged; the program's writes only
+        // textChanged, and what the program writes is never refused.
+        QObject::connect(date, &QLineEdit::textEdited, this, [this] { typed_ = userEdit_ = true; });
+        QObject::connect(date, &QLineEdit::textChanged, this, [this] {
+            if (!userEdit_) {
+                typed_ = false;
+                entered_ = maskedText(date_);
+            }
+            userEdit_ = false;
+        });
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -82,6 +91,7 @@ private:
     QPointer<QLineEdit> date_;
     QString entered_;
     bool typed_ = false;
+    bool userEdit_ = false;
     bool refusing_ = false;
 };
 
