@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -35,14 +37,29 @@ const QColor CaptionColour{0, 0, 160};
 const QColor LabelColour{70, 70, 70};
 const QColor RuleColour{150, 150, 150};
 
-constexpr int WrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+// Values break between words, and inside a word only when it is wider than its cell.
+QTextOption wrapping()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
 
 double wrappedHeight(const QFont& font, const QString& text, double width)
 {
     const QFontMetricsF m(font);
-    if (text.isEmpty())
-        return m.height();
-    return std::max(m.height(), m.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), WrapFlags, text).height());
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    layout.setTextOption(wrapping());
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1.0, width));
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines) * m.lineSpacing();
 }
 
 // The cells of a row: their widths across width, in proportion to the sheet's.
@@ -118,7 +135,7 @@ void paintCell(QPainter& p, const QRectF& cell, const PrintedField& f)
     p.setFont(valueFont());
     p.setPen(Qt::black);
     p.drawText(QRectF(cell.left() + 3, cell.top() + CellLabelHeight, cell.width() - 6, cell.height() - CellLabelHeight),
-               WrapFlags, f.value);
+               f.value, wrapping());
 }
 
 void paintBoxes(QPainter& p, const QRectF& area, const PrintedItem& item)

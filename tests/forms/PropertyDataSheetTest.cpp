@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +233,28 @@ TEST_F(SheetFamilyTest, ANewSheetIsEmptyWithGravarDisabledAndTheFocusInTheFirstF
                 if (w->objectName().startsWith(QLatin1String("ET")) || w->objectName().startsWith(QLatin1String("EK")))
                     EXPECT_FALSE(w->isVisibleTo(sheet.get())) << w->objectName().toStdString();
         }
+}
+
+TEST_F(SheetFamilyTest, TheCipherPairEnciphersTheStoredTextsInPlaceAndBack)
+{
+    auto sheet = openSheet(SheetType::Apartamento, SheetRole::Sample);
+    const SheetValues filled = filledValues(*sheet, QStringLiteral("c"));
+    sheet->setValues(filled);
+    sheet->Criptografia();
+    const SheetValues enciphered = sheet->values();
+    const QRegularExpression hexPairs(QStringLiteral("^([0-9A-F]{2})+$"));
+    for (int i = 0; i < filled.texts.size(); ++i) {
+        SCOPED_TRACE(storedTextFields(sheet->descriptor(), SheetRole::Sample)[i].toStdString());
+        // The state list holds only its items: an enciphered state cannot show there.
+        if (i != 6)
+            EXPECT_TRUE(hexPairs.match(enciphered.texts[i]).hasMatch()) << enciphered.texts[i].toStdString();
+    }
+    EXPECT_EQ(enciphered.dates, filled.dates);
+    EXPECT_EQ(enciphered.boxes, filled.boxes);
+    sheet->Descriptografia();
+    SheetValues back = sheet->values();
+    back.texts[6] = filled.texts[6];
+    EXPECT_EQ(back, filled);
 }
 
 // ----- key rules -------------------------------------------------------------------------------------
