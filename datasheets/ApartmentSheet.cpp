@@ -26,12 +26,11 @@ Group buildingGroup()
              combo("CB23", "Padrão Construtivo:", 5, items::constructionStandard()),
              note("RE4", "Observações:", 6)},
             {{QStringLiteral("GroupBox11"), QStringLiteral("Infra estrutura:"), BoxPanel::Place::Right, 1, 4, 3, true}}};
-    for (Field& f : boxes("CH", 1,
-                          {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Play Ground",
-                           "Salão de Jogos", "Churrasqueira", "Banheiro", "Lavanderia", "Cozinha", "Área Verde",
-                           "Portaria", "Interfone", "Quarto Despejo", "Gás Canalizado", "Aquecimento Solar",
-                           "Equip. Segurança", "Equip. Incêndio", "Escada de Incêndio", "Outros"}))
-        g.fields.push_back(std::move(f));
+    append(g, boxes("CH", 1,
+                    {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Play Ground", "Salão de Jogos",
+                     "Churrasqueira", "Banheiro", "Lavanderia", "Cozinha", "Área Verde", "Portaria", "Interfone",
+                     "Quarto Despejo", "Gás Canalizado", "Aquecimento Solar", "Equip. Segurança", "Equip. Incêndio",
+                     "Escada de Incêndio", "Outros"}));
     return g;
 }
 
@@ -39,16 +38,11 @@ Group apartmentGroup()
 {
     Group g{QStringLiteral("Características do Apartamento:"),
             false,
-            {edit("ED28", "Nº de Pavimentos:", 1, 4), combo("CB24", "Tetos:", 1, items::ceilings()),
-             combo("CB25", "Forros:", 1, items::linings()), combo("CB26", "Paredes:", 1, items::walls()),
-             combo("CB27", "Rev. Paredes Quentes:", 1, items::warmWallFinishes()),
-             combo("CB28", "Rev. Paredes Frias:", 1, items::coldWallFinishes()),
-             combo("CB29", "Pisos Quentes:", 2, items::warmFloors()),
-             combo("CB30", "Pisos Frios", 2, items::coldFloors()),
-             combo("CB31", "Esquadrias:", 2, items::windowFrames()),
-             combo("CB32", "Portas Internas:", 2, items::doors()),
-             combo("CB33", "Portas Externas:", 2, items::doors()),
-             combo("CB34", "Tipo:", 3,
+            finishes("ED28", 24, items::warmWallFinishes(), "Pisos Frios"),
+            {{QStringLiteral("GroupBox12"), QStringLiteral("Anexos / Acessórios:"), BoxPanel::Place::Right, 6, 6, 4,
+              false}}};
+    append(g,
+            {             combo("CB34", "Tipo:", 3,
                    {QStringLiteral("Apto Tipo"), QStringLiteral("Cobertura"), QStringLiteral("Térreo"),
                     QStringLiteral("Sub Solo")}),
              combo("CB35", "Posição de Fachada:", 3, items::facadePositions()),
@@ -59,15 +53,10 @@ Group apartmentGroup()
              edit("ED32", "Idade Aparente (Anos):", 4, 4), edit("ED33", "Área Privativa Coberta (m2):", 4, 10),
              edit("ED34", "Área Privativa Descoberta (m2):", 5, 10), edit("ED35", "Área Comum (m2):", 5, 10),
              edit("ED36", "Área Real Total (m2):", 5, 10), edit("ED37", "Áreas Não Averbadas (m2):", 5, 10),
-             edit("ED38", "Fração Ideal:", 5, 12), edit("ED39", "Nº do Registro / Cartório:", 6, 22)},
-            {{QStringLiteral("GroupBox12"), QStringLiteral("Anexos / Acessórios:"), BoxPanel::Place::Right, 6, 6, 4,
-              false}}};
-    for (Field& f : boxes("CH", 22,
-                          {"Piscina", "Churrasqueira", "Sauna", "Quadra", "Hidromassagem", "Armários Embutidos",
-                           "Outros"}))
-        g.fields.push_back(std::move(f));
-    g.fields.push_back(note("RE5", "Divisão Interna:", 7));
-    g.fields.push_back(note("RE6", "Observações:", 8));
+             edit("ED38", "Fração Ideal:", 5, 12), edit("ED39", "Nº do Registro / Cartório:", 6, 22)});
+    append(g, boxes("CH", 22,
+                    {"Piscina", "Churrasqueira", "Sauna", "Quadra", "Hidromassagem", "Armários Embutidos", "Outros"}));
+    append(g, {note("RE5", "Divisão Interna:", 7), note("RE6", "Observações:", 8)});
     return g;
 }
 

@@ -12,16 +12,11 @@ Group houseGroup()
 {
     Group g{QStringLiteral("Características da Casa:"),
             false,
-            {edit("ED20", "Nº de Pavimentos:", 1, 4), combo("CB15", "Tetos:", 1, items::ceilings()),
-             combo("CB16", "Forros:", 1, items::linings()), combo("CB17", "Paredes:", 1, items::walls()),
-             combo("CB18", "Rev. Paredes Quentes:", 1, items::warmWallFinishes()),
-             combo("CB19", "Rev. Paredes Frias:", 1, items::coldWallFinishes()),
-             combo("CB20", "Pisos Quentes:", 2, items::warmFloors()),
-             combo("CB21", "Pisos Frios:", 2, items::coldFloors()),
-             combo("CB22", "Esquadrias:", 2, items::windowFrames()),
-             combo("CB23", "Portas Internas:", 2, items::doors()),
-             combo("CB24", "Portas Externas:", 2, items::doors()),
-             combo("CB25", "Finalidade de Uso:", 2,
+            finishes("ED20", 15, items::warmWallFinishes(), "Pisos Frios:"),
+            {{QStringLiteral("GroupBox13"), QStringLiteral("Anexos / Equipamentos / Acessórios:"),
+              BoxPanel::Place::Row, 7, 7, 7, false}}};
+    append(g,
+           {             combo("CB25", "Finalidade de Uso:", 2,
                    {QStringLiteral("Residencial"), QStringLiteral("Comercial"), QStringLiteral("Industrial"),
                     QStringLiteral("Outros")},
                    13),
@@ -34,16 +29,12 @@ Group houseGroup()
              edit("ED28", "Área Construída Total (m2):", 5, 10),
              edit("ED29", "Área Construída Anexo (m2):", 5, 10, ClickSetsFlag),
              edit("ED30", "Áreas Descobertas (m2):", 5, 10), edit("ED31", "Áreas Não Averbadas (m2):", 5, 10),
-             edit("ED32", "Fração Ideal:", 6, 12), edit("ED33", "Nº do Registro / Cartório:", 6, 22)},
-            {{QStringLiteral("GroupBox13"), QStringLiteral("Anexos / Equipamentos / Acessórios:"),
-              BoxPanel::Place::Row, 7, 7, 7, false}}};
-    for (Field& f : boxes("CH", 1,
-                          {"Piscina", "Sauna", "Lavanderia", "Banheiro", "Hidromassagem", "Interfone", "Muros",
-                           "Churrasqueira", "Quadra", "Quarto de Empregada", "Escritório", "Equip. Segurança",
-                           "Armários Embutidos", "Outros"}))
-        g.fields.push_back(std::move(f));
-    g.fields.push_back(note("RE4", "Divisão Interna:", 8));
-    g.fields.push_back(note("RE5", "Observações:", 9));
+             edit("ED32", "Fração Ideal:", 6, 12), edit("ED33", "Nº do Registro / Cartório:", 6, 22)});
+    append(g, boxes("CH", 1,
+                    {"Piscina", "Sauna", "Lavanderia", "Banheiro", "Hidromassagem", "Interfone", "Muros",
+                     "Churrasqueira", "Quadra", "Quarto de Empregada", "Escritório", "Equip. Segurança",
+                     "Armários Embutidos", "Outros"}));
+    append(g, {note("RE4", "Divisão Interna:", 8), note("RE5", "Observações:", 9)});
     return g;
 }
 

@@ -28,8 +28,7 @@ Group lotSurroundings()
              combo("CB7", "Padrão Construtivo:", 3, items::constructionStandard()),
              edit("Ed15", "Largura da Via (m):", 3, 5), note("RE2", "Observações:", 4)},
             {surroundingsPanel(3)}};
-    for (Field& f : surroundingsBoxes())
-        g.fields.push_back(std::move(f));
+    append(g, surroundingsBoxes());
     return g;
 }
 

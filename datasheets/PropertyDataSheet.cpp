@@ -42,12 +42,6 @@ QFont inputFont()
     return Font::arial(12);
 }
 
-// Paints a control black on cream, as every input of the sheets.
-void creamInput(QWidget* w)
-{
-    setColors(w, Colors::cream, Colors::black);
-}
-
 // Sorts controls by the number in their names.
 template <class T>
 QList<T*> byNumber(QList<T*> controls)
@@ -130,7 +124,7 @@ void PropertyDataSheet::buildFrame()
 
 void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
 {
-    const GroupPlace place = layoutGroup(group);
+    const GroupPlace& place = descriptorLayout(group);
     QGroupBox* box = groupBox(client(), QStringLiteral("GroupBox%1").arg(Groups.size() + 1),
                               {ClientLeft, top, GroupWidth, place.height}, groupCaption(group, number),
                               Font::arial(13));
@@ -138,13 +132,24 @@ void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
     Groups << box;
     top += place.height + GroupGap;
 
+    // The group's controls sit on a clear layer over the group box that gives them all the
+    // inputs' font and colours at once, black on cream, while the caption keeps its own.
+    QWidget* content = new QWidget(box);
+    content->setObjectName(box->objectName() + QStringLiteral("Fields"));
+    content->setGeometry(0, 0, GroupWidth, place.height);
+    content->setFont(inputFont());
+    QPalette colours = content->palette();
+    for (const QPalette::ColorRole face : {QPalette::Base, QPalette::Button})
+        colours.setColor(face, Colors::cream);
+    for (const QPalette::ColorRole ink : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(ink, Colors::black);
+    content->setPalette(colours);
+
     std::vector<QWidget*> panels;
     for (std::size_t p = 0; p < group.panels.size(); ++p) {
         const BoxPanel& bp = group.panels[p];
         const QString name = bp.name.isEmpty() ? QStringLiteral("%1Panel%2").arg(box->objectName()).arg(p + 1) : bp.name;
-        QGroupBox* frame = groupBox(box, name, place.panels[p], bp.caption, Font::arial(12));
-        setColors(frame, QColor(), Colors::black);
-        panels.push_back(frame);
+        panels.push_back(groupBox(content, name, place.panels[p], bp.caption, inputFont()));
     }
 
     // Created in tab order: the order of creation is the order Tab and Enter follow.
@@ -153,20 +158,19 @@ void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
         const FieldPlace& at = place.fields[i];
         QWidget* input = nullptr;
         if (f.kind == FieldKind::Subheading) {
-            label(box, QStringLiteral("%1Label%2").arg(box->objectName()).arg(i + 1), at.label,
+            label(content, QStringLiteral("%1Label%2").arg(box->objectName()).arg(i + 1), at.label,
                   f.label.arg(number), Font::arial(13).bold(), Colors::blue);
             continue;
         }
         if (f.kind == FieldKind::Box) {
             QCheckBox* check = checkBox(panels[f.panel], f.name, at.input, f.label);
-            setColors(check, QColor(), Colors::black);
             boxes_ << check;
             input = check;
         } else {
-            label(box, QStringLiteral("Label") + f.name, at.label, f.label, Font::arial(12), Colors::black);
+            label(content, QStringLiteral("Label") + f.name, at.label, f.label, inputFont());
             switch (f.kind) {
             case FieldKind::Edit: {
-                QLineEdit* e = platform::edit(box, f.name, at.input, inputFont());
+                QLineEdit* e = platform::edit(content, f.name, at.input, inputFont());
                 edits_ << e;
                 input = e;
                 break;
@@ -174,22 +178,22 @@ void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
             case FieldKind::Combo:
             case FieldKind::StateCombo: {
                 const bool listOnly = f.kind == FieldKind::StateCombo;
-                QComboBox* cb = combo(box, f.name, at.input, f.items,
-                                      listOnly ? ComboKind::ListOnly : ComboKind::Editable, inputFont());
-                if (!listOnly && !(f.flags & Completes))
-                    cb->setCompleter(nullptr);
+                const ComboKind kind = listOnly ? ComboKind::ListOnly
+                                       : (f.flags & Completes) ? ComboKind::Editable
+                                                               : ComboKind::FreeText;
+                QComboBox* cb = combo(content, f.name, at.input, f.items, kind, inputFont());
                 combos_ << cb;
                 input = cb;
                 break;
             }
             case FieldKind::Date: {
-                QLineEdit* d = maskEdit(box, f.name, at.input, DateMask, inputFont());
+                QLineEdit* d = maskEdit(content, f.name, at.input, DateMask, inputFont());
                 dates_ << d;
                 input = d;
                 break;
             }
             case FieldKind::Note: {
-                QTextEdit* n = richEdit(box, f.name, at.input, inputFont());
+                QTextEdit* n = richEdit(content, f.name, at.input, inputFont());
                 n->setTabChangesFocus(false);
                 n->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 notes_ << n;
@@ -199,7 +203,6 @@ void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
             default:
                 break;
             }
-            creamInput(input);
         }
         input->setProperty("sheetFlags", f.flags);
         input->setProperty("sheetLimit", f.limit);
@@ -361,7 +364,7 @@ PrintedSheet PropertyDataSheet::printed() const
     const std::vector<const Group*> groups = roleGroups(descriptor_, role_);
     for (int gi = 0; gi < static_cast<int>(groups.size()); ++gi) {
         const Group& g = *groups[gi];
-        const GroupPlace place = layoutGroup(g);
+        const GroupPlace& place = descriptorLayout(g);
         PrintedGroup printedGroup{groupCaption(g, gi + 1), {}};
 
         auto panelItem = [&](int p) {

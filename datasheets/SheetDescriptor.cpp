@@ -61,6 +61,33 @@ std::vector<Field> boxes(const char* prefix, int first, const std::vector<const 
     return fields;
 }
 
+void append(Group& group, std::vector<Field> fields)
+{
+    for (Field& f : fields)
+        group.fields.push_back(std::move(f));
+}
+
+std::vector<Field> finishes(const char* floors, int firstCombo, const QStringList& warmWalls, const char* coldFloors)
+{
+    struct Finish {
+        const char* label;
+        QStringList items;
+    };
+    const Finish list[] = {
+        {"Tetos:", items::ceilings()},          {"Forros:", items::linings()},
+        {"Paredes:", items::walls()},           {"Rev. Paredes Quentes:", warmWalls},
+        {"Rev. Paredes Frias:", items::coldWallFinishes()}, {"Pisos Quentes:", items::warmFloors()},
+        {coldFloors, items::coldFloors()},      {"Esquadrias:", items::windowFrames()},
+        {"Portas Internas:", items::doors()},   {"Portas Externas:", items::doors()},
+    };
+    std::vector<Field> fields{edit(floors, "Nº de Pavimentos:", 1, 4)};
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray name = "CB" + QByteArray::number(firstCombo + i);
+        fields.push_back(combo(name.constData(), list[i].label, i < 5 ? 1 : 2, list[i].items));
+    }
+    return fields;
+}
+
 // ----- the family's header groups ------------------------------------------------------------
 
 Group identificationGroup(const QStringList& states)
@@ -126,8 +153,7 @@ Group surroundingsGroup()
                     QStringLiteral("Misto")}),
              edit("Ed12", "Largura da Via (m):", 3, 12), note("RE2", "Observações:", 4)},
             {surroundingsPanel(3)}};
-    for (Field& f : surroundingsBoxes())
-        g.fields.push_back(std::move(f));
+    append(g, surroundingsBoxes());
     return g;
 }
 

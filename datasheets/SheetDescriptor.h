@@ -141,6 +141,12 @@ Field box(const char* name, const char* caption, int panel = 0);
 Field subheading(const char* text, int row);
 // Boxes named prefix + first, prefix + first + 1, ... with these captions.
 std::vector<Field> boxes(const char* prefix, int first, const std::vector<const char*>& captions, int panel = 0);
+// Adds fields at the end of group's tab order.
+void append(Group& group, std::vector<Field> fields);
+// The finishes of a dwelling on two rows: the edit floors ("Nº de Pavimentos:"), then ten combos
+// numbered from firstCombo, "Tetos:" to "Portas Externas:"; warmWalls lists the warm walls'
+// finishes, and the cold floors' label reads coldFloors.
+std::vector<Field> finishes(const char* floors, int firstCombo, const QStringList& warmWalls, const char* coldFloors);
 
 // --- The family's header groups
 // "Identificação:": Nº, street, number, complement, district, city and state.

@@ -232,4 +232,14 @@ GroupPlace layoutGroup(const Group& g, int width)
     return place;
 }
 
+const GroupPlace& descriptorLayout(const Group& group)
+{
+    // The descriptors live as long as the program, so a group's address names it.
+    static std::map<const Group*, GroupPlace> layouts;
+    auto it = layouts.find(&group);
+    if (it == layouts.end())
+        it = layouts.emplace(&group, layoutGroup(group)).first;
+    return it->second;
+}
+
 } // namespace sheets

@@ -26,6 +26,8 @@ struct GroupPlace {
 };
 
 GroupPlace layoutGroup(const Group& group, int width = GroupWidth);
+// The layout of a group of the program's descriptors (sheetDescriptor), worked out once.
+const GroupPlace& descriptorLayout(const Group& group);
 
 // Height of a note: two lines of its font and the frame.
 inline constexpr int NoteHeight = 38;
