@@ -1,25 +1,12 @@
 // What a comparison input form hands to its result and chart pages: the samples, their
 // homogenisation and its statistics. Each workflow owns one instance; its pages read only it.
 #pragma once
+#include "common/ReportSheets.h"
+
 #include <QString>
 
 #include <array>
 #include <vector>
-
-// The report header, in the order stored work and the printed report keep it.
-struct ReportHeader {
-    QString identification;
-    QString reportType;
-    QString district;
-    QString city;
-    QString state;
-    QString requester;
-    QString street;
-    QString number;
-    QString complement;
-    // The date typed beside the identification ("14/12/2026"), for the printed report.
-    QString date;
-};
 
 struct ComparisonDataSet {
     // Element i belongs to table row i + 1.

@@ -16,14 +16,11 @@
 //     TFormImpComparativo dialog(document.report());
 #pragma once
 #include "common/Printing.h"
+#include "common/ReportSheets.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
 
-#include <QColor>
-#include <QList>
 #include <QString>
-
-#include <functional>
 
 class QPainter;
 class ResultPage1;
@@ -32,68 +29,30 @@ class ResultPage3;
 
 namespace FullReportPrint {
 
-// Paints one sheet's content inside body (page pixels, below the header, above the footer
-// and, on the last sheet, above the signature).
-using BodyPainter = std::function<void(QPainter& painter, const QRectF& body)>;
+using BodyPainter = ReportSheets::BodyPainter;
 
 // ----- what the sheets show -----------------------------------------------------------------
 
-// A line of a result page: caption, unit and the value as the page shows it.
-struct ValueLine {
-    QString caption; // "Nº de amostras"
-    QString unit;    // "(Ud):"
-    QString value;   // "5"
-    bool bold = false;
-};
-
-// A bordered panel of a result page: its heading, its lines, then its free texts (a verdict,
-// the value in words, the notes), each under its own caption.
-struct TextBlock {
-    QString caption; // "OBS:"; empty: none
-    QString text;
-    QColor color = Qt::black;
-    bool bold = false;
-};
-
-struct Section {
-    QString heading;           // "5.5) INTERVALO DE CONFIANÇA:"
-    QString note;              // the page's note under the heading, if any
-    QList<ValueLine> lines;
-    // A table instead of lines: its column heads and rows (the frequency table).
-    QStringList tableHeads;
-    QList<QStringList> tableRows;
-    QList<TextBlock> texts;
-};
-
-using SheetContents = QList<Section>;
+using ValueLine = ReportSheets::ValueLine;
+using TextBlock = ReportSheets::TextBlock;
+using Section = ReportSheets::Section;
+using SheetContents = ReportSheets::SheetContents;
+using ReportSheets::paintSections;
 
 // The contents of each result page, read from its controls.
 SheetContents firstPageContents(const ResultPage1& page);
 SheetContents secondPageContents(const ResultPage2& page);
 SheetContents thirdPageContents(const ResultPage3& page);
 
-// Paints sections one under the other from the top of body.
-void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections);
-
 // ----- the report -------------------------------------------------------------------------
 
-class Document {
+// The report of one side: its title and heading, the identification from header.
+class Document : public ReportSheets::Document {
 public:
     Document(ReportSide side, const ReportHeader& header);
 
-    // Appends a sheet: the frame, the header and, on the last sheet, the signature around body.
-    void addPage(BodyPainter body);
-    // Appends a sheet that paints its own frame and signature (the chart pages').
-    void addPage(printing::PagePainter page);
     // Appends pages 1 to 3: what the three result pages show now.
     void addResultPages(const ResultPage1& page1, const ResultPage2& page2, const ResultPage3& page3);
-
-    const printing::Report& report() const { return report_; }
-
-private:
-    ReportSide side_;
-    ReportHeader header_;
-    printing::Report report_;
 };
 
 // The heading of every sheet: "Método Comparativo de Dados de Mercado - Imóveis Urbanos".

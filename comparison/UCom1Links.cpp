@@ -2,9 +2,10 @@
 #include "comparison/UCom1Links.h"
 
 #include "common/HowToUseForm.h"
+#include "comparison/DataSheetMenus.h"
 #include "comparison/ResultPage1.h"
 #include "comparison/ResultPage3.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes3.h"
@@ -21,26 +22,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-namespace {
-
-
-// A menu of the data sheets of the eight property types and the custom sheet.
-MenuEntry sheetMenu(const QString& name, const QString& caption, const QString& suffix)
-{
-    static const char* const sheets[][2] = {
-        {"Apartamento", "Apartamento"},     {"CasaGeminada", "Casa Geminada"},
-        {"CasaIsolada", "Casa Isolada"},    {"Galpo", "Galpão"},
-        {"GlebaUrbanizvel", "Gleba Urbanizável"}, {"LojaComercial", "Loja Comercial"},
-        {"Lote", "Lote"},                   {"SalaComercial", "Sala Comercial"},
-        {"PERSONALIZADO", "PERSONALIZADO"},
-    };
-    MenuEntry menu{name, caption, {}, {}};
-    for (const auto& sheet : sheets)
-        menu.items.push_back({QString::fromLatin1(sheet[0]) + suffix, QString::fromUtf8(sheet[1]), {}, {}});
-    return menu;
-}
-
-} // namespace
 
 // ----- the result pages of a full report ------------------------------------------------
 
@@ -119,8 +100,8 @@ std::vector<MenuEntry> UrbanFullReportMenu()
          [] { platform::createShowFree<TFormRotina>(); }, {}},
         {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
          [] { platform::createShowFree<TFormFoto>(); }, {}},
-        sheetMenu(QStringLiteral("FichasdeAmostras1"), QStringLiteral("Fichas de Amostras"), QStringLiteral("1")),
-        sheetMenu(QStringLiteral("FichasAvaliando1"), QStringLiteral("Fichas Avaliando"), QStringLiteral("2")),
+        SampleSheetMenu(),
+        SubjectSheetMenu(),
         {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
          [] { platform::createShowFree(FormTabImov); }, {}},
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},

@@ -73,6 +73,9 @@ protected:
 };
 
 class NumericFilter : public EnterKeyAdvanceFilter {
+public:
+    explicit NumericFilter(bool minus = false) : minus_(minus) {}
+
 protected:
     bool keyPressed(QWidget* control, QKeyEvent* k) override
     {
@@ -87,8 +90,18 @@ protected:
         }
         if (c.isDigit() && c.unicode() < 128)
             return false;
+        if (minus_ && c == u'-')
+            return false;
         return c != u',' && c != u'\b';
     }
+
+private:
+    bool minus_;
+};
+
+class SignedNumericFilter : public NumericFilter {
+public:
+    SignedNumericFilter() : NumericFilter(true) {}
 };
 
 class ListOnlyFilter : public EnterKeyAdvanceFilter {
@@ -281,12 +294,14 @@ void installEnterKeyAdvance(QWidget* control)
     control->installEventFilter(shared<EnterKeyAdvanceFilter>());
 }
 
-void installNumericKeyFilter(QLineEdit* edit)
+void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys)
 {
-    edit->installEventFilter(shared<NumericFilter>());
+    const bool minus = keys == NumericKeys::WithMinus;
+    edit->installEventFilter(minus ? static_cast<QObject*>(shared<SignedNumericFilter>()) : shared<NumericFilter>());
     if (edit->inputMask().isEmpty()) {
         static const QRegularExpression digits(QStringLiteral("[0-9,]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        static const QRegularExpression signedDigits(QStringLiteral("[0-9,-]*"));
+        edit->setValidator(new QRegularExpressionValidator(minus ? signedDigits : digits, edit));
     }
 }
 

@@ -9,9 +9,11 @@
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/URegraFator.h"
+#include "datasheets/DataSheetOpeners.h"
 #include "tests/support/FormTest.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 using namespace testing_support;
@@ -70,6 +72,45 @@ TEST_F(ComparisonOpenersTest, InputFormOpensItsToolsAndTheSupportMenuItsPhotoAnn
                            QStringLiteral("FormUTComparativo"), QStringLiteral("FormPrincipalSP"),
                            QStringLiteral("FormFoto"), QStringLiteral("FormFoto"), QStringLiteral("FormRegraFator"),
                            QStringLiteral("FormRotina"), QStringLiteral("FormTabImov")}));
+}
+
+// Both data-sheet menus list the nine property types; an item opens its sheet once the program
+// has it, and does nothing before.
+TEST_F(ComparisonOpenersTest, SheetMenusListTheNinePropertyTypes)
+{
+    const char* const captions[] = {"Apartamento",    "Casa Geminada", "Casa Isolada",   "Galpão",       "Gleba Urbanizável",
+                                    "Loja Comercial", "Lote",          "Sala Comercial", "PERSONALIZADO"};
+    const struct {
+        const char* menu;
+        const char* caption;
+        SheetRole role;
+        std::vector<const char*> items;
+    } menus[] = {
+        {"Ficha", "Fichas de Amostras", SheetRole::Sample,
+         {"Apartamento1", "CasaGeminada1", "CasaIsolada1", "Galpo1", "Gleba1", "Loja1", "Lote1", "Sala1",
+          "PERSONALIZADO1"}},
+        {"FichasAvaliando1", "Fichas Avaliando", SheetRole::Subject,
+         {"Apartamento2", "CasaGeminada2", "CasaIsolada2", "Galpo2", "GlebaUrbanizvela1", "LojaComercial1", "Lote2",
+          "SalaComercial1", "Personalizado2"}},
+    };
+    TFormComparativo1 form;
+    host.allowUnscriptedModals();
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        QMenu* menu = find<QMenu>(&form, QString::fromLatin1(m.menu));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromUtf8(m.caption));
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE(m.items[i]);
+            EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(m.items[i]));
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(captions[i]));
+            const qsizetype shownBefore = host.modalForms.size();
+            actions[i]->trigger();
+            EXPECT_EQ(host.modalForms.size() - shownBefore, HasDataSheet(PropertyType(i), m.role) ? 1 : 0);
+        }
+    }
 }
 
 } // namespace
