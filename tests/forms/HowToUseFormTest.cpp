@@ -33,7 +33,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
     EXPECT_EQ(written, (QList<HowTo>{HowTo::BApartamento, HowTo::BApartamentoV, HowTo::CParticulares, HowTo::Comparativo,
                                      HowTo::ComparativoR, HowTo::FComercio, HowTo::Foto, HowTo::Galpao, HowTo::GalpaoV,
-                                     HowTo::Isolada, HowTo::IsoladaV, HowTo::Locativo, HowTo::Lote, HowTo::LoteV,
+                                     HowTo::InvCompleto, HowTo::InvSimplificado, HowTo::Isolada, HowTo::IsoladaV,
+                                     HowTo::Locativo, HowTo::Lote, HowTo::LoteV,
                                      HowTo::PontoComercial, HowTo::Venal}));
     EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
 }
