@@ -1,6 +1,10 @@
 #include "app/UnitPrincipalSP.h"
 
 #include "common/UFoto.h"
+#include "datasheets/UBApartamento.h"
+#include "datasheets/UBCasaIsol.h"
+#include "datasheets/UBLote.h"
+#include "datasheets/UGalpao.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
@@ -33,6 +37,13 @@ const ToolButton Tools[5][4] = {
      {"BbtnVolume", "Volumes"}},
 };
 const int ColumnLeft[4] = {6, 173, 341, 514};
+
+// The sample data sheets, in alphabetical order of caption, in two lines above the tool panel.
+const ToolButton Sheets[9] = {
+    {"BtnApartamento", "Apartamento"},   {"BtnCasaGeminada", "Casa Geminada"}, {"BtnCasaIsolada", "Casa Isolada"},
+    {"BtnGalpao", "Galpão"},             {"BtnGleba", "Gleba Urbanizável"},   {"BtnLoja", "Loja Comercial"},
+    {"BtnLote", "Lote"},                 {"Personalizado1", "Personalizado"}, {"BtnSala", "Sala Comercial"},
+};
 const int ColumnWidth[4] = {165, 165, 170, 155};
 const int RowTop[5] = {4, 30, 57, 83, 110};
 
@@ -61,6 +72,15 @@ FormOpeners openers()
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
         {QStringLiteral("BbtnTrigo"), {}},       // TFormTrigonometria
         {QStringLiteral("BbtnVolume"), {}},      // TFormVolume
+        {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
+        {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
+        {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},
+        {QStringLiteral("BtnGalpao"), [] { createShowFree<TFormBGalpao>(); }},
+        {QStringLiteral("BtnGleba"), {}},        // TFormBGleba
+        {QStringLiteral("BtnLoja"), {}},         // TFormBLoja
+        {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
+        {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
+        {QStringLiteral("BtnSala"), {}},         // TFormBDSala
     };
 }
 
@@ -93,6 +113,17 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
     BBtnSair = bitButton(Panel3, QStringLiteral("BBtnSair"), {7, 137, 661, 25}, QStringLiteral("Sair"),
                          Font::arial(19).bold(), Colors::red, Glyph::Close);
     onClick(BBtnSair, this, &TFormPrincipalSP::BBtnSairClick);
+
+    // The sheet panel, after the tool grid in the tab order.
+    PanelFichas = panel(Panel1, QStringLiteral("PanelFichas"), {45, 282, 676, 62}, Colors::gray, Bevel::Single);
+    for (int i = 0; i < 9; ++i) {
+        const QString name = QString::fromLatin1(Sheets[i].name);
+        Q_ASSERT(openers_.count(name) == 1);
+        QPushButton* b = button(PanelFichas, name, {6 + (i % 5) * 133, 4 + (i / 5) * 28, 130, 25},
+                                QString::fromUtf8(Sheets[i].caption), Font::msSansSerif(13).bold(), Colors::black);
+        QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+        sheetButtons.push_back(b);
+    }
 }
 
 void TFormPrincipalSP::ToolClick(const QString& button)

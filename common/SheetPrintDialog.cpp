@@ -16,14 +16,42 @@
 
 using namespace platform;
 
+namespace {
+
+// A data sheet's dialog: the model's, with "Visualizar" for the sheet's preview.
+SheetPrintMember dataSheetMember(const char* formName)
+{
+    return {QString::fromLatin1(formName), {618, 254}, QStringLiteral("Ficha"), true, true, false, Colors::silver,
+            true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178};
+}
+
+// The apartment subject sheet's dialog opens at its own place, with minimise and maximise boxes.
+SheetPrintMember placedMember(const char* formName)
+{
+    SheetPrintMember m = dataSheetMember(formName);
+    m.outerSize = {621, 250};
+    m.centred = false;
+    m.buttonsTop = 144;
+    m.progressTop = 174;
+    return m;
+}
+
+} // namespace
+
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
 {
     static const SheetPrintMember members[] = {
         // The model: the warehouse sample sheet's dialog.
-        {QStringLiteral("FormImpBGalpao"), {618, 254}, QStringLiteral("Ficha"), true, false, false, Colors::silver,
-         true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178},
+        dataSheetMember("FormImpBGalpao"),
         {QStringLiteral("FormImpFoto"), {684, 272}, QStringLiteral("Página 01"), true, true, true, Colors::silver,
          true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183},
+        dataSheetMember("FormImpBGalpaoV"),
+        dataSheetMember("FormImpBLote"),
+        dataSheetMember("FormImpBLoteV"),
+        dataSheetMember("FormImpBApartamento"),
+        placedMember("FormImpBApartamentoV"),
+        dataSheetMember("FormImpBCasaIsolada"),
+        dataSheetMember("FormImpBCasaIsoladaV"),
     };
     return members[static_cast<int>(kind)];
 }

@@ -46,7 +46,11 @@ struct SheetPrintMember {
     int progressTop = 183;
 };
 
-enum class SheetPrintKind { BGalpao, Foto };
+enum class SheetPrintKind {
+    BGalpao, Foto,
+    // The data sheets' dialogs (the model is BGalpao's).
+    BGalpaoV, BLote, BLoteV, BApartamento, BApartamentoV, BCasaIsolada, BCasaIsoladaV,
+};
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
 class SheetPrintDialog : public PrintDialogFrame {

@@ -98,7 +98,11 @@ private:
 };
 
 enum class Bevel { None, Raised, Lowered, Single };
-enum class ComboKind { ListOnly, Editable };
+enum class ComboKind {
+    ListOnly, // choose from the list only
+    Editable, // type or choose; typing is completed from the list
+    FreeText, // type or choose; typing is never completed (and the combo is much quicker to build)
+};
 enum class Glyph { None, Ok, Close };
 
 // Background and text colour of a control; an invalid colour leaves that part alone.
