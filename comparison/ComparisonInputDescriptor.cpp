@@ -18,6 +18,16 @@ QStringList UrbanFactorNames()
             QStringLiteral("Vila"),           QStringLiteral("Vista"),          QStringLiteral("Zoneamento")};
 }
 
+std::vector<RequiredField> FullReportRequired()
+{
+    return {
+        {QStringLiteral("CBox3"), QStringLiteral("Campo de preenchimento obrigatório !!!\rSelecione uma das opções")},
+        {QStringLiteral("CBox2"),
+         QStringLiteral("Campo de preenchimento obrigatório\rPreencha o Campo ou Selecione uma das opções")},
+        {QStringLiteral("CBox1"), QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções")},
+    };
+}
+
 ComparisonInputDescriptor OpinionBase()
 {
     ComparisonInputDescriptor d;

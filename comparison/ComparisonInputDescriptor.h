@@ -183,6 +183,9 @@ using Identification::StateNames;
 // The 30 urban factor names, in list order.
 QStringList UrbanFactorNames();
 
+// What the full report's "Avançar" requires: grade, report type and state.
+std::vector<RequiredField> FullReportRequired();
+
 // What the technical opinion's input forms, urban and rural, have in common.
 ComparisonInputDescriptor OpinionBase();
 

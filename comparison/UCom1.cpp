@@ -75,12 +75,7 @@ ComparisonInputDescriptor UrbanFullReportInput()
     d.separatorWidth = 834;
     d.factorNames = ComparisonInput::UrbanFactorNames();
     d.markers = ComparisonInput::FullReportMarkers;
-    d.required = {
-        {QStringLiteral("CBox3"), QStringLiteral("Campo de preenchimento obrigatório !!!\rSelecione uma das opções")},
-        {QStringLiteral("CBox2"),
-         QStringLiteral("Campo de preenchimento obrigatório\rPreencha o Campo ou Selecione uma das opções")},
-        {QStringLiteral("CBox1"), QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções")},
-    };
+    d.required = ComparisonInput::FullReportRequired();
     d.firstFactorMarker = QStringLiteral("Cbx25");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (m2)"), QStringLiteral("V.Unt(R$/m2)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/m2)");

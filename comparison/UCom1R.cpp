@@ -88,12 +88,7 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.separatorWidth = 556;
     d.factorNames = ruralFactorNames();
     d.markers = ComparisonInput::FullReportMarkers;
-    d.required = {
-        {QStringLiteral("CBox3"), QStringLiteral("Campo de preenchimento obrigatório !!!\rSelecione uma das opções")},
-        {QStringLiteral("CBox2"),
-         QStringLiteral("Campo de preenchimento obrigatório\rPreencha o Campo ou Selecione uma das opções")},
-        {QStringLiteral("CBox1"), QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções")},
-    };
+    d.required = ComparisonInput::FullReportRequired();
     d.firstFactorMarker = QStringLiteral("Cbx25a");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (ha)"), QStringLiteral("V.Unt(R$/ha)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/ha)");

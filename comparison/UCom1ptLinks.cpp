@@ -1,15 +1,8 @@
 // Every link of the technical opinion's input forms, urban and rural, to forms of other units.
 #include "comparison/UCom1ptLinks.h"
 
-#include "common/UCalendario.h"
-#include "common/UFoto.h"
-#include "common/URegraFator.h"
 #include "comparison/DataSheetMenus.h"
-#include "comparison/URotina.h"
-#include "comparison/URotinaR.h"
-#include "comparison/UTabImovR1.h"
-#include "comparison/UTabImoveis.h"
-#include "platform/Form.h"
+#include "comparison/UCom1Links.h"
 
 std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
 {
@@ -18,25 +11,20 @@ std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
 
 ToolbarOpeners UrbanOpinionOpeners()
 {
-    ToolbarOpeners openers;
-    openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    return openers;
+    return ComparisonMenuItems::Openers({});
 }
 
 std::vector<MenuEntry> UrbanOpinionMenu()
 {
-    // No support module here.
+    // No support module.
+    using namespace ComparisonMenuItems;
     return {
-        {QStringLiteral("MenuRotina"), QStringLiteral("Funções de Apoio"),
-         [] { platform::createShowFree<TFormRotina>(); }, {}},
-        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
-         [] { platform::createShowFree<TFormFoto>(); }, {}},
+        SupportCalculators(QStringLiteral("MenuRotina")),
+        PhotoAnnex(),
         SampleSheetMenu(),
         SubjectSheetMenu(),
-        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
-         [] { platform::createShowFree(FormTabImov); }, {}},
-        {QStringLiteral("RegrapUtilizaoFator1"), QStringLiteral("Regra Fator"),
-         [] { platform::createShowFree<TFormRegraFator>(); }, {}},
+        ReferenceTables(),
+        FactorRule(QStringLiteral("RegrapUtilizaoFator1")),
     };
 }
 
@@ -47,20 +35,17 @@ std::unique_ptr<ComparisonResultPages> RuralOpinionPages()
 
 ToolbarOpeners RuralOpinionOpeners()
 {
-    return UrbanOpinionOpeners();
+    return ComparisonMenuItems::Openers({});
 }
 
 std::vector<MenuEntry> RuralOpinionMenu()
 {
     // No data sheets and no support module.
+    using namespace ComparisonMenuItems;
     return {
-        {QStringLiteral("FunesdeApoio2"), QStringLiteral("Funções de Apoio"),
-         [] { platform::createShowFree<TFormRotinaR>(); }, {}},
-        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
-         [] { platform::createShowFree<TFormFoto>(); }, {}},
-        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
-         [] { platform::createShowFree(FormTabImovR1); }, {}},
-        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"),
-         [] { platform::createShowFree<TFormRegraFator>(); }, {}},
+        RuralSupportCalculators(QStringLiteral("FunesdeApoio2")),
+        PhotoAnnex(),
+        RuralReferenceTables(),
+        FactorRule(QStringLiteral("RegraFator1")),
     };
 }
