@@ -53,7 +53,7 @@ void BM_DeleteSampleOfLargestTable(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
         form->BtnValidarClick();
-        QApplication::processEvents();
+        QApplication::processEvents(); // and its first paint
         state.PauseTiming();
         form.reset();
         QApplication::processEvents();

@@ -198,9 +198,9 @@ void ComparisonInputForm::settleBuiltTable()
 
 void ComparisonInputForm::CriaEdit()
 {
+    const ControlBatch batch(this);
     table_->build(data_.SampleCount, data_.FactorCount,
                   [this](QLineEdit* cell) { onChange(cell, this, &ComparisonInputForm::EdApoioTabelaChange); });
-    updateScrollRange();
 }
 
 void ComparisonInputForm::Visibilidade()

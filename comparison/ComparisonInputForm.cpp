@@ -61,6 +61,7 @@ ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descri
     setPageKeyScroll(true);
     setKeyPreview(true);
 
+    const ControlBatch batch(this);
     buildLayout();
     table_ = std::make_unique<SampleTable>(client(), d_.table);
     if (d_.resultPages)

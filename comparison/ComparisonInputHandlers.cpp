@@ -233,6 +233,7 @@ void ComparisonInputForm::FormClose()
 
 void ComparisonInputForm::Destruir()
 {
+    const ControlBatch batch(this);
     table_->free();
     for (QRadioButton* marker : Cbx)
         marker->hide();

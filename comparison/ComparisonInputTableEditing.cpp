@@ -69,6 +69,7 @@ void ComparisonInputForm::rebuildTable(int samples, int factors, const std::vect
     data_.FactorCount = factors;
     showText(Ed20, QString::number(samples));
     showText(Ed21, QString::number(factors));
+    const ControlBatch batch(this);
     uncheckMarkers();
     CriaEdit();
     refilling_ = true;

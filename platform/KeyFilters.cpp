@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -248,6 +248,19 @@ F* shared()
     return filter;
 }
 
+// What a numeric edit holds, pasted text included: digits and commas. One instance serves every
+// numeric edit (a regular expression per edit would be compiled once for each).
+class DigitsAndCommas : public QValidator {
+public:
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (!(c >= u'0' && c <= u'9') && c != u',')
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 QWidget* focusNext(QWidget* from)
@@ -281,10 +294,8 @@ void installEnterKeyAdvance(QWidget* control)
 void installNumericKeyFilter(QLineEdit* edit)
 {
     edit->installEventFilter(shared<NumericFilter>());
-    if (edit->inputMask().isEmpty()) {
-        static const QRegularExpression digits(QStringLiteral("[0-9,]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    }
+    if (edit->inputMask().isEmpty())
+        edit->setValidator(shared<DigitsAndCommas>());
 }
 
 void installListOnlyCombo(QComboBox* combo)
