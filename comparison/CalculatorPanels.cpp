@@ -77,8 +77,10 @@ void uncheckRadios(const std::vector<QRadioButton*>& radios)
 
 // ---------------------------------------------------------------- CalculatorPanel
 
-CalculatorPanel::CalculatorPanel(QWidget* parent, const QString& name, int width) : QFrame(parent)
+CalculatorPanel::CalculatorPanel(QWidget* parent, const QString& name, int width)
+    : QFrame(parent), group_(new ResultGroup(this))
 {
+    group_->setFocusTarget([this](int index) { return focusTarget(index); });
     setObjectName(name);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     resize(width, 100);
@@ -135,7 +137,7 @@ QLineEdit* CalculatorPanel::inputAt(QWidget* parent, const char* name, DottedCap
     setColors(e, Colors::cream, Colors::black);
     e->setMaxLength(maxLength);
     installNumericKeyFilter(e);
-    onChange(e, this, &CalculatorPanel::ClearResults);
+    group_->addInput(e);
     inputs_.push_back(e);
     return e;
 }
@@ -149,16 +151,12 @@ QLineEdit* CalculatorPanel::resultAt(QWidget* parent, const char* name, DottedCa
     setColors(e, Colors::face, Colors::black);
     e->setReadOnly(true);
     setTabStop(e, false);
-    results_.push_back(e);
-    masks_.push_back(QString::fromLatin1(mask));
-    return e;
+    return group_->addResult(e, QString::fromLatin1(mask));
 }
 
 QRadioButton* CalculatorPanel::radioAt(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    QRadioButton* r = radio(parent, QString::fromLatin1(name), rect, caption, parent->font());
-    onSelected(r, this, &CalculatorPanel::ClearResults);
-    return r;
+    return group_->addInput(radio(parent, QString::fromLatin1(name), rect, caption, parent->font()));
 }
 
 int CalculatorPanel::extraLines(const QLabel* caption)
@@ -252,8 +250,7 @@ void CalculatorPanel::Limpar()
 
 void CalculatorPanel::ClearResults()
 {
-    for (QLineEdit* e : results_)
-        e->clear();
+    group_->clearResults();
 }
 
 QWidget* CalculatorPanel::focusTarget(int index) const
@@ -268,10 +265,7 @@ double CalculatorPanel::read(const QLineEdit* input)
 
 void CalculatorPanel::showOutcome(const SupportCalc::Outcome& outcome)
 {
-    if (outcome.refused())
-        fail(focusTarget(outcome.focusInput), outcome.refusal);
-    for (std::size_t i = 0; i < results_.size() && i < outcome.values.size(); ++i)
-        results_[i]->setText(FormatFloat(masks_[i], outcome.values[i]));
+    group_->show(outcome);
 }
 
 // ---------------------------------------------------------------- FactorCalculator

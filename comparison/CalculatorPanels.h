@@ -3,6 +3,7 @@
 // and the rural "Funções de Apoio" build their calculators from these pieces; the arithmetic is
 // in comparison/SupportCalculations.h.
 #pragma once
+#include "common/ResultGroup.h"
 #include "comparison/SupportCalculations.h"
 
 #include <QColor>
@@ -36,13 +37,6 @@ struct DottedCaption {
     const char* unit;
 };
 
-// The three masks of the results.
-namespace ResultMask {
-inline constexpr const char* TwoDecimals = "#,##0.00;(#,##0.00);#,##0.00";
-inline constexpr const char* ThreeDecimals = "#,###0.000;(#,###0.000);#,###0.000";
-inline constexpr const char* FourDecimals = "#,##0.0000;(#,##0.0000);#,##0.0000";
-} // namespace ResultMask
-
 // Unchecks every radio button of the list, auto-exclusive or not.
 void uncheckRadios(const std::vector<QRadioButton*>& radios);
 
@@ -62,7 +56,7 @@ public:
     // The height the content needs, the button bar included.
     int naturalHeight() const;
     const std::vector<QLineEdit*>& inputs() const { return inputs_; }
-    const std::vector<QLineEdit*>& results() const { return results_; }
+    const std::vector<QLineEdit*>& results() const { return group_->results(); }
 
 protected:
     CalculatorPanel(QWidget* parent, const QString& name, int width);
@@ -118,9 +112,9 @@ private:
     static int extraLines(const QLabel* caption);
     platform::Label* captionLabel(QWidget* parent, DottedCaption caption, QPoint at, int room, const QColor& colour);
 
+    // The inputs, radio buttons and results: a change of any input empties the results.
+    ResultGroup* group_;
     std::vector<QLineEdit*> inputs_;
-    std::vector<QLineEdit*> results_;
-    std::vector<QString> masks_;
     QFrame* bar_ = nullptr;
     std::vector<QPushButton*> buttons_;
     QWidget* clearFocus_ = nullptr;

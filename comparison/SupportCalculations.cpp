@@ -23,26 +23,6 @@ QString text(const char* utf8)
 
 } // namespace
 
-Outcome refuse(int focusInput, const QString& message)
-{
-    Outcome o;
-    o.refusal = message;
-    o.focusInput = focusInput;
-    return o;
-}
-
-Outcome results(std::vector<double> values)
-{
-    Outcome o;
-    o.values = std::move(values);
-    return o;
-}
-
-double power(double x, double y)
-{
-    return std::exp(y * std::log(x));
-}
-
 double areaExponent(double sa, double sp)
 {
     const double difference = std::fabs(sa - sp) / sa;

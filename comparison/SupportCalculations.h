@@ -4,6 +4,8 @@
 // that takes the focus. No result is ever infinite or not a number: every quotient and power is
 // checked before it is taken.
 #pragma once
+#include "common/Calculation.h"
+
 #include <QString>
 
 #include <array>
@@ -11,22 +13,12 @@
 
 namespace SupportCalc {
 
-// What a calculator gives back.
-struct Outcome {
-    std::vector<double> values; // in the order of the calculator's result edits
-    QString refusal;            // the message of the check that failed; "\r" is a line break
-    int focusInput = -1;        // index of the input the focus goes to, in the calculator's order
-
-    bool refused() const { return !refusal.isEmpty(); }
-};
-
-// A refused calculation: the message, and the input that takes the focus (NoFocus for none).
-inline constexpr int NoFocus = -1;
-Outcome refuse(int focusInput, const QString& message);
-Outcome results(std::vector<double> values);
-
-// x ^ y, computed as exp(y ln x); x must be above zero.
-double power(double x, double y);
+// The outcome of a calculation and its helpers are shared with every calculator of the program.
+using Calc::NoFocus;
+using Calc::Outcome;
+using Calc::power;
+using Calc::refuse;
+using Calc::results;
 
 // ---------------------------------------------------------------- scales
 

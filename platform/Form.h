@@ -118,6 +118,7 @@ private:
     int batchDepth_ = 0;
     bool fitWanted_ = false; // a control changed while a batch was open
     const QEvent* lastEvent_ = nullptr;
+    QMetaObject::Connection focusConnection_;
 };
 
 // A batch of control changes on a form, open for the life of the object.

@@ -70,6 +70,9 @@ protected:
 };
 
 class NumericFilter : public EnterKeyAdvanceFilter {
+public:
+    explicit NumericFilter(bool minus = false) : minus_(minus) {}
+
 protected:
     bool keyPressed(QWidget* control, QKeyEvent* k) override
     {
@@ -84,8 +87,18 @@ protected:
         }
         if (c.isDigit() && c.unicode() < 128)
             return false;
+        if (minus_ && c == u'-')
+            return false;
         return c != u',' && c != u'\b';
     }
+
+private:
+    bool minus_;
+};
+
+class SignedNumericFilter : public NumericFilter {
+public:
+    SignedNumericFilter() : NumericFilter(true) {}
 };
 
 class ListOnlyFilter : public EnterKeyAdvanceFilter {
@@ -248,14 +261,16 @@ F* shared()
     return filter;
 }
 
-// What a numeric edit holds, pasted text included: digits and commas. One instance serves every
-// numeric edit (a regular expression per edit would be compiled once for each).
-class DigitsAndCommas : public QValidator {
+// What a numeric edit holds, pasted text included: digits and commas, and the minus sign where
+// the edit takes one. One instance serves every numeric edit of its kind (a regular expression
+// per edit would be compiled once for each).
+template <bool Minus>
+class NumberCharacters : public QValidator {
 public:
     State validate(QString& input, int&) const override
     {
         for (QChar c : input)
-            if (!(c >= u'0' && c <= u'9') && c != u',')
+            if (!(c >= u'0' && c <= u'9') && c != u',' && !(Minus && c == u'-'))
                 return Invalid;
         return Acceptable;
     }
@@ -291,11 +306,13 @@ void installEnterKeyAdvance(QWidget* control)
     control->installEventFilter(shared<EnterKeyAdvanceFilter>());
 }
 
-void installNumericKeyFilter(QLineEdit* edit)
+void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys)
 {
-    edit->installEventFilter(shared<NumericFilter>());
+    const bool minus = keys == NumericKeys::WithMinus;
+    edit->installEventFilter(minus ? static_cast<QObject*>(shared<SignedNumericFilter>()) : shared<NumericFilter>());
     if (edit->inputMask().isEmpty())
-        edit->setValidator(shared<DigitsAndCommas>());
+        edit->setValidator(minus ? static_cast<QValidator*>(shared<NumberCharacters<true>>())
+                                 : shared<NumberCharacters<false>>());
 }
 
 void installListOnlyCombo(QComboBox* combo)

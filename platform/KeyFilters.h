@@ -19,8 +19,10 @@ QWidget* focusNext(QWidget* from);
 void installEnterKeyAdvance(QWidget* control);
 
 // NumericKeyFilter: Enter as above; "." becomes ","; only digits, Backspace and "," pass.
-// Pasted text must be digits and commas, or it is refused.
-void installNumericKeyFilter(QLineEdit* edit);
+// Pasted text must be digits and commas, or it is refused. The WithMinus variant also lets "-"
+// through, anywhere in the text (reading the number tells a misplaced one).
+enum class NumericKeys { Unsigned, WithMinus };
+void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys = NumericKeys::Unsigned);
 
 // ListOnlyCombo: Enter as above; every other typed key is dropped.
 void installListOnlyCombo(QComboBox* combo);

@@ -31,7 +31,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto}));
+    EXPECT_EQ(written, (QList<HowTo>{HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::FComercio,
+                                     HowTo::Foto, HowTo::Locativo, HowTo::PontoComercial, HowTo::Venal}));
     EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
 }
 
@@ -47,6 +48,11 @@ TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)
         {HowTo::Comparativo, {768, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS URBANOS", ".CMP"},
         {HowTo::ComparativoR, {750, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS RURAIS", ".CMR"},
         {HowTo::Foto, {766, 579}, "ANEXO FOTOGRÁFICO", ".FTG"},
+        {HowTo::Locativo, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VLC"},
+        {HowTo::Venal, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VVN"},
+        {HowTo::CParticulares, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".CPT"},
+        {HowTo::FComercio, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".FCM"},
+        {HowTo::PontoComercial, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".PTC"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.firstLine);
