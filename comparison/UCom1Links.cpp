@@ -95,7 +95,7 @@ std::vector<MenuEntry> UrbanFullReportMenu()
         PhotoAnnex(),
         SampleSheetMenu(),
         SubjectSheetMenu(),
-        ReferenceTables(),
+        UrbanReferenceTables(),
         SupportModule(),
         FactorRule(QStringLiteral("RegraFator1")),
     };
@@ -155,7 +155,7 @@ MenuEntry PhotoAnnex()
             [] { platform::createShowFree<TFormFoto>(); }, {}};
 }
 
-MenuEntry ReferenceTables()
+MenuEntry UrbanReferenceTables()
 {
     return {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
             [] { platform::createShowFree(FormTabImov); }, {}};

@@ -47,7 +47,7 @@ MenuEntry RuralSupportCalculators(const QString& name);
 // "Anexo Fotográfico": the photo annex TFormFoto.
 MenuEntry PhotoAnnex();
 // "Tabelas de Apoio": the reference tables TFormTabImov (rural TFormTabImovR1).
-MenuEntry ReferenceTables();
+MenuEntry UrbanReferenceTables();
 MenuEntry RuralReferenceTables();
 // "Módulo Suporte": the support menu FormPrincipalSP.
 MenuEntry SupportModule();

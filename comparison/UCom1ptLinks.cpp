@@ -23,7 +23,7 @@ std::vector<MenuEntry> UrbanOpinionMenu()
         PhotoAnnex(),
         SampleSheetMenu(),
         SubjectSheetMenu(),
-        ReferenceTables(),
+        UrbanReferenceTables(),
         FactorRule(QStringLiteral("RegrapUtilizaoFator1")),
     };
 }
