@@ -31,7 +31,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::FComercio,
+    EXPECT_EQ(written, (QList<HowTo>{HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1R,
+                                     HowTo::Custo2, HowTo::FComercio,
                                      HowTo::Foto, HowTo::InvCompleto, HowTo::InvSimplificado, HowTo::Locativo,
                                      HowTo::PontoComercial, HowTo::Venal}));
     EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
