@@ -12,6 +12,8 @@
 #include "involutive/UInvSim.h"
 #include "involutive/UResInvCom.h"
 #include "involutive/UResInvSim.h"
+#include "involutive/URotinaInv.h"
+#include "involutive/UTabGleba.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 
@@ -96,6 +98,31 @@ TEST_F(InvolutiveOpenersTest, ToolBarAndMenuOpenTheirForms)
               (QStringList{QStringLiteral("FormPrincipalIV"), QStringLiteral("FormInvolutivoCompleto"),
                            QStringLiteral("FormCalendario"), QStringLiteral("FormUTInvCompleto"),
                            QStringLiteral("FormPrincipalSP"), QStringLiteral("FormFoto")}));
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+}
+
+// "Funções de Apoio" and "Tabelas de Apoio" of both input forms open their forms, each freed on
+// closing.
+TEST_F(InvolutiveOpenersTest, BothInputFormsOpenTheSupportCalculatorsAndTables)
+{
+    const auto openBoth = [&](platform::Form& f, const char* tablesItem) {
+        host.onModal<TFormRotinaInv>([](TFormRotinaInv& r) { EXPECT_EQ(focusName(&r), QStringLiteral("EaVx")); });
+        find<QAction>(&f, QStringLiteral("FunesdeApoio1"))->trigger();
+        host.onModal<TFormTabGleba>([](TFormTabGleba& t) { EXPECT_NE(t.findChild<QWidget*>("StgServid"), nullptr); });
+        find<QAction>(&f, QString::fromLatin1(tablesItem))->trigger();
+        EXPECT_TRUE(f.findChildren<TFormRotinaInv*>().isEmpty());
+        EXPECT_TRUE(f.findChildren<TFormTabGleba*>().isEmpty());
+    };
+    host.onModal<TFormPrincipalIV>([&](TFormPrincipalIV& menu) {
+        host.onModal<TFormInvolutivoSimplificado>([&](TFormInvolutivoSimplificado& f) { openBoth(f, "abelasdeApoio1"); });
+        click(&menu, QStringLiteral("BBtnInvSim"));
+        host.onModal<TFormInvolutivoCompleto>([&](TFormInvolutivoCompleto& f) { openBoth(f, "abeladeApoio1"); });
+        click(&menu, QStringLiteral("BBtnInvCom"));
+    });
+    FormPrincipalIV->showModal();
+    const QStringList opened{QStringLiteral("FormRotinaInv"), QStringLiteral("FormTabGleba")};
+    EXPECT_EQ(host.modalForms, (QStringList{QStringLiteral("FormPrincipalIV"), QStringLiteral("FormInvolutivoSimplificado")}
+                                + opened + QStringList{QStringLiteral("FormInvolutivoCompleto")} + opened));
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
