@@ -1,6 +1,7 @@
 #include "app/UnitPrincipalCP.h"
 
 #include "comparison/UCom1.h"
+#include "comparison/UCom1pt.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -31,7 +32,7 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BBtnComp"), [] { createShowFree(FormComparativo1); }},
-        {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1pt, the technical opinion
+        {QStringLiteral("BtnPtam"), [] { createShowFree(FormComparativo1pt); }},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "app/UnitPrincipalCPR.h"
 
 #include "comparison/UCom1R.h"
+#include "comparison/UCom1Rpt.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -30,7 +31,7 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BBtnComp"), [] { createShowFree(FormComparativo1R); }},
-        {QStringLiteral("BtnPtam"), {}},  // TFormComparativo1Rpt, the rural technical opinion
+        {QStringLiteral("BtnPtam"), [] { createShowFree(FormComparativo1Rpt); }},
     };
 }
 

@@ -19,7 +19,7 @@ ChartInputs chartInputs(const ComparisonDataSet& data, const SampleGroupFigures&
     return in;
 }
 
-ChartInputs chartInputs(const OpinionDataSet& data, const OpinionFigures& figures)
+ChartInputs chartInputs(const ComparisonDataSet& data, const OpinionFigures& figures)
 {
     ChartInputs in;
     in.SampleCount = data.SampleCount;

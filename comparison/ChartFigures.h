@@ -26,7 +26,7 @@ struct ChartInputs {
 ChartInputs chartInputs(const ComparisonDataSet& data, const SampleGroupFigures& figures,
                         const ClassFrequencies* frequencies);
 // The technical opinion's data set and figures (it draws no histogram).
-ChartInputs chartInputs(const OpinionDataSet& data, const OpinionFigures& figures);
+ChartInputs chartInputs(const ComparisonDataSet& data, const OpinionFigures& figures);
 
 namespace charts {
 

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace platform;
 
 namespace {
@@ -70,7 +72,7 @@ double numberIn(QLineEdit* e)
 
 HomogenisationMode ComparisonInputForm::mode() const
 {
-    return RBS->isChecked() ? HomogenisationMode::Sum : HomogenisationMode::Product;
+    return RBS && RBS->isChecked() ? HomogenisationMode::Sum : HomogenisationMode::Product;
 }
 
 void ComparisonInputForm::copyHeader()
@@ -100,6 +102,11 @@ void ComparisonInputForm::copyHeader()
     data_.Header = h;
 }
 
+QString ComparisonInputForm::gradeText() const
+{
+    return CBox3 ? CBox3->currentText() : QStringLiteral("0");
+}
+
 // ===== "AVANÇAR"
 
 void ComparisonInputForm::BtnAvancarClick()
@@ -107,37 +114,42 @@ void ComparisonInputForm::BtnAvancarClick()
     copyHeader();
     setModified();
 
-    if (CBox3->currentText().isEmpty())
-        fail(CBox3, GradeRequired);
-    if (CBox2->currentText().isEmpty())
-        fail(CBox2, QStringLiteral("Campo de preenchimento obrigatório\rPreencha o Campo ou Selecione uma das opções"));
-    if (CBox1->currentText().isEmpty())
-        fail(CBox1, QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções"));
+    for (const RequiredField& r : d_.required) {
+        auto* cb = Panel2->findChild<QComboBox*>(r.name);
+        if (cb && cb->currentText().isEmpty())
+            fail(cb, r.message);
+    }
     if (Ed20->currentText().isEmpty())
         fail(Ed20, SamplesRequired);
     if (Ed21->currentText().isEmpty())
         fail(Ed21, FactorsRequired);
-    if (!RBMA->isChecked() && !RBS->isChecked())
+    if (d_.limitsAndMode && !RBMA->isChecked() && !RBS->isChecked())
         fail(GroupBox1, QStringLiteral("Selecione uma das opções:\rMultiplicação ou Somatório de Fatores !!!"));
 
+    const int n = StrToInt(Ed20->currentText());
+    const int k = StrToInt(Ed21->currentText());
+    if (d_.countsCheckedFirst)
+        checkCountRanges(n, k);
     BtnAcrescentarA->show();
     BtnAcrescentarF->show();
-    data_.SampleCount = StrToInt(Ed20->currentText());
-    data_.FactorCount = StrToInt(Ed21->currentText());
-    const int n = data_.SampleCount;
-    const int k = data_.FactorCount;
+    data_.SampleCount = n;
+    data_.FactorCount = k;
     Visibilidade();
+    checkCountRanges(n, k);
 
-    data_.FundamentationGrade = StrToInt(CBox3->currentText());
-    const GradeLimitRow* grade = FindGrade(d_.limits, CBox3->currentText());
+    settleBuiltTable();
+}
+
+void ComparisonInputForm::checkCountRanges(int n, int k)
+{
+    data_.FundamentationGrade = StrToInt(gradeText());
+    const GradeLimitRow* grade = FindGrade(d_.limits, gradeText());
     if (!grade)
         fail(CBox3, QStringLiteral("Valor inválido\rSelecione uma das opções!!!"));
     if (grade->avancarSampleRange && (n < grade->avancarSampleRange->min || n > grade->avancarSampleRange->max))
         fail(Ed20, grade->avancarSampleRange->message);
     if (k < 1 || k > 10)
         fail(Ed21, QStringLiteral("O Nº de fatores é inválido! 1 <= N2 <= 10 !!!!"));
-
-    settleBuiltTable();
 }
 
 void ComparisonInputForm::settleBuiltTable()
@@ -156,7 +168,8 @@ void ComparisonInputForm::settleBuiltTable()
     BtnCalcularVh->setEnabled(true);
     TbAbrir->setEnabled(false);
     Label4->show();
-    Label3->show();
+    if (Label3)
+        Label3->show();
     if (d_.avancarOnce)
         for (QPushButton* b : {BtnAvancar, BtnValidar, BtnValidarFator})
             b->setEnabled(false);
@@ -164,7 +177,9 @@ void ComparisonInputForm::settleBuiltTable()
     CriaEdit();
     Visibilidade();
 
-    if (RBS->isChecked()) {
+    if (!d_.limitsAndMode) {
+        // The factors are always multiplied.
+    } else if (RBS->isChecked()) {
         FactorNames[0]->setEditText(QStringLiteral("Oferta"));
         RBMA->setEnabled(false);
         Label10->setEnabled(false);
@@ -183,22 +198,23 @@ void ComparisonInputForm::settleBuiltTable()
 
 void ComparisonInputForm::CriaEdit()
 {
+    const ControlBatch batch(this);
     table_->build(data_.SampleCount, data_.FactorCount,
                   [this](QLineEdit* cell) { onChange(cell, this, &ComparisonInputForm::EdApoioTabelaChange); });
-    updateScrollRange();
 }
 
 void ComparisonInputForm::Visibilidade()
 {
     const int n = data_.SampleCount;
     const int k = data_.FactorCount;
+    const MarkerVisibility shown = d_.markers(n, k);
     for (int row = 1; row <= 24; ++row)
-        Cbx[row - 1]->setVisible(n >= 6 && row <= n);
+        Cbx[row - 1]->setVisible(shown.rows && row <= n);
     for (int j = 1; j <= 10; ++j)
-        Cbx[24 + j - 1]->setVisible(k >= 2 && j <= k);
-    LbE1->setVisible(n >= 6 || k >= 2);
-    LbE2->setVisible(n >= 6);
-    LBE3->setVisible(n >= 6);
+        Cbx[24 + j - 1]->setVisible(shown.factors && j <= k);
+    LbE1->setVisible(shown.heading);
+    LbE2->setVisible(shown.marks);
+    LBE3->setVisible(shown.marks);
 }
 
 // ===== UNIT AND HOMOGENISED VALUES
@@ -262,7 +278,7 @@ void ComparisonInputForm::BtnCalcularVhClick()
             if (isEmpty(table_->factor(i, j)))
                 fail(table_->factor(i, j), Required);
 
-    data_.FundamentationGrade = StrToInt(CBox3->currentText());
+    data_.FundamentationGrade = StrToInt(gradeText());
     data_.FactorMatrix.resize(n);
     for (auto& row : data_.FactorMatrix)
         row.resize(k);
@@ -284,7 +300,7 @@ void ComparisonInputForm::BtnAvancar1Click()
 {
     setModified();
     copyHeader();
-    if (CBox3->currentText().isEmpty())
+    if (CBox3 && CBox3->currentText().isEmpty())
         fail(CBox3, GradeRequired);
     if (Ed20->currentText().isEmpty())
         fail(Ed20, SamplesRequired);
@@ -293,17 +309,76 @@ void ComparisonInputForm::BtnAvancar1Click()
 
     const int n = table_->samples();
     const int k = table_->factors();
-    const GradeLimitRow* grade = FindGrade(d_.limits, CBox3->currentText());
+    const GradeLimitRow* grade = FindGrade(d_.limits, gradeText());
     if (grade && grade->compatibleMinimumSamples > 0 && data_.SampleCount < grade->compatibleMinimumSamples)
         fail(CBox3, QStringLiteral("Atenção !!!!\r Grau de fundamentação incompatível com o nº de amostras"));
 
-    data_.FundamentationGrade = StrToInt(CBox3->currentText());
+    data_.FundamentationGrade = StrToInt(gradeText());
     data_.FactorMatrix.resize(n);
     for (auto& row : data_.FactorMatrix)
         row.resize(k);
     data_.HomogenisedValues.resize(n);
     data_.HomogenisedSum = 0;
 
+    // The adopted limits, where the form has them; they apply under every grade but 0.
+    std::optional<LimitValues> limits;
+    if (d_.limitsAndMode) {
+        limits = readLimits(grade);
+        if (data_.FundamentationGrade == 0)
+            limits.reset();
+    }
+
+    computeUnitValues();
+    if (d_.limitsAndMode && !RBMA->isChecked() && !RBS->isChecked())
+        fail(RBMA, QStringLiteral("Atenção !!!!\r Selecione uma das Opções"));
+    const HomogenisationMode m = mode();
+    const auto ratioTest = [&](int row) {
+        if (!Homogenisation::RatioWithinLimits(data_.UnitValues[row - 1], data_.HomogenisedValues[row - 1],
+                                               limits->ratioMin, limits->ratioMax))
+            fail(table_->unitValue(row), RatioOutside);
+    };
+    for (int i = 1; i <= n; ++i) {
+        std::vector<double> factors(k);
+        for (int j = 1; j <= k; ++j) {
+            QLineEdit* cell = table_->factor(i, j);
+            if (isEmpty(cell))
+                fail(cell, Required);
+            factors[j - 1] = data_.FactorMatrix[i - 1][j - 1] = numberIn(cell);
+            if (limits && !Homogenisation::WithinLimits(factors[j - 1], limits->factorMin, limits->factorMax))
+                fail(cell, FactorOutside);
+        }
+        homogeniseSample(i, factors);
+        if (!limits)
+            continue;
+        if (!Homogenisation::WithinLimits(Homogenisation::SetValue(m, factors), limits->setMin, limits->setMax))
+            fail(table_->homogenised(i),
+                 m == HomogenisationMode::Product ? d_.setMessageProduct : d_.setMessageSum);
+        // In product mode the first sample's ratio is tested before the next sample's factors.
+        if (m == HomogenisationMode::Product && i == 1)
+            ratioTest(1);
+    }
+    if (limits)
+        for (int i = 1; i <= n; ++i)
+            ratioTest(i);
+
+    const Homogenisation::HomogenisedStatistics stats = Homogenisation::Statistics(data_.HomogenisedValues);
+    data_.HomogenisedSum = stats.sum;
+    data_.HomogenisedMean = stats.mean;
+    FirstPageTexts texts{FormatFloat(AmountMask, data_.HomogenisedSum), FormatFloat(AmountMask, data_.HomogenisedMean),
+                         QString()};
+    // The full report's dispersion: it cannot go on from samples that are all alike.
+    if (d_.limitsAndMode) {
+        if (stats.zeroDeviation)
+            fail(table_->price(1), QStringLiteral("Homogeneização inválida: \rDesvio Padrão = 0"));
+        data_.HomogenisedStdDev = stats.stdDev;
+        texts.Ed12 = FormatFloat(DeviationMask, data_.HomogenisedStdDev);
+    }
+    if (pages_)
+        pages_->showFirstPage(texts);
+}
+
+LimitValues ComparisonInputForm::readLimits(const GradeLimitRow* grade)
+{
     for (QLineEdit* e : LimitEdits)
         if (isEmpty(e))
             fail(e, Required);
@@ -319,52 +394,5 @@ void ComparisonInputForm::BtnAvancar1Click()
     for (std::size_t i = 0; i < LimitEdits.size(); i += 2)
         if (v[i] > v[i + 1])
             fail(LimitEdits[i + 1], QStringLiteral("Atenção !!!!\rO Limite Mínimo <= Limite Máximo"));
-
-    // The samples: the limits apply under every grade but 0.
-    const bool limitsApply = data_.FundamentationGrade != 0;
-    computeUnitValues();
-    if (!RBMA->isChecked() && !RBS->isChecked())
-        fail(RBMA, QStringLiteral("Atenção !!!!\r Selecione uma das Opções"));
-    const HomogenisationMode m = mode();
-    const auto ratioTest = [&](int row) {
-        if (!Homogenisation::RatioWithinLimits(data_.UnitValues[row - 1], data_.HomogenisedValues[row - 1],
-                                               limits.ratioMin, limits.ratioMax))
-            fail(table_->unitValue(row), RatioOutside);
-    };
-    for (int i = 1; i <= n; ++i) {
-        std::vector<double> factors(k);
-        for (int j = 1; j <= k; ++j) {
-            QLineEdit* cell = table_->factor(i, j);
-            if (isEmpty(cell))
-                fail(cell, Required);
-            factors[j - 1] = data_.FactorMatrix[i - 1][j - 1] = numberIn(cell);
-            if (limitsApply && !Homogenisation::WithinLimits(factors[j - 1], limits.factorMin, limits.factorMax))
-                fail(cell, FactorOutside);
-        }
-        homogeniseSample(i, factors);
-        if (!limitsApply)
-            continue;
-        if (!Homogenisation::WithinLimits(Homogenisation::SetValue(m, factors), limits.setMin, limits.setMax))
-            fail(table_->homogenised(i),
-                 m == HomogenisationMode::Product ? d_.setMessageProduct : d_.setMessageSum);
-        // In product mode the first sample's ratio is tested before the next sample's factors.
-        if (m == HomogenisationMode::Product && i == 1)
-            ratioTest(1);
-    }
-    if (limitsApply)
-        for (int i = 1; i <= n; ++i)
-            ratioTest(i);
-
-    const Homogenisation::HomogenisedStatistics stats = Homogenisation::Statistics(data_.HomogenisedValues);
-    data_.HomogenisedSum = stats.sum;
-    data_.HomogenisedMean = stats.mean;
-    if (stats.zeroDeviation)
-        fail(table_->price(1), QStringLiteral("Homogeneização inválida: \rDesvio Padrão = 0"));
-    data_.HomogenisedStdDev = stats.stdDev;
-
-    const FirstPageTexts texts{FormatFloat(AmountMask, data_.HomogenisedSum),
-                               FormatFloat(AmountMask, data_.HomogenisedMean),
-                               FormatFloat(DeviationMask, data_.HomogenisedStdDev)};
-    if (pages_)
-        pages_->showFirstPage(texts);
+    return limits;
 }

@@ -16,9 +16,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A field that "Avançar" requires, and its message while it is empty.
+struct RequiredField {
+    QString name;
+    QString message;
+};
+
+// A line of the navy banner at the head of the form.
+struct BannerLine {
+    QString text;
+    QPoint pos;
+    int pixelSize = 19;
+};
+
+// Which marking controls a table of N samples and k factors shows.
+struct MarkerVisibility {
+    bool rows = false;    // Cbx1 .. CbxN
+    bool factors = false; // Cbx25 .. Cbx(24 + k)
+    bool heading = false; // LbE1 "Marque para Excluir"
+    bool marks = false;   // LbE2, LBE3
+    bool operator==(const MarkerVisibility&) const = default;
+};
+using MarkerRule = MarkerVisibility (*)(int samples, int factors);
 
 // The figures "Próxima" writes into result page 1, formatted.
 struct FirstPageTexts {
@@ -42,6 +66,8 @@ public:
     virtual void clearSubjectArea() = 0;
     // The page-3 fields the form's clearing empties.
     virtual void clearReportInputs() = 0;
+    // Page 1 emptied: the form closing.
+    virtual void clearFirstPage() {}
     // Page 3's fields the form's stored work holds, in this order: the confidence level
     // (CBox5b), "t" (Ed1), the precision grade (Cbox4), the subject's area (Ed5a), the
     // arbitrated value (Ed6xa), the three note lines (Edit1 .. Edit3) and the notes (RE1).
@@ -70,28 +96,47 @@ struct ComparisonInputDescriptor {
     QString clockTitle;
     QSize outerSize;
 
-    // Banner.
+    // Banner: slides into view at the first activation, or at every one.
     int bannerHeight = 76;
-    QString bannerText;
-    QPoint bannerTextPos;
+    std::vector<BannerLine> banner;
+    bool bannerEveryActivation = false;
 
     // Identification block, in tab order (fields marked last excepted).
     QRect identificationRect;
     std::vector<IdentificationField> identification;
 
     int countsTop = 248;
+    // The panel of the grade's limits and the mode of homogenisation; without it the grade is
+    // 0, the factors are multiplied and nothing is held against limits.
+    bool limitsAndMode = true;
     int homogenisationTop = 304;
     bool modeGroupFirst = false;  // the mode group before the limits group in the tab order
     QString abntLabel;            // beside the mode radios
     int buttonPanelBevel = 3;
+    int buttonsTop = 485;         // Panel4: "Avançar" .. "Próxima"
+    // The factor names and what lies below them down to the table: the heading's top, the
+    // rest placed from it.
+    int namingTop = 532;
+    QString namingHeading;        // "4) NOMEAÇÃO DOS FATORES:"
     QFont separatorFont;          // Label7, the line above the factor names' row of buttons
     int separatorWidth = 834;
 
     QStringList factorNames;      // the lists of Ed1 .. Ed10
+    // "Avançar" requires these fields, in this order, before the counts.
+    std::vector<RequiredField> required;
+    // Ed1 .. Ed10 (0 .. 9) in their Enter order.
+    std::array<int, 10> factorNameOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QString lastFactorHint;       // Ed10's hint where it has its own
     QString firstFactorMarker;    // "Cbx25"
+    QString markerHeading = QStringLiteral(" Marque para Excluir "); // LbE1, underlined
+    MarkerRule markers = nullptr;
 
     SampleTableLayout table;
-    GradeLimitTable limits;
+    GradeLimitTable limits;       // without the limits panel: grade "0" alone
+    int sampleListFirst = 5;      // the sample-count list when the form is shown
+    int sampleListLast = 24;
+    // "Avançar" refuses a count outside the grade's range before it shows anything.
+    bool countsCheckedFirst = false;
     // Choosing a grade writes its limits and narrows the sample-count list (else the limits
     // change only through "Restaurar Padrões").
     bool gradeChoiceAppliesLimits = true;
@@ -103,13 +148,15 @@ struct ComparisonInputDescriptor {
     bool avancarOnce = false;
     // In sum mode the offer factor's name cannot be changed.
     bool sumModeLocksOfferName = false;
+    // The table buttons act: unmark, delete the marked sample or factor, a new table.
+    bool tableEditing = false;
 
     // "Próxima"'s stop when a set of factors leaves its limits, by mode.
     QString setMessageProduct;
     QString setMessageSum;
 
     // Stored work: the file type ("CMP": files "Nome.CMP" beginning "Quintor CMP 1") and what
-    // the file chooser calls it.
+    // the file chooser calls it. None: "Novo", "Abrir" and "Gravar" do nothing.
     QString storedWorkType;
     QString storedWorkDescription;
 
@@ -125,4 +172,19 @@ using Identification::field;
 using Identification::Grades;
 using Identification::ReportTypes;
 using Identification::StateNames;
+
+// The 30 urban factor names, in list order.
+QStringList UrbanFactorNames();
+
+// What the full report's "Avançar" requires: grade, report type and state.
+std::vector<RequiredField> FullReportRequired();
+
+// What the technical opinion's input forms, urban and rural, have in common.
+ComparisonInputDescriptor OpinionBase();
+
+// The full report's markers: samples from 6 on, factors from 2 on, with their labels.
+MarkerVisibility FullReportMarkers(int samples, int factors);
+// The technical opinion's: samples from 4 on, factors from 2 on; the heading with any marker
+// but 4 or 5 samples alone, the marks beside the sample markers but 4 or 5 samples alone.
+MarkerVisibility OpinionMarkers(int samples, int factors);
 } // namespace ComparisonInput

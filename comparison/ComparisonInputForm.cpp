@@ -52,6 +52,7 @@ ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descri
     buildMenu();
     setUpMethodFormWindow(*this, d_.outerSize, formFont());
 
+    const ControlBatch batch(this);
     buildLayout();
     table_ = std::make_unique<SampleTable>(client(), d_.table);
     if (d_.resultPages)
@@ -101,14 +102,20 @@ void ComparisonInputForm::buildLayout()
 
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, d_.bannerHeight}, Colors::navy,
                    Bevel::Raised);
-    Label8 = label(Panel1, QStringLiteral("Label8"), d_.bannerTextPos, d_.bannerText, Font::arial(19).bold(),
-                   Colors::silver);
-    Panel1->hide(); // slides into view at the first activation
+    for (std::size_t i = 0; i < d_.banner.size(); ++i) {
+        const BannerLine& line = d_.banner[i];
+        Label* l = label(Panel1, QStringLiteral("Label") + QString::number(8 + i), line.pos, line.text,
+                         Font::arial(line.pixelSize).bold(), Colors::silver);
+        if (i == 0)
+            Label8 = l;
+    }
+    Panel1->hide(); // slides into view when the form is activated
 
     Panel2 = panel(c, QStringLiteral("Panel2"), d_.identificationRect, QColor(), Bevel::Raised);
     buildIdentification(false);
     buildCounts();
-    buildHomogenisation();
+    if (d_.limitsAndMode)
+        buildHomogenisation();
     buildButtons();
     buildFactorNaming();
     buildMarkers();
@@ -157,7 +164,8 @@ void ComparisonInputForm::buildCounts()
         setHint(cb, QString::fromUtf8(hint));
         return cb;
     };
-    Ed20 = countCombo("Ed20", 234, SampleCountItems(5), "Selecione o Nº de Amostras");
+    Ed20 = countCombo("Ed20", 234, SampleCountItems(d_.sampleListFirst, d_.sampleListLast),
+                      "Selecione o Nº de Amostras");
     QStringList factorCounts;
     for (int k = 1; k <= 10; ++k)
         factorCounts << QString::number(k);
@@ -252,7 +260,8 @@ void ComparisonInputForm::buildModeGroup()
 
 void ComparisonInputForm::buildButtons()
 {
-    Panel4 = panel(client(), QStringLiteral("Panel4"), {PanelLeft, 485, PanelWidth, 39}, Colors::navy, Bevel::Raised);
+    Panel4 = panel(client(), QStringLiteral("Panel4"), {PanelLeft, d_.buttonsTop, PanelWidth, 39}, Colors::navy,
+                   Bevel::Raised);
     Panel4->setLineWidth(d_.buttonPanelBevel);
     const auto panelButton = [&](const char* name, int left, const char* caption) {
         return button(Panel4, QString::fromLatin1(name), {left, 5, 135, 25}, QString::fromUtf8(caption), formFont());
@@ -273,24 +282,28 @@ void ComparisonInputForm::buildButtons()
 void ComparisonInputForm::buildFactorNaming()
 {
     QWidget* c = client();
-    Label4 = label(c, QStringLiteral("Label4"), {8, 532}, QStringLiteral("4) NOMEAÇÃO DOS FATORES:"), headingFont(),
-                   Colors::navy);
+    const int top = d_.namingTop;
+    Label4 = label(c, QStringLiteral("Label4"), {8, top}, d_.namingHeading, headingFont(), Colors::navy);
     Label4->hide();
     const int lefts[10] = {27, 196, 366, 536, 706, 27, 196, 366, 536, 704};
-    for (int j = 0; j < 10; ++j) {
-        const int top = j < 5 ? 552 : 590;
+    // Created in their Enter order, each name's label just before it.
+    for (int j : d_.factorNameOrder) {
+        const int row = j < 5 ? top + 20 : top + 58;
         const QString number = QString::number(j + 1);
-        Lb[j] = label(c, QStringLiteral("Lb") + number, {0, top + 4}, QStringLiteral("F") + number + u':', formFont());
-        Lb[j]->move(lefts[j] - 3 - Lb[j]->width(), top + 4);
-        FactorNames[j] = combo(c, QStringLiteral("Ed") + number, {lefts[j], top, 133, 23}, d_.factorNames,
+        Lb[j] = label(c, QStringLiteral("Lb") + number, {0, row + 4}, QStringLiteral("F") + number + u':', formFont());
+        Lb[j]->move(lefts[j] - 3 - Lb[j]->width(), row + 4);
+        FactorNames[j] = combo(c, QStringLiteral("Ed") + number, {lefts[j], row, 133, 23}, d_.factorNames,
                                ComboKind::Editable, formFont());
         FactorNames[j]->lineEdit()->setMaxLength(17);
         setColors(FactorNames[j], Colors::cream, Colors::black);
-        setHint(FactorNames[j], QStringLiteral("Digite ou selecione um dos ítens"));
+        setHint(FactorNames[j], j == 9 && !d_.lastFactorHint.isEmpty()
+                                    ? d_.lastFactorHint
+                                    : QStringLiteral("Digite ou selecione um dos ítens"));
         Lb[j]->hide();
         FactorNames[j]->hide();
     }
-    Label7 = label(c, QStringLiteral("Label7"), {PanelLeft, 613}, underscores(160), d_.separatorFont, Colors::silver);
+    Label7 = label(c, QStringLiteral("Label7"), {PanelLeft, top + 81}, underscores(160), d_.separatorFont,
+                   Colors::silver);
     Label7->setAutoSize(false);
     Label7->resize(d_.separatorWidth, Label7->height());
     Label7->hide();
@@ -311,8 +324,8 @@ void ComparisonInputForm::buildFactorNaming()
         {&Button1, "Button1", 734, 105, "Criar Nova Tabela"},
     };
     for (const Mark& m : marks) {
-        *m.button = button(c, QString::fromLatin1(m.name), {m.left, 636, m.width, 25}, QString::fromUtf8(m.caption),
-                           formFont());
+        *m.button = button(c, QString::fromLatin1(m.name), {m.left, top + 104, m.width, 25},
+                           QString::fromUtf8(m.caption), formFont());
         (*m.button)->setEnabled(false);
         (*m.button)->hide();
     }
@@ -321,18 +334,20 @@ void ComparisonInputForm::buildFactorNaming()
 void ComparisonInputForm::buildMarkers()
 {
     QWidget* c = client();
-    LbE1 = label(c, QStringLiteral("LbE1"), {44, 672}, QStringLiteral(" Marque para Excluir "),
+    const int top = d_.namingTop;
+    LbE1 = label(c, QStringLiteral("LbE1"), {44, top + 140}, d_.markerHeading,
                  Font::standard().bold().underline(), Colors::navy);
-    LbE2 = label(c, QStringLiteral("LbE2"), {43, 686}, QStringLiteral("l"), formFont(), Colors::navy);
-    LBE3 = label(c, QStringLiteral("LBE3"), {43, 702}, QStringLiteral("l"), formFont(), Colors::navy);
+    LbE2 = label(c, QStringLiteral("LbE2"), {43, top + 154}, QStringLiteral("l"), formFont(), Colors::navy);
+    LBE3 = label(c, QStringLiteral("LBE3"), {43, top + 170}, QStringLiteral("l"), formFont(), Colors::navy);
     const int factorLefts[10] = {358, 393, 429, 464, 500, 535, 571, 606, 642, 678};
     for (int n = 1; n <= 34; ++n) {
         QString name = QStringLiteral("Cbx") + QString::number(n);
         QRect rect;
         if (n <= 24) {
-            rect = {37, n == 1 ? 726 : 750 + 25 * (n - 2), 15, 17};
+            // Level with the sample rows of the table below.
+            rect = {37, n == 1 ? top + 194 : top + 218 + 25 * (n - 2), 15, 17};
         } else {
-            rect = {factorLefts[n - 25], 678, 15, 17};
+            rect = {factorLefts[n - 25], top + 146, 15, 17};
             if (n == 25)
                 name = d_.firstFactorMarker;
         }

@@ -70,27 +70,27 @@ public:
     QComboBox* Ed20; // N
     QComboBox* Ed21; // k
 
-    // --- homogenisation: limits and mode
-    QFrame* Panel6A;
-    platform::Label* Label3;
-    QGroupBox* GroupBox2;
-    QLineEdit* EG1;
-    QLineEdit* EG2;
-    QLineEdit* EF1;
-    QLineEdit* EF2;
-    QLineEdit* EC1;
-    QLineEdit* EC2;
-    QLineEdit* EE1;
-    QLineEdit* EE2;
-    std::array<QLineEdit*, 8> LimitEdits; // in the order above
-    QCheckBox* CheckBox1;                 // "Restaurar Padrões"
-    QGroupBox* GroupBox1;
-    QRadioButton* RBMA;
-    platform::Label* Label10;
-    QRadioButton* RBS;
-    platform::Label* Label5;
-    platform::Label* Label14;
-    platform::Label* Label15;
+    // --- homogenisation: limits and mode (none where the form has no such panel)
+    QFrame* Panel6A = nullptr;
+    platform::Label* Label3 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* EG1 = nullptr;
+    QLineEdit* EG2 = nullptr;
+    QLineEdit* EF1 = nullptr;
+    QLineEdit* EF2 = nullptr;
+    QLineEdit* EC1 = nullptr;
+    QLineEdit* EC2 = nullptr;
+    QLineEdit* EE1 = nullptr;
+    QLineEdit* EE2 = nullptr;
+    std::array<QLineEdit*, 8> LimitEdits{}; // in the order above
+    QCheckBox* CheckBox1 = nullptr;         // "Restaurar Padrões"
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RBMA = nullptr;
+    platform::Label* Label10 = nullptr;
+    QRadioButton* RBS = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* Label14 = nullptr;
+    platform::Label* Label15 = nullptr;
 
     // --- buttons
     QFrame* Panel4;
@@ -156,6 +156,12 @@ public:
     void MarkerExit(int marker);
     void Cbx1Enter();
     void ExclusionButtonExit();
+
+    // --- editing the table (where the form offers it)
+    void BtnDesmarcarClick();    // unmarks the marked sample or factor
+    void BtnValidarClick();      // deletes the marked sample with its data
+    void BtnValidarFatorClick(); // deletes the marked factor with its data and name
+    void Button1Click();         // a new table: the counts can be chosen again
     void TbSairClick();
     void TbCalculadoraClick();
     void TbCalendarioClick();
@@ -195,12 +201,27 @@ private:
     void installKeyFilters();
 
     void copyHeader();
-    void requireCountsAndGrade();
+    // The grade of fundamentation chosen ("0" where the form offers none).
+    QString gradeText() const;
+    // "Avançar"'s test of the counts against the grade's range.
+    void checkCountRanges(int samples, int factors);
+    // "Próxima": the adopted limits, checked, with the standard's warnings shown.
+    LimitValues readLimits(const GradeLimitRow* grade);
     void computeUnitValues();
     double homogeniseSample(int row, const std::vector<double>& factors);
     void showMarkerState(int marker, bool marked);
     // "Avançar" once its checks have passed: shows the factor names and builds the table.
     void settleBuiltTable();
+    // The marker checked (1..34), 0 for none.
+    int markedItem() const;
+    // Builds the table anew for samples x factors with these cell texts, as a stored work is
+    // filled in, then clears the results as an edit does.
+    void rebuildTable(int samples, int factors, const std::vector<QStringList>& pricesAndAreas,
+                      const std::vector<QStringList>& factorCells);
+    // The cells' texts, row by row: price and area, and the factors.
+    std::vector<QStringList> pricesAndAreasTexts() const;
+    std::vector<QStringList> factorTexts() const;
+    void uncheckMarkers();
     // The sample-count list of grade, where choosing the grade narrows it.
     void narrowSampleList(const QString& grade);
 
@@ -221,5 +242,6 @@ private:
     std::unique_ptr<ComparisonResultPages> pages_;
     std::unique_ptr<SampleTable> table_;
     bool firstActivation_ = true;
+    bool refilling_ = false; // the table's cells being filled by the program
     QString fileName_;
 };

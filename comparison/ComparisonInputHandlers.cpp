@@ -86,9 +86,13 @@ void ComparisonInputForm::installKeyFilters()
         textInput(cb);
         installComboArrowGuard(cb);
     }
-    for (QLineEdit* e : LimitEdits)
-        installNumericKeyFilter(e);
-    for (QWidget* w : std::initializer_list<QWidget*>{RBMA, RBS, BtnAvancar, BtnCalcularVu, BtnCalcularVh, BtnAvancar1,
+    if (d_.limitsAndMode) {
+        for (QLineEdit* e : LimitEdits)
+            installNumericKeyFilter(e);
+        textInput(RBMA);
+        textInput(RBS);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnAvancar, BtnCalcularVu, BtnCalcularVh, BtnAvancar1,
                                                       BtnValidar, BtnValidarFator, Button1})
         textInput(w);
 }
@@ -104,8 +108,10 @@ void ComparisonInputForm::connectHandlers()
         onChange(CBox2, this, &ComparisonInputForm::FieldChange);
         onSelect(CBox2, this, &ComparisonInputForm::CBox2Select);
     }
-    onChange(CBox3, this, &ComparisonInputForm::FieldChange);
-    onSelect(CBox3, this, &ComparisonInputForm::CBox3Select);
+    if (CBox3) {
+        onChange(CBox3, this, &ComparisonInputForm::FieldChange);
+        onSelect(CBox3, this, &ComparisonInputForm::CBox3Select);
+    }
     onChange(CBox1, this, &ComparisonInputForm::CBox1Select);
     onSelect(CBox1, this, &ComparisonInputForm::CBox1Select);
     for (QComboBox* cb : FactorNames) {
@@ -114,14 +120,16 @@ void ComparisonInputForm::connectHandlers()
     }
     onSelect(Ed20, this, &ComparisonInputForm::Ed20Select);
     onSelect(Ed21, this, &ComparisonInputForm::Ed21Select);
-    QObject::connect(CheckBox1, &QCheckBox::clicked, this, [this](bool ticked) {
-        if (ticked)
-            guard([this] { CheckBox1Click(); });
-    });
-    for (QLineEdit* e : LimitEdits)
-        onKeyDown(e, this, &ComparisonInputForm::EF1KeyDown);
-    onSelected(RBMA, this, &ComparisonInputForm::RBMAClick);
-    onSelected(RBS, this, &ComparisonInputForm::RBSClick);
+    if (d_.limitsAndMode) {
+        QObject::connect(CheckBox1, &QCheckBox::clicked, this, [this](bool ticked) {
+            if (ticked)
+                guard([this] { CheckBox1Click(); });
+        });
+        for (QLineEdit* e : LimitEdits)
+            onKeyDown(e, this, &ComparisonInputForm::EF1KeyDown);
+        onSelected(RBMA, this, &ComparisonInputForm::RBMAClick);
+        onSelected(RBS, this, &ComparisonInputForm::RBSClick);
+    }
 
     onClick(BtnAvancar, this, &ComparisonInputForm::BtnAvancarClick);
     onClick(BtnCalcularVu, this, &ComparisonInputForm::BtnCalcularVuClick);
@@ -139,10 +147,18 @@ void ComparisonInputForm::connectHandlers()
     }
     onExit(BtnValidar, this, &ComparisonInputForm::ExclusionButtonExit);
     onExit(BtnValidarFator, this, &ComparisonInputForm::ExclusionButtonExit);
+    if (d_.tableEditing) {
+        onClick(BtnDesmarcar, this, &ComparisonInputForm::BtnDesmarcarClick);
+        onClick(BtnValidar, this, &ComparisonInputForm::BtnValidarClick);
+        onClick(BtnValidarFator, this, &ComparisonInputForm::BtnValidarFatorClick);
+        onClick(Button1, this, &ComparisonInputForm::Button1Click);
+    }
 
-    onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
-    onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
-    onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
+    if (!d_.storedWorkType.isEmpty()) {
+        onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
+        onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
+        onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
+    }
     onClick(TbSair, this, &ComparisonInputForm::TbSairClick);
     onClick(TbCalculadora, this, &ComparisonInputForm::TbCalculadoraClick);
     onClick(TbCalendario, this, &ComparisonInputForm::TbCalendarioClick);
@@ -160,9 +176,11 @@ void ComparisonInputForm::FormShow()
     LbE1->hide();
     LbE2->hide();
     LBE3->hide();
-    CheckBox1->setChecked(false);
-    writeGradeLimits(QStringLiteral("1"));
-    replaceItemsKeepingText(Ed20, SampleCountItems(5));
+    if (CheckBox1) {
+        CheckBox1->setChecked(false);
+        writeGradeLimits(QStringLiteral("1"));
+    }
+    replaceItemsKeepingText(Ed20, SampleCountItems(d_.sampleListFirst, d_.sampleListLast));
     BtnAvancar->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BtnAvancar1, BtnCalcularVu, BtnCalcularVh, Button1, BtnValidar,
                                                       BtnValidarFator})
@@ -173,7 +191,7 @@ void ComparisonInputForm::FormShow()
 
 void ComparisonInputForm::FormActivate()
 {
-    if (firstActivation_) {
+    if (firstActivation_ || d_.bannerEveryActivation) {
         firstActivation_ = false;
         slideIn(Panel1, SlideDirection::BottomToTop, 1000);
     }
@@ -184,21 +202,26 @@ void ComparisonInputForm::FormClose()
 {
     // What closing empties follows what the user left unsaved, whatever is saved below.
     const bool clearInputs = table_->isBuilt() && isModified();
-    saveBeforeClosing();
+    if (!d_.storedWorkType.isEmpty())
+        saveBeforeClosing();
     if (clearInputs)
         BtnLimparClick();
     LimparRes3();
-    if (pages_)
+    if (pages_) {
         pages_->clearSubjectArea();
-    // The form's own inputs, as a fresh form has them.
-    for (QRadioButton* r : {RBMA, RBS}) {
-        uncheck(r);
-        r->setEnabled(true);
+        pages_->clearFirstPage();
     }
-    Label10->setEnabled(true);
-    Label5->hide();
-    Label14->hide();
-    Label15->hide();
+    // The form's own inputs, as a fresh form has them.
+    if (d_.limitsAndMode) {
+        for (QRadioButton* r : {RBMA, RBS}) {
+            uncheck(r);
+            r->setEnabled(true);
+        }
+        Label10->setEnabled(true);
+        Label5->hide();
+        Label14->hide();
+        Label15->hide();
+    }
     FactorNames[0]->setEditText(QString());
     FactorNames[0]->setEnabled(true);
     Destruir();
@@ -206,6 +229,7 @@ void ComparisonInputForm::FormClose()
 
 void ComparisonInputForm::Destruir()
 {
+    const ControlBatch batch(this);
     table_->free();
     for (QRadioButton* marker : Cbx)
         marker->hide();
@@ -238,11 +262,13 @@ void ComparisonInputForm::BtnLimparClick()
     }
     if (pages_)
         pages_->clearReportInputs();
-    uncheck(RBMA);
-    uncheck(RBS);
-    Label5->hide();
-    Label14->hide();
-    Label15->hide();
+    if (d_.limitsAndMode) {
+        uncheck(RBMA);
+        uncheck(RBS);
+        Label5->hide();
+        Label14->hide();
+        Label15->hide();
+    }
     table_->clearAll();
     for (QRadioButton* marker : Cbx)
         marker->hide();
@@ -319,7 +345,7 @@ void ComparisonInputForm::CBox3Select()
 void ComparisonInputForm::narrowSampleList(const QString& grade)
 {
     if (const GradeLimitRow* row = FindGrade(d_.limits, grade))
-        replaceItemsKeepingText(Ed20, SampleCountItems(row->sampleListFirst));
+        replaceItemsKeepingText(Ed20, SampleCountItems(row->sampleListFirst, d_.sampleListLast));
 }
 
 void ComparisonInputForm::CheckBox1Click()
@@ -360,6 +386,8 @@ void ComparisonInputForm::RBSClick()
 
 void ComparisonInputForm::EdApoioTabelaChange()
 {
+    if (refilling_)
+        return;
     table_->clearComputed();
     if (pages_)
         pages_->clearTotalValue();

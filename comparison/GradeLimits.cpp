@@ -8,10 +8,10 @@ const GradeLimitRow* FindGrade(const GradeLimitTable& table, const QString& grad
     return nullptr;
 }
 
-QStringList SampleCountItems(int first)
+QStringList SampleCountItems(int first, int last)
 {
     QStringList items;
-    for (int n = first; n <= 24; ++n)
+    for (int n = first; n <= last; ++n)
         items << QString::number(n);
     return items;
 }
@@ -79,6 +79,16 @@ const GradeLimitTable& RuralGradeLimitTable()
          {QStringLiteral("8"), QStringLiteral("24"), QStringLiteral("0,50"), QStringLiteral("2,00"),
           QStringLiteral("0,80"), QStringLiteral("1,25"), QStringLiteral("0,50"), QStringLiteral("2,00")},
          5, std::nullopt, 8, StandardLimitBounds{7, 25, 0.49, 2.01, 0.79, 1.26}},
+    };
+    return table;
+}
+
+const GradeLimitTable& OpinionGradeLimitTable()
+{
+    static const GradeLimitTable table{
+        {QStringLiteral("0"), {}, 3,
+         SampleRangeCheck{3, 15, QStringLiteral("O Nº de amostras é inválido! 3 <= N1 <= 15 !!!!")}, 0,
+         std::nullopt},
     };
     return table;
 }

@@ -48,8 +48,8 @@ using GradeLimitTable = std::vector<GradeLimitRow>;
 // The row of grade, or nullptr for a text that is no grade.
 const GradeLimitRow* FindGrade(const GradeLimitTable& table, const QString& grade);
 
-// The sample-count list of a row: "first" to "24".
-QStringList SampleCountItems(int first);
+// A sample-count list: "first" to "last".
+QStringList SampleCountItems(int first, int last = 24);
 
 // Which of the three warnings of "Próxima" the typed limits draw, in the order they are shown.
 enum class LimitWarning { SampleCount, Factor, FactorSet };
@@ -59,3 +59,5 @@ std::vector<LimitWarning> LimitWarnings(const StandardLimitBounds& standard, con
 const GradeLimitTable& UrbanGradeLimitTable();
 // The rural full report's table: written into the edits only by "Restaurar Padrões".
 const GradeLimitTable& RuralGradeLimitTable();
+// The technical opinion's: grade 0 alone, no limits, 3 to 15 samples (what its pages hold).
+const GradeLimitTable& OpinionGradeLimitTable();

@@ -1,6 +1,6 @@
 #include "comparison/OpinionDataSet.h"
 
-OpinionDataSet UrbanOpinion;
-OpinionDataSet RuralOpinion;
+ComparisonDataSet UrbanOpinion;
+ComparisonDataSet RuralOpinion;
 OpinionFigures UrbanOpinionFigures;
 OpinionFigures RuralOpinionFigures;

@@ -1,23 +1,16 @@
-// What the technical opinion's input form and its first result page hand to its chart pages,
-// urban and rural. The input form writes the data set ("Valor Unitário", "Valor
-// Homogeneizado" and "Próxima"); result page 1 works out the figures on every activation.
+// What the technical opinion's input form and its first result page hand to the pages after
+// them, urban and rural. The input form writes the data set ("Avançar", "Valor Unitário",
+// "Valor Homogeneizado" and "Próxima"); result page 1 works out the figures on every
+// activation. Both live for the whole run: closing the input form leaves them as they are.
 #pragma once
-#include <vector>
-
-struct OpinionDataSet {
-    int SampleCount = 0;                   // N, 3 to 15
-    // Element i belongs to sample i + 1.
-    std::vector<double> UnitValues;        // VU = price / area, R$/m² (R$/ha rural)
-    std::vector<double> HomogenisedValues; // VH
-    double HomogenisedMean = 0;            // Mh = (VH1 + ... + VHN) / N
-};
+#include "comparison/ComparisonDataSet.h"
 
 struct OpinionFigures {
     double UnitValueMax = 0;  // the greatest VU
     double ChartScaleMax = 0; // the larger of the greatest VU and the greatest VH
 };
 
-extern OpinionDataSet UrbanOpinion;
-extern OpinionDataSet RuralOpinion;
+extern ComparisonDataSet UrbanOpinion;
+extern ComparisonDataSet RuralOpinion;
 extern OpinionFigures UrbanOpinionFigures;
 extern OpinionFigures RuralOpinionFigures;

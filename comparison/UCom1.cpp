@@ -12,20 +12,6 @@ namespace {
 using Kind = IdentificationField::Kind;
 using ComparisonInput::field;
 
-QStringList urbanFactorNames()
-{
-    return {QStringLiteral("Acabamento"),     QStringLiteral("Acesso"),         QStringLiteral("Andar"),
-            QStringLiteral("Aproveitamento"), QStringLiteral("Área"),           QStringLiteral("Arquitetura"),
-            QStringLiteral("Atualização"),    QStringLiteral("Conservação"),    QStringLiteral("Equipamentos"),
-            QStringLiteral("Esquina"),        QStringLiteral("Estacionamento"), QStringLiteral("Forma"),
-            QStringLiteral("Frente"),         QStringLiteral("Frente Múltiplas"), QStringLiteral("Garagem"),
-            QStringLiteral("Insolação"),      QStringLiteral("Lazer e Esporte"), QStringLiteral("Localização"),
-            QStringLiteral("Oferta"),         QStringLiteral("Posição"),        QStringLiteral("Privacidade"),
-            QStringLiteral("Profundidade"),   QStringLiteral("Segurança"),      QStringLiteral("Solo"),
-            QStringLiteral("Superfície"),     QStringLiteral("Testada"),        QStringLiteral("Topografia"),
-            QStringLiteral("Vila"),           QStringLiteral("Vista"),          QStringLiteral("Zoneamento")};
-}
-
 std::vector<IdentificationField> urbanIdentification()
 {
     std::vector<IdentificationField> fields;
@@ -76,8 +62,7 @@ ComparisonInputDescriptor UrbanFullReportInput()
     d.clockTitle = QStringLiteral("Quintor 6.0 - Comparativo de Dados de Mercado - ");
     d.outerSize = {881, 635};
     d.bannerHeight = 76;
-    d.bannerText = QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Urbanos");
-    d.bannerTextPos = {140, 26};
+    d.banner = {{QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Urbanos"), {140, 26}}};
     d.identificationRect = {2, 111, 839, 136};
     d.identification = urbanIdentification();
     d.countsTop = 248;
@@ -85,9 +70,12 @@ ComparisonInputDescriptor UrbanFullReportInput()
     d.modeGroupFirst = false;
     d.abntLabel = QStringLiteral("( ABNT )");
     d.buttonPanelBevel = 3;
+    d.namingHeading = QStringLiteral("4) NOMEAÇÃO DOS FATORES:");
     d.separatorFont = platform::Font::standard().bold();
     d.separatorWidth = 834;
-    d.factorNames = urbanFactorNames();
+    d.factorNames = ComparisonInput::UrbanFactorNames();
+    d.markers = ComparisonInput::FullReportMarkers;
+    d.required = ComparisonInput::FullReportRequired();
     d.firstFactorMarker = QStringLiteral("Cbx25");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (m2)"), QStringLiteral("V.Unt(R$/m2)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/m2)");

@@ -84,29 +84,20 @@ std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()
 
 ToolbarOpeners UrbanFullReportOpeners()
 {
-    ToolbarOpeners openers;
-    openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    openers.howToUse = [] { HowToUseForm::open(HowTo::Comparativo); };
-    return openers;
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::Comparativo); });
 }
 
 std::vector<MenuEntry> UrbanFullReportMenu()
 {
-    // Openers, in menu order: TFormRotina, TFormFoto, the sample sheets (TFormBApartamento ..
-    // TFormBPersonalizado), the subject sheets (TFormBApartamentoV .. TFormBPersonalizadoV),
-    // TFormTabImov, the support menu FormPrincipalSP (not freed), TFormRegraFator.
+    using namespace ComparisonMenuItems;
     return {
-        {QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"),
-         [] { platform::createShowFree<TFormRotina>(); }, {}},
-        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
-         [] { platform::createShowFree<TFormFoto>(); }, {}},
+        SupportCalculators(QStringLiteral("FunesdeApoio1")),
+        PhotoAnnex(),
         SampleSheetMenu(),
         SubjectSheetMenu(),
-        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
-         [] { platform::createShowFree(FormTabImov); }, {}},
-        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
-        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
-         {}},
+        UrbanReferenceTables(),
+        SupportModule(),
+        FactorRule(QStringLiteral("RegraFator1")),
     };
 }
 
@@ -120,25 +111,72 @@ std::unique_ptr<ComparisonResultPages> RuralFullReportPages()
 
 ToolbarOpeners RuralFullReportOpeners()
 {
-    ToolbarOpeners openers;
-    openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    openers.howToUse = [] { HowToUseForm::open(HowTo::ComparativoR); };
-    return openers;
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::ComparativoR); });
 }
 
 std::vector<MenuEntry> RuralFullReportMenu()
 {
-    // No data sheets: the rural support calculators and tables, the photo annex, the support
-    // menu (not freed) and the factor rule.
+    // No data sheets.
+    using namespace ComparisonMenuItems;
     return {
-        {QStringLiteral("FunesdeApoio2"), QStringLiteral("Funções de Apoio"),
-         [] { platform::createShowFree<TFormRotinaR>(); }, {}},
-        {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
-         [] { platform::createShowFree<TFormFoto>(); }, {}},
-        {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
-         [] { platform::createShowFree(FormTabImovR1); }, {}},
-        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}},
-        {QStringLiteral("RegraFator1"), QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); },
-         {}},
+        RuralSupportCalculators(QStringLiteral("FunesdeApoio2")),
+        PhotoAnnex(),
+        RuralReferenceTables(),
+        SupportModule(),
+        FactorRule(QStringLiteral("RegraFator1")),
     };
 }
+
+// ----- what the comparison forms' menus and tool bars open ---------------------------------
+
+namespace ComparisonMenuItems {
+
+ToolbarOpeners Openers(std::function<void()> howToUse)
+{
+    ToolbarOpeners openers;
+    openers.calendar = [] { platform::createShowFree(FormCalendario); };
+    openers.howToUse = std::move(howToUse);
+    return openers;
+}
+
+MenuEntry SupportCalculators(const QString& name)
+{
+    return {name, QStringLiteral("Funções de Apoio"), [] { platform::createShowFree<TFormRotina>(); }, {}};
+}
+
+MenuEntry RuralSupportCalculators(const QString& name)
+{
+    return {name, QStringLiteral("Funções de Apoio"), [] { platform::createShowFree<TFormRotinaR>(); }, {}};
+}
+
+MenuEntry PhotoAnnex()
+{
+    return {QStringLiteral("AnexoFotografico1"), QStringLiteral("Anexo Fotográfico"),
+            [] { platform::createShowFree<TFormFoto>(); }, {}};
+}
+
+MenuEntry UrbanReferenceTables()
+{
+    return {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+            [] { platform::createShowFree(FormTabImov); }, {}};
+}
+
+MenuEntry RuralReferenceTables()
+{
+    return {QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+            [] { platform::createShowFree(FormTabImovR1); }, {}};
+}
+
+MenuEntry SupportModule()
+{
+    // The start-up menu, shown and not freed.
+    return {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu,
+            {}};
+}
+
+MenuEntry FactorRule(const QString& name)
+{
+    return {name, QStringLiteral("Regra Fator"), [] { platform::createShowFree<TFormRegraFator>(); }, {}};
+}
+
+} // namespace ComparisonMenuItems

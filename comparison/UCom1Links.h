@@ -35,3 +35,22 @@ std::vector<MenuEntry> UrbanFullReportMenu();
 std::unique_ptr<ComparisonResultPages> RuralFullReportPages();
 ToolbarOpeners RuralFullReportOpeners();
 std::vector<MenuEntry> RuralFullReportMenu();
+
+// What the menus and tool bars of the comparison input forms open: full report and technical
+// opinion, urban and rural. Each item is named as its form names it.
+namespace ComparisonMenuItems {
+// The calendar, and the guide of the form.
+ToolbarOpeners Openers(std::function<void()> howToUse);
+// "Funções de Apoio": the support calculators TFormRotina (rural TFormRotinaR).
+MenuEntry SupportCalculators(const QString& name);
+MenuEntry RuralSupportCalculators(const QString& name);
+// "Anexo Fotográfico": the photo annex TFormFoto.
+MenuEntry PhotoAnnex();
+// "Tabelas de Apoio": the reference tables TFormTabImov (rural TFormTabImovR1).
+MenuEntry UrbanReferenceTables();
+MenuEntry RuralReferenceTables();
+// "Módulo Suporte": the support menu FormPrincipalSP.
+MenuEntry SupportModule();
+// "Regra Fator": the factor rule TFormRegraFator.
+MenuEntry FactorRule(const QString& name);
+} // namespace ComparisonMenuItems

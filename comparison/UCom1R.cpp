@@ -75,8 +75,7 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.clockTitle = QStringLiteral("Quintor 6.0 - Comparativo de Dados de Mercado - ");
     d.outerSize = {882, 635};
     d.bannerHeight = 75;
-    d.bannerText = QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais");
-    d.bannerTextPos = {230, 38};
+    d.banner = {{QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais"), {230, 38}}};
     d.identificationRect = {2, 109, 839, 141};
     d.identification = ruralIdentification();
     d.countsTop = 250;
@@ -84,9 +83,12 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.modeGroupFirst = true;
     d.abntLabel = QStringLiteral(" ( ABNT )");
     d.buttonPanelBevel = 1;
+    d.namingHeading = QStringLiteral("4) NOMEAÇÃO DOS FATORES:");
     d.separatorFont = platform::Font::arial(7);
     d.separatorWidth = 556;
     d.factorNames = ruralFactorNames();
+    d.markers = ComparisonInput::FullReportMarkers;
+    d.required = ComparisonInput::FullReportRequired();
     d.firstFactorMarker = QStringLiteral("Cbx25a");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (ha)"), QStringLiteral("V.Unt(R$/ha)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/ha)");

@@ -195,6 +195,19 @@ void Form::updateScrollRange()
     fitClient();
 }
 
+void Form::beginControlBatch()
+{
+    ++batchDepth_;
+}
+
+void Form::endControlBatch()
+{
+    if (--batchDepth_ > 0 || !fitWanted_)
+        return;
+    fitWanted_ = false;
+    fitClient();
+}
+
 void Form::scrollFocusIntoView()
 {
     QWidget* w = focusWidget();
@@ -351,8 +364,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         // A control of the client moved, grew, appeared or vanished: the scroll range follows.
         if (lineStep_ > 0) {
             auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->parentWidget() == client_)
-                fitClient();
+            if (w && w->parentWidget() == client_) {
+                if (batchDepth_ > 0)
+                    fitWanted_ = true;
+                else
+                    fitClient();
+            }
         }
         return false;
     }

@@ -51,6 +51,11 @@ public:
     bool isScrollable() const { return lineStep_ > 0; }
     // Recomputes the scroll range after controls were added, moved, shown or hidden.
     void updateScrollRange();
+    // While a batch is open, controls added, moved, shown or hidden do not refit the scroll
+    // range one by one: closing the last open batch fits it once. For building or freeing many
+    // controls at a time (see ControlBatch).
+    void beginControlBatch();
+    void endControlBatch();
     int scrollPosition() const;
     void setScrollPosition(int position);
     void scrollLines(int lines);
@@ -118,8 +123,22 @@ private:
     bool appFilterInstalled_ = false;
     bool sizeable_ = false;
     bool closing_ = false;
+    int batchDepth_ = 0;
+    bool fitWanted_ = false; // a control changed while a batch was open
     const QEvent* lastEvent_ = nullptr;
     QMetaObject::Connection focusConnection_;
+};
+
+// A batch of control changes on a form, open for the life of the object.
+class ControlBatch {
+public:
+    explicit ControlBatch(Form* form) : form_(form) { form_->beginControlBatch(); }
+    ~ControlBatch() { form_->endControlBatch(); }
+    ControlBatch(const ControlBatch&) = delete;
+    ControlBatch& operator=(const ControlBatch&) = delete;
+
+private:
+    Form* form_;
 };
 
 // Creates a form of class T, shows it modally, frees it when it closes. While it is open,

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -266,6 +266,21 @@ F* shared()
     return filter;
 }
 
+// What a numeric edit holds, pasted text included: digits and commas, and the minus sign where
+// the edit takes one. One instance serves every numeric edit of its kind (a regular expression
+// per edit would be compiled once for each).
+template <bool Minus>
+class NumberCharacters : public QValidator {
+public:
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (!(c >= u'0' && c <= u'9') && c != u',' && !(Minus && c == u'-'))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 QWidget* focusNext(QWidget* from)
@@ -300,11 +315,9 @@ void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys)
 {
     const bool minus = keys == NumericKeys::WithMinus;
     edit->installEventFilter(minus ? static_cast<QObject*>(shared<SignedNumericFilter>()) : shared<NumericFilter>());
-    if (edit->inputMask().isEmpty()) {
-        static const QRegularExpression digits(QStringLiteral("[0-9,]*"));
-        static const QRegularExpression signedDigits(QStringLiteral("[0-9,-]*"));
-        edit->setValidator(new QRegularExpressionValidator(minus ? signedDigits : digits, edit));
-    }
+    if (edit->inputMask().isEmpty())
+        edit->setValidator(minus ? static_cast<QValidator*>(shared<NumberCharacters<true>>())
+                                 : shared<NumberCharacters<false>>());
 }
 
 void installNumericKeyFilter(QComboBox* combo)

@@ -55,7 +55,7 @@ void fillFullReport(ComparisonDataSet& d, SampleGroupFigures& g, ClassFrequencie
         f.Counts[static_cast<std::size_t>(c.Number - 1)] = c.Frequency;
 }
 
-void fillOpinion(OpinionDataSet& d, OpinionFigures& g, const std::vector<double>& vu, const std::vector<double>& vh)
+void fillOpinion(ComparisonDataSet& d, OpinionFigures& g, const std::vector<double>& vu, const std::vector<double>& vh)
 {
     d.SampleCount = static_cast<int>(vh.size());
     d.UnitValues = vu;

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/RecordingPages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,31 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 namespace {
 
 const QString Required = QStringLiteral("Campo de preenchimento obrigatório.");
-
-// What the form did to its result pages.
-struct PagesLog {
-    std::vector<FirstPageTexts> shown;
-    int totalClears = 0;
-    int computedClears = 0;
-    int areaClears = 0;
-    int inputClears = 0;
-    QStringList reportFields = FreshReportFields();
-};
-
-class RecordingPages : public ComparisonResultPages {
-public:
-    explicit RecordingPages(PagesLog& log) : log_(log) {}
-    void showFirstPage(const FirstPageTexts& texts) override { log_.shown.push_back(texts); }
-    void clearTotalValue() override { ++log_.totalClears; }
-    void clearComputedResults() override { ++log_.computedClears; }
-    void clearSubjectArea() override { ++log_.areaClears; }
-    void clearReportInputs() override { ++log_.inputClears; }
-    QStringList reportFields() const override { return log_.reportFields; }
-    void setReportFields(const QStringList& fields) override { log_.reportFields = fields; }
-
-private:
-    PagesLog& log_;
-};
 
 class ComparisonInputFormTest : public FormTest {
 protected:
