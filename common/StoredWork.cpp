@@ -266,11 +266,8 @@ std::optional<Unsavable> findUnsavable(const FileKind& kind, const Record& recor
     return std::nullopt;
 }
 
-void write(const FileKind& kind, const QString& fileName, const Record& record)
+QString fileText(const FileKind& kind, const Record& record)
 {
-    if (const auto bad = findUnsavable(kind, record))
-        throw platform::UserError(bad->message);
-
     QString text = headerFor(kind) + u'\n';
     for (const QString& field : record.fields)
         text += encipher(field) + u'\n';
@@ -284,6 +281,15 @@ void write(const FileKind& kind, const QString& fileName, const Record& record)
             text += cells.join(u';') + u'\n';
         }
     }
+    return text;
+}
+
+void write(const FileKind& kind, const QString& fileName, const Record& record)
+{
+    if (const auto bad = findUnsavable(kind, record))
+        throw platform::UserError(bad->message);
+
+    const QString text = fileText(kind, record);
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())

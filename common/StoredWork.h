@@ -153,6 +153,8 @@ using ControlOf = std::function<QWidget*(const Place&)>;
 // Writes record to fileName as kind. Throws UserError (and leaves any old file as it was) when
 // the record cannot be saved (findUnsavable) or the file cannot be written.
 void write(const FileKind& kind, const QString& fileName, const Record& record);
+// The text write() puts in the file, without its checks (the tests write damaged files with it).
+QString fileText(const FileKind& kind, const Record& record);
 // Reads and checks the whole file against kind. Throws UserError (invalidFile() or a missing
 // file) when it is not a complete, undamaged stored work of this kind that the form can show.
 Record read(const FileKind& kind, const QString& fileName);

@@ -206,6 +206,8 @@ void TFormFoto::FormClose()
 
 void TFormFoto::TbtnAbrirClick()
 {
+    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
+        return;
     const auto opened = StoredWork::open(photoAnnexFileKind());
     if (!opened)
         return;

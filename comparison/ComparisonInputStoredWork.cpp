@@ -247,6 +247,8 @@ void ComparisonInputForm::resetToFresh()
 
 void ComparisonInputForm::TbAbrirClick()
 {
+    if (!saveIfWanted())
+        return;
     const auto opened = StoredWork::open(storedWorkKind());
     if (!opened)
         return;

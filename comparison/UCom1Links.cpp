@@ -5,7 +5,7 @@
 #include "comparison/DataSheetMenus.h"
 #include "comparison/ResultPage1.h"
 #include "comparison/ResultPage3.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes3.h"

@@ -2,7 +2,7 @@
 
 #include "common/UImpressaoComparativo.h"
 #include "comparison/FullReportPrint.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes4.h"
 #include "comparison/UComRes5.h"

@@ -2,7 +2,7 @@
 
 #include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes4R.h"
 #include "comparison/UComRes5R.h"

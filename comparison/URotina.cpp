@@ -2,7 +2,7 @@
 
 #include "common/UFuncao.h"
 #include "comparison/CalculatorPanels.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"

@@ -1,7 +1,7 @@
 #include "comparison/URotinaR.h"
 
 #include "common/UFuncao.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"

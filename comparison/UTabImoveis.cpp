@@ -1,7 +1,7 @@
 #include "comparison/UTabImoveis.h"
 
-#include "comparison/ReferenceTables.h"
-#include "comparison/SupportMenuActions.h"
+#include "common/ReferenceTables.h"
+#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 

@@ -21,25 +21,28 @@ int DesktopHost::showModal(QDialog& dialog)
     return dialog.exec();
 }
 
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(MessageBoxCaption), messageText(text), buttons,
+                                             QApplication::activeWindow());
+    // What the user typed may look like markup ("<b>"): it is shown as typed.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void DesktopHost::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(MessageBoxCaption), messageText(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok)->exec();
 }
 
 bool DesktopHost::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(MessageBoxCaption), messageText(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    return messageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No)->exec() == QMessageBox::Yes;
 }
 
 void DesktopHost::error(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(MessageBoxCaption), messageText(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    messageBox(QMessageBox::Critical, text, QMessageBox::Ok)->exec();
 }
 
 bool DesktopHost::startProgram(const QString& program, const QStringList& arguments)

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/Host.h"
 
+#include <QMessageBox>
+
+#include <memory>
+
 namespace platform {
 
 // The real outside world, through Qt.
@@ -24,5 +28,9 @@ public:
 
 // Caption of the program's message boxes.
 inline constexpr const char* MessageBoxCaption = "Quintor 6.0";
+
+// The program's message box, not yet shown: its caption, the text as plain text ("\r" a line
+// break), over the active window.
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 
 } // namespace platform

@@ -73,7 +73,7 @@ Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
     // platform (Enter walking down a table, a failed check focusing a field out of sight).
     // Only where the focus ends up counts: the focus may pass through other controls while a
     // handler runs (a control being disabled hands it on), so this waits for the handler's end.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (lineStep_ > 0 && now && client_->isAncestorOf(now))
             QTimer::singleShot(0, this, [this] { scrollFocusIntoView(); });
     });
@@ -81,6 +81,9 @@ Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
 
 Form::~Form()
 {
+    // The application keeps announcing focus changes while QDialog's destructor hides the form
+    // and hands its focus on; by then this is no longer a Form.
+    disconnect(focusConnection_);
     auto& stack = modalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     if (appFilterInstalled_)

@@ -111,6 +111,7 @@ private:
     bool sizeable_ = false;
     bool closing_ = false;
     const QEvent* lastEvent_ = nullptr;
+    QMetaObject::Connection focusConnection_;
 };
 
 // Creates a form of class T, shows it modally, frees it when it closes. While it is open,

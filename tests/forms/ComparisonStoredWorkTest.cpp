@@ -312,8 +312,11 @@ TEST_F(ComparisonStoredWorkTest, ADamagedFileLeavesTheFormAsItWas)
         for (const QString& file : files) {
             SCOPED_TRACE(file.toStdString());
             host.errors.clear();
+            host.questions.clear();
+            host.answerNext(false); // the work in progress is not saved first
             host.nextOpenFileName(file);
             click(target.get(), QStringLiteral("TbAbrir"));
+            EXPECT_EQ(host.questions, QStringList{Question});
             ASSERT_EQ(host.errors.size(), 1);
             EXPECT_TRUE(host.errors[0].startsWith(Invalid));
             EXPECT_EQ(differences(before, snapshot(target.get())), QStringList());

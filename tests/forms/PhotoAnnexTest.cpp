@@ -180,6 +180,7 @@ TEST_F(PhotoAnnexTest, ABadFileIsRefusedAndTheSheetStaysAsItWas)
             out.write(b.content);
         }
         host.errors.clear();
+        host.answerNext(false); // the work in progress is not saved first
         host.nextOpenFileName(b.file);
         click(&sheet, QStringLiteral("TbtnAbrir"));
         EXPECT_EQ(host.errors, QStringList{b.message});
@@ -220,6 +221,38 @@ TEST_F(PhotoAnnexTest, WhatTheFileWouldNotGiveBackIsRefusedAtSave)
         EXPECT_EQ(host.errors, QStringList{c.message});
         EXPECT_TRUE(host.fileCaptions.isEmpty()) << "no file name was asked for";
     }
+}
+
+TEST_F(PhotoAnnexTest, AbrirOverUnsavedWorkAsksFirstAndSavesOnSim)
+{
+    TFormFoto other;
+    put(other);
+    other.Re[1]->setPlainText(QStringLiteral("Outra obra"));
+    const QString otherFile = save(other, "outra");
+
+    TFormFoto f;
+    put(f);
+    fillIn(f);
+    const PhotoAnnexSheet typed = f.sheet();
+    host.answerNext(true);
+    const QString first = dir.filePath(QStringLiteral("primeira.FTG"));
+    host.nextSaveFileName(first);
+    host.nextOpenFileName(otherFile);
+    click(&f, QStringLiteral("TbtnAbrir"));
+    EXPECT_EQ(host.questions, QStringList{Question});
+    EXPECT_EQ(photoAnnexSheet(StoredWork::read(photoAnnexFileKind(), first)).captions, typed.captions);
+    EXPECT_EQ(f.Re[1]->toPlainText(), QStringLiteral("Outra obra"));
+    EXPECT_EQ(f.fileName(), otherFile);
+
+    // A cancelled file name keeps the sheet; nothing is opened.
+    f.Re[2]->setPlainText(QStringLiteral("Cozinha"));
+    host.questions.clear();
+    host.answerNext(true);
+    host.nextSaveFileName(QString());
+    click(&f, QStringLiteral("TbtnAbrir"));
+    EXPECT_EQ(host.questions, QStringList{Question});
+    EXPECT_EQ(f.Re[2]->toPlainText(), QStringLiteral("Cozinha"));
+    EXPECT_TRUE(f.isModified());
 }
 
 TEST_F(PhotoAnnexTest, NovoWithUnsavedChangesAsksFirst)

@@ -1,6 +1,7 @@
 // The platform's form behaviour that every window relies on: activation, modal showing,
 // closing, the key filters, scrolling and the guard around handlers.
 #include "platform/Controls.h"
+#include "platform/DesktopHost.h"
 #include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -272,6 +274,40 @@ TEST_F(PlatformFormTest, AControlThatGetsTheFocusIsScrolledIntoView)
         EXPECT_TRUE(inView(f.first));
     });
     form.showModal();
+}
+
+TEST_F(PlatformFormTest, AFormDestroyedWhileActiveAndFocusedHearsNoMoreFocusChanges)
+{
+    // As at the program's end: the main window, active with a control focused, is destroyed
+    // while another window stays. (Under the sanitizers, scripts/sanitize, a form still
+    // listening is reported as undefined behaviour.)
+    ProbeForm other;
+    other.show();
+    auto form = std::make_unique<ProbeForm>();
+    form->setScrollable(30);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->second->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->second);
+    form.reset();
+    QApplication::setActiveWindow(&other);
+    other.first->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other.first);
+}
+
+TEST_F(PlatformFormTest, AMessageBoxShowsMarkupAsTyped)
+{
+    for (const auto icon : {QMessageBox::NoIcon, QMessageBox::Question, QMessageBox::Critical}) {
+        const auto box = messageBox(icon, QStringLiteral("'<b>x</b>' não é um valor numérico válido\r<i>fim"),
+                                    QMessageBox::Ok);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), QStringLiteral("'<b>x</b>' não é um valor numérico válido\n<i>fim"));
+    }
 }
 
 } // namespace

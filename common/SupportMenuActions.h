@@ -1,5 +1,5 @@
-// The two menu items every support calculator and reference table of the comparison carries
-// besides its own work: the support menu and the bibliography.
+// The two menu items the support calculators and reference tables of the methods carry besides
+// their own work: the support menu and the bibliography.
 #pragma once
 
 namespace SupportMenuActions {

@@ -1,7 +1,7 @@
-#include "comparison/SupportMenuActions.h"
+#include "common/SupportMenuActions.h"
 
 // The support menu and the bibliography are forms of the program's shell; these two functions
-// are the only place the comparison's support forms reach them.
+// are the only place the methods' support forms reach them.
 #include "app/UnitPrincipalSP.h"
 #include "common/UBibilog.h"
 

@@ -1,4 +1,4 @@
-#include "comparison/ReferenceTables.h"
+#include "common/ReferenceTables.h"
 
 #include "platform/Controls.h"
 

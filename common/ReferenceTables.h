@@ -1,7 +1,7 @@
-// The read-only reference tables of the comparison ("Tabelas de Apoio"), laid out from data:
-// panels holding string grids with black fixed cells and blue value cells, title edits laid
-// over the grids' top rows, and caption labels. The forms write the headings and row labels
-// when they are shown; the value cells stay empty.
+// The read-only reference tables ("Tabelas de Apoio") of the comparison and the cost forms, laid
+// out from data: panels holding string grids with black fixed cells and blue value cells, title
+// edits laid over the grids' top rows, and caption labels. The forms write the headings and row
+// labels when they are shown; the value cells stay empty.
 #pragma once
 #include <QColor>
 #include <QPoint>

@@ -1,0 +1,104 @@
+#include "cost/UnitLReta.h"
+
+#include "cost/Depreciation.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace platform;
+
+TFormLReta* FormLReta = nullptr;
+
+namespace {
+
+const QString Required = QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório");
+constexpr int RowsTop = 72;
+constexpr int RowStep = 32;
+
+} // namespace
+
+TFormLReta::TFormLReta()
+    : DepreciationCalculatorForm(QStringLiteral("FormLReta"), {435, 429}, 352, "Label28",
+                                 QStringLiteral("(Depreciação - Método da Linha Reta)"))
+{
+    editLeft_ = Panel1->width() - 90;
+    Ed7 = inputRow(Panel1, "Label22", QStringLiteral("Idade Aparente da Benfeitoria (ia)"), 19,
+                   QStringLiteral("(anos):"), "Ed7", RowsTop, 10);
+    Ed7->setText(QStringLiteral("25"));
+    // The hint reads as it always has.
+    setHint(Ed7, QStringLiteral("Digite a Udade Aparente do Imóvel Avaliando"));
+    Ed9 = inputRow(Panel1, "Label23", QStringLiteral("Vida útil (n)"), 54, QStringLiteral("(anos):"), "Ed9",
+                   RowsTop + RowStep, 10);
+    Ed9->setText(QStringLiteral("70"));
+    setHint(Ed9, QStringLiteral("Digite a Vida útil do Imóvel Avaliando"));
+    Ed10 = inputRow(Panel1, "Label24", QStringLiteral("Residual (r)"), 59, QStringLiteral("(%):"), "Ed10",
+                    RowsTop + 2 * RowStep, 10);
+    Ed10->setText(QStringLiteral("10"));
+    setHint(Ed10, QStringLiteral("Digite o Residual"));
+    Ed11 = resultRow(Panel1, "Label26", QStringLiteral("Depreciação (d)"), 51, QStringLiteral("(%):"), "Ed11",
+                     RowsTop + 3 * RowStep + 8);
+
+    label(Panel1, QStringLiteral("Label25"), {10, RowsTop + 4 * RowStep + 20},
+          QStringLiteral("d = (ia . (100 - r ) / n)"), Font::arial(12).bold());
+    label(Panel1, QStringLiteral("Label1"), {10, RowsTop + 4 * RowStep + 46},
+          QStringLiteral("Obs: A Depreciação é em relação à benfeitoria nova."), Font::arial(11).bold(),
+          Colors::maroon);
+    BtnCalcular2 = calculateBar("BtnCalcular2");
+
+    onClick(BtnCalcular2, this, &TFormLReta::BtnCalcular2Click);
+    onClick(ToolButton2, this, &TFormLReta::BtnLimpar2Click);
+    onClick(ToolButton4, this, &TFormLReta::BtnSair2Click);
+    for (QLineEdit* e : {Ed7, Ed9, Ed10})
+        onChange(e, this, &TFormLReta::Ed7Change);
+}
+
+void TFormLReta::BtnCalcular2Click()
+{
+    for (QLineEdit* e : {Ed7, Ed9, Ed10})
+        if (e->text().trimmed().isEmpty())
+            fail(e, Required);
+    const double ia = StrToFloat(Ed7->text());
+    const double n = StrToFloat(Ed9->text());
+    const double r = StrToFloat(Ed10->text());
+    if (ia < 0)
+        fail(Ed7, QStringLiteral("O valor de ia é inválido: ia >= 0 !!!!"));
+    if (n <= 0)
+        fail(Ed9, QStringLiteral("O valor de n é inválido: n > 0 !!!!"));
+    if (n < ia)
+        fail(Ed9, QStringLiteral("O valor de n é inválido: n >= ia !!!!"));
+    if (r < 0 || r > 100)
+        fail(Ed10, QStringLiteral("O valor de r é inválido:  0 <= r <= 100 !!!!"));
+    Ed11->setText(FormatFloat(QStringLiteral("#,##0.0000;(#,##0.0000);#,##0.0000"), StraightLineDepreciation(ia, n, r)));
+}
+
+void TFormLReta::BtnLimpar2Click()
+{
+    // The focus stays where it was.
+    for (QLineEdit* e : {Ed7, Ed9, Ed10, Ed11})
+        e->clear();
+}
+
+void TFormLReta::BtnSair2Click()
+{
+    close();
+}
+
+void TFormLReta::Ed7Change()
+{
+    Ed11->clear();
+}
+
+void TFormLReta::FormClose()
+{
+    Ed11->clear();
+}
+
+void OpenFormLReta()
+{
+    platform::createShowFree(FormLReta);
+}
