@@ -1,5 +1,10 @@
 #include "app/UnitPrincipalRD.h"
 
+#include "income/UCParticulares.h"
+#include "income/UFComercio.h"
+#include "income/ULocativo.h"
+#include "income/UPontoComercial.h"
+#include "income/UVenal.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -33,11 +38,11 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnLocativo"), {}},   // TFormLocativo, rental value
-        {QStringLiteral("BbtnVenal"), {}},      // TFormVenal, tax value
-        {QStringLiteral("BbtnPonto"), {}},      // TFormFComercio, goodwill
-        {QStringLiteral("BBtnPComercial"), {}}, // TFormPontoComercial, key money
-        {QStringLiteral("BbtnParticular"), {}}, // TFormCParticulares, special cases
+        {QStringLiteral("BBtnLocativo"), [] { createShowFree<TFormLocativo>(); }},
+        {QStringLiteral("BbtnVenal"), [] { createShowFree<TFormVenal>(); }},
+        {QStringLiteral("BbtnPonto"), [] { createShowFree<TFormFComercio>(); }},
+        {QStringLiteral("BBtnPComercial"), [] { createShowFree<TFormPontoComercial>(); }},
+        {QStringLiteral("BbtnParticular"), [] { createShowFree<TFormCParticulares>(); }},
     };
 }
 

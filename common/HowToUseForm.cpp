@@ -100,6 +100,7 @@ const std::array<HowToUseMember, HowToCount>& table()
         row(H::Personalizado, "UTPersonalizado", {734, 496}),
         row(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}),
         row(H::Peticao, "UTPeticao", Usual, StandardIcons),
+        row(H::PontoComercial, "UTPontoComercial", Usual),
         row(H::Sala, "UTSala", Usual),
         row(H::SalaV, "UTSalaV", Usual),
         row(H::Traco, "UTTraco", Usual),

@@ -19,17 +19,17 @@
 
 class QPlainTextEdit;
 
-// The 53 guides, named as their windows without "TFormUT" (TFormUTFoto is HowTo::Foto,
+// The 54 guides, named as their windows without "TFormUT" (TFormUTFoto is HowTo::Foto,
 // TFormUtArea is HowTo::Area).
 enum class HowTo {
     BApartamento, BApartamentoV, Bdi, Benf, BenfR, CParticulares, Caixa, Comparativo, ComparativoR,
     ComparativoRpt, Comparativopt, Concreto, Conversor, Custo1, Custo1R, Custo2, Custol, Depreciacao,
     Desenho, Estatistica, FComercio, Fideal, Financeiro, Foto, Fundacao, Galpao, GalpaoV, Geminada,
     GeminadaV, Gleba, GlebaV, Hidraulica, Horas, InvCompleto, InvSimplificado, Isolada, IsoladaV,
-    Locativo, Loja, LojaV, Lote, LoteV, Materiais, Personalizado, PersonalizadoV, Peticao, Sala,
+    Locativo, Loja, LojaV, Lote, LoteV, Materiais, Personalizado, PersonalizadoV, Peticao, PontoComercial, Sala,
     SalaV, Traco, Trigo, Venal, Volume, Area,
 };
-inline constexpr int HowToCount = 53;
+inline constexpr int HowToCount = 54;
 
 // One guide's window.
 struct HowToUseMember {

@@ -114,6 +114,57 @@ std::vector<Cell> join(std::vector<Cell> a, const std::vector<Cell>& b)
     return a;
 }
 
+Grid valuesPerM2Grid()
+{
+    return {"StgSind", {14, 14, 766, 180}, 6, 7, 2, 1, 125, 23, 13, false, false,
+            {{0, 1, 12, "Tipo"},
+             {1, 1, 9, "Popular"},
+             {2, 1, 10, "Baixo"},
+             {3, 1, 9, "Normal"},
+             {4, 1, 12, "Alto"},
+             {5, 1, 11, "Luxo"},
+             {0, 2, 11, "Casa"},
+             {0, 3, 5, "Apartamento"},
+             {0, 4, 11, "Sala"},
+             {0, 5, 11, "Loja"},
+             {0, 6, 9, "Galpão"}}};
+}
+
+Grid easementGrid()
+{
+    return {"StgServid", {14, 14, 763, 259}, 3, 11, 3, 1, 250, 21, 12, false, false,
+            join({{0, 2, 20, "Fatores Depreciativos"}, {1, 2, 20, "Linhas de Transmissão"}, {2, 2, 32, "Oleodutos"}},
+                 columnLabels(0, 3, EasementFactorLabels))};
+}
+
+Grid equivalentAreaGrid()
+{
+    return {"StgAe", {11, 14, 371, 255}, 2, 10, 2, 1, 181, 23, 13, false, false,
+            join({{0, 1, 13, "Tipo de Área"}, {1, 1, 18, "Peso"}},
+                 columnLabels(0, 2, {"Loja", "Sobreloja", "Subloja (Subsolo)", "Depósito (Nível da Loja)",
+                                     "Depósito (Outros Níveis)", "Pé Direito Duplo", "Área Descoberta", "Garagem"}))};
+}
+
+Grid urbanUsefulLifeGrid()
+{
+    return {"StgUtil", {10, 14, 374, 397}, 3, 17, 3, 1, 121, 21, 12, true, false,
+            join({{0, 2, 14, "Tipo"}, {1, 2, 6, "Vida Útil (anos)"}, {2, 2, 9, "Residual (%)"}},
+                 columnLabels(0, 3, {"Apartamentos", "Bancos", "Casas", "Fábricas", "Galpões", "Garagens", "Hotéis",
+                                     "Lojas", "Salas", "Casas de Madeira", "Casas de Barro", "Oficinas Macânicas",
+                                     "Silos", "Armazéns"}))};
+}
+
+std::vector<Grid> ruralUsefulLifeGrids()
+{
+    return {{"StgUtil1", {11, 14, 155, 303}, 1, 13, 0, 0, 150, 21, 12, false, true,
+             join({{0, 2, 17, "Tipo"}},
+                  columnLabels(0, 3, {"Casas de Alvenaria", "Casas de Madeira", "Casas de Barro armado",
+                                      "Casas de Pau a Pique", "Ranchos de Madeira", "Ranchos de Alvenaria", "Terreiros",
+                                      "Galpões", "Paióis", "Silos"}))},
+            {"StgUtil", {164, 14, 208, 304}, 2, 13, 0, 0, 100, 21, 12, false, false,
+             {{0, 2, 2, "Vida Útil (anos)"}, {1, 2, 4, "Residual (%)"}}}};
+}
+
 bool isFixedCell(const Grid& grid, int column, int row)
 {
     return grid.allFixed || row < grid.fixedRows || column < grid.fixedColumns;

@@ -71,6 +71,19 @@ std::vector<Cell> join(std::vector<Cell> a, const std::vector<Cell>& b);
 // The row labels of the easement tables, urban and rural.
 extern const std::vector<const char*> EasementFactorLabels;
 
+// The grids that several "Tabelas de Apoio" show alike, at the same place in their panel.
+// "Tabela de Valores / m2" (StgSind): the standards across row 1, the building types down column 0.
+Grid valuesPerM2Grid();
+// "Servidão - Índices de Depreciação" (StgServid), in a panel 791 pixels wide.
+Grid easementGrid();
+// "Área Equivalente" (StgAe): the kinds of area and their weights.
+Grid equivalentAreaGrid();
+// "Previsão de Vida Útil" of urban buildings (StgUtil): type, useful life and residual.
+Grid urbanUsefulLifeGrid();
+// "Previsão de Vida Útil" of rural buildings: the black column of types (StgUtil1) and beside
+// it the useful life and residual (StgUtil).
+std::vector<Grid> ruralUsefulLifeGrids();
+
 // The colour of the value cells (the system's menu highlight).
 inline const QColor ValueCellColour{51, 153, 255};
 // The width of the grid lines, in pixels.

@@ -1,14 +1,9 @@
 #include "comparison/UTabImovR1.h"
 
-#include "common/ReferenceTables.h"
-#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
 
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QToolBar>
 
 using namespace platform;
 using namespace ReferenceTables;
@@ -23,13 +18,7 @@ const std::vector<Panel>& panels()
         {"Panel1",
          {9, 40, 383, 329},
          QColor(),
-         {{"StgUtil1", {11, 14, 155, 303}, 1, 13, 0, 0, 150, 21, 12, false, true,
-           join({{0, 2, 17, "Tipo"}},
-                columnLabels(0, 3, {"Casas de Alvenaria", "Casas de Madeira", "Casas de Barro armado",
-                                    "Casas de Pau a Pique", "Ranchos de Madeira", "Ranchos de Alvenaria", "Terreiros",
-                                    "Galpões", "Paióis", "Silos"}))},
-          {"StgUtil", {164, 14, 208, 304}, 2, 13, 0, 0, 100, 21, 12, false, false,
-           {{0, 2, 2, "Vida Útil (anos)"}, {1, 2, 4, "Residual (%)"}}}},
+         ruralUsefulLifeGrids(),
          {{"Edit1", {14, 14, 358, 46}, 21, true, 12, "Previsão de Vida Útil"}},
          {}},
         {"Panel2",
@@ -79,21 +68,9 @@ QPlainTextEdit* referenceMemo(QWidget* parent, const char* name, QRect rect, con
 
 } // namespace
 
-TFormTabImovR1::TFormTabImovR1() : Form(QStringLiteral("FormTabImovR1"))
+TFormTabImovR1::TFormTabImovR1() : ReferenceTableForm(QStringLiteral("FormTabImovR1"), {1067, 635}, 30, panels())
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setFont(Font::msSansSerif(11));
-    Bibliografia1 = menuItem(mainMenu(), QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"));
-    setOuterSize(1067, 635);
-    setScrollable(30);
-    setWheelScroll(true);
-    centreOnScreen();
-
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, 1035, 30});
-    const std::vector<Panel>& layout = panels();
-    buildPanel(client(), layout[0]);
-    buildPanel(client(), layout[1]);
+    buildPanels();
     // The two texts' headings only: what they would say below them is not written.
     Memo1 = referenceMemo(client(), "Memo1", {9, 376, 1019, 437},
                           {QString(), blanks(93) + QStringLiteral("CAPACIDADE DE USO DA TERRA:"), QString(), blanks(2)});
@@ -105,20 +82,5 @@ TFormTabImovR1::TFormTabImovR1() : Form(QStringLiteral("FormTabImovR1"))
          blanks(5) + QStringLiteral("SITUAÇÃO") + blanks(20) + QStringLiteral("CARACTERÍSTICAS") + blanks(140)
              + QStringLiteral("ESCALA DE VALORES"),
          blanks(229) + QStringLiteral("%") + blanks(4), QString(), blanks(5)});
-    buildPanel(client(), layout[2]);
     updateScrollRange();
-
-    onTriggered(Bibliografia1, this, &TFormTabImovR1::Bibliografia1Click);
-}
-
-void TFormTabImovR1::FormShow()
-{
-    ToolBar1->setFocus(Qt::OtherFocusReason);
-    for (const Panel& p : panels())
-        writeCells(this, p);
-}
-
-void TFormTabImovR1::Bibliografia1Click()
-{
-    SupportMenuActions::ShowBibliography();
 }

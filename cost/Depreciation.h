@@ -2,6 +2,7 @@
 // straight line and by Ross-Heidecke. Plain functions of numbers; the callers check their inputs
 // (life above zero, ages and residual in range) before calling.
 #pragma once
+#include "common/Calculation.h"
 #include "comparison/RossHeideckeStateTable.h"
 
 // ---------------------------------------------------------------- straight line
@@ -30,3 +31,13 @@ inline double RossHeideckeStateDepreciation(double ia, double na, int state)
 {
     return RossHeideckeDepreciation(ia, na, RossHeideckeCoefficient(state));
 }
+
+// ---------------------------------------------------------------- the stand-alone calculators
+
+// "FATOR DE CONSERVAÇÃO" by Ross-Heidecke: inputs 0 Ia, 1 Na; state as an index of
+// RossHeideckeStateTable (none: C = 0). Result Fa in per cent. Here a building at the end of its
+// life (Na = Ia) is refused too.
+Calc::Outcome RossHeideckeCalculation(double ia, double na, int state);
+
+// "FATOR DE CONSERVAÇÃO" by the straight line: inputs 0 ia, 1 n, 2 r. Result d in per cent.
+Calc::Outcome StraightLineCalculation(double ia, double n, double r);

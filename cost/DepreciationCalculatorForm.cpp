@@ -1,5 +1,6 @@
 #include "cost/DepreciationCalculatorForm.h"
 
+#include "common/ResultGroup.h"
 #include "common/UCalendario.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"
@@ -40,7 +41,7 @@ QString dotted(const QString& text, int dots, const QString& unit)
 
 DepreciationCalculatorForm::DepreciationCalculatorForm(const QString& formName, QSize outer, int panelHeight,
                                                        const char* subheadingName, const QString& subheading)
-    : Form(formName)
+    : Form(formName), group_(new ResultGroup(this))
 {
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
     setBorderIcons(BorderIcons::SystemMenu);
@@ -78,18 +79,18 @@ QLineEdit* DepreciationCalculatorForm::inputRow(QWidget* parent, const char* lab
     setColors(e, Colors::cream, Colors::black);
     e->setMaxLength(maxLength);
     installNumericKeyFilter(e);
-    return e;
+    return group_->addInput(e);
 }
 
 QLineEdit* DepreciationCalculatorForm::resultRow(QWidget* parent, const char* labelName, const QString& text, int dots,
-                                                 const QString& unit, const char* editName, int y)
+                                                 const QString& unit, const char* editName, int y, const char* mask)
 {
     label(parent, QString::fromLatin1(labelName), {10, y + 3}, dotted(text, dots, unit), captionFont());
     QLineEdit* e = edit(parent, QString::fromLatin1(editName), {editLeft_, y, EditWidth, EditHeight}, font());
     setColors(e, Colors::face, Colors::black);
     e->setReadOnly(true);
     setTabStop(e, false);
-    return e;
+    return group_->addResult(e, QString::fromLatin1(mask));
 }
 
 QPushButton* DepreciationCalculatorForm::calculateBar(const char* buttonName)

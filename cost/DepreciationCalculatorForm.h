@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLineEdit;
+class ResultGroup;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -33,15 +34,16 @@ protected:
                                const QString& subheading);
 
     // A caption (text, then dots, then unit) and its edit, in parent at row top y. An input is
-    // cream and takes the numeric key filter; a result has the face colour, is read-only and
-    // takes no tab stop.
+    // cream, takes the numeric key filter and joins the group, whose result its change empties;
+    // the result has the face colour, is read-only, takes no tab stop and is written with mask.
     QLineEdit* inputRow(QWidget* parent, const char* labelName, const QString& text, int dots, const QString& unit,
                         const char* editName, int y, int maxLength);
     QLineEdit* resultRow(QWidget* parent, const char* labelName, const QString& text, int dots, const QString& unit,
-                         const char* editName, int y);
+                         const char* editName, int y, const char* mask);
     // The navy bar at the foot of the panel and its "Calcular": built last, so it comes last in
     // tab order.
     QPushButton* calculateBar(const char* buttonName);
 
     int editLeft_ = 0; // where the edits of the rows start, in their parent
+    ResultGroup* group_;
 };

@@ -1,5 +1,6 @@
 #include "cost/UnitLReta.h"
 
+#include "common/ResultGroup.h"
 #include "cost/Depreciation.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
@@ -41,7 +42,7 @@ TFormLReta::TFormLReta()
     Ed10->setText(QStringLiteral("10"));
     setHint(Ed10, QStringLiteral("Digite o Residual"));
     Ed11 = resultRow(Panel1, "Label26", QStringLiteral("Depreciação (d)"), 51, QStringLiteral("(%):"), "Ed11",
-                     RowsTop + 3 * RowStep + 8);
+                     RowsTop + 3 * RowStep + 8, ResultMask::FourDecimals);
 
     label(Panel1, QStringLiteral("Label25"), {10, RowsTop + 4 * RowStep + 20},
           QStringLiteral("d = (ia . (100 - r ) / n)"), Font::arial(12).bold());
@@ -53,8 +54,6 @@ TFormLReta::TFormLReta()
     onClick(BtnCalcular2, this, &TFormLReta::BtnCalcular2Click);
     onClick(ToolButton2, this, &TFormLReta::BtnLimpar2Click);
     onClick(ToolButton4, this, &TFormLReta::BtnSair2Click);
-    for (QLineEdit* e : {Ed7, Ed9, Ed10})
-        onChange(e, this, &TFormLReta::Ed7Change);
 }
 
 void TFormLReta::BtnCalcular2Click()
@@ -62,25 +61,17 @@ void TFormLReta::BtnCalcular2Click()
     for (QLineEdit* e : {Ed7, Ed9, Ed10})
         if (e->text().trimmed().isEmpty())
             fail(e, Required);
+    // All three are read before any of them is checked.
     const double ia = StrToFloat(Ed7->text());
     const double n = StrToFloat(Ed9->text());
     const double r = StrToFloat(Ed10->text());
-    if (ia < 0)
-        fail(Ed7, QStringLiteral("O valor de ia é inválido: ia >= 0 !!!!"));
-    if (n <= 0)
-        fail(Ed9, QStringLiteral("O valor de n é inválido: n > 0 !!!!"));
-    if (n < ia)
-        fail(Ed9, QStringLiteral("O valor de n é inválido: n >= ia !!!!"));
-    if (r < 0 || r > 100)
-        fail(Ed10, QStringLiteral("O valor de r é inválido:  0 <= r <= 100 !!!!"));
-    Ed11->setText(FormatFloat(QStringLiteral("#,##0.0000;(#,##0.0000);#,##0.0000"), StraightLineDepreciation(ia, n, r)));
+    group_->show(StraightLineCalculation(ia, n, r));
 }
 
 void TFormLReta::BtnLimpar2Click()
 {
     // The focus stays where it was.
-    for (QLineEdit* e : {Ed7, Ed9, Ed10, Ed11})
-        e->clear();
+    group_->clearAll();
 }
 
 void TFormLReta::BtnSair2Click()
@@ -88,14 +79,9 @@ void TFormLReta::BtnSair2Click()
     close();
 }
 
-void TFormLReta::Ed7Change()
-{
-    Ed11->clear();
-}
-
 void TFormLReta::FormClose()
 {
-    Ed11->clear();
+    group_->clearResults();
 }
 
 void OpenFormLReta()

@@ -18,7 +18,6 @@ public:
     void BtnCalcular2Click();
     void BtnLimpar2Click();
     void BtnSair2Click();
-    void Ed7Change();
     void FormClose() override;
 };
 

@@ -1,5 +1,6 @@
 #include "cost/UnitRoss.h"
 
+#include "common/ResultGroup.h"
 #include "cost/Depreciation.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
@@ -52,19 +53,18 @@ TFormRoss::TFormRoss()
         states[i] = radio(GroupBox1, QStringLiteral("RB%1").arg(i + 1),
                           {14, StatesTop + i * StateStep, GroupBox1->width() - 24, 20},
                           QString::fromUtf8(RossHeideckeStateTable[i].caption), font());
+    // A click on a state, like a change of either age, empties the result.
+    for (QRadioButton* r : states)
+        group_->addInput(r);
     states.front()->setChecked(true);
 
     EDT4 = resultRow(GroupBox1, "Label48", QStringLiteral("Depreciação (Fa) em relação à benfeitoria nova"), 21,
-                     QStringLiteral("(%):"), "EDT4", StatesTop + StateCount * StateStep + 16);
+                     QStringLiteral("(%):"), "EDT4", StatesTop + StateCount * StateStep + 16, ResultMask::ThreeDecimals);
     BTN01 = calculateBar("BTN01");
 
     onClick(BTN01, this, &TFormRoss::BTN01Click);
     onClick(ToolButton2, this, &TFormRoss::BTN02Click);
     onClick(ToolButton4, this, &TFormRoss::BTN03Click);
-    onChange(EDT1, this, &TFormRoss::EDT1Change);
-    onChange(EDT2, this, &TFormRoss::EDT1Change);
-    for (QRadioButton* r : states)
-        onSelected(r, this, &TFormRoss::EDT1Change);
 }
 
 void TFormRoss::BTN01Click()
@@ -75,26 +75,16 @@ void TFormRoss::BTN01Click()
         fail(EDT2, Required);
     const double ia = StrToFloat(EDT1->text());
     const double na = StrToFloat(EDT2->text());
-    if (ia < 0)
-        fail(EDT1, QStringLiteral("Atenção !!!\rIa >= 0"));
-    if (na <= 0)
-        fail(EDT2, QStringLiteral("Atenção !!!\rNa > 0"));
-    // Here a building at the end of its life is refused too.
-    if (na <= ia)
-        fail(EDT2, QStringLiteral("Atenção !!!\rNa > Ia"));
     int state = -1;
     for (int i = 0; i < StateCount; ++i)
         if (states[i]->isChecked())
             state = i;
-    EDT4->setText(FormatFloat(QStringLiteral("#,###0.000;(#,###0.000);#,###0.000"),
-                              RossHeideckeStateDepreciation(ia, na, state)));
+    group_->show(RossHeideckeCalculation(ia, na, state));
 }
 
 void TFormRoss::BTN02Click()
 {
-    EDT1->clear();
-    EDT2->clear();
-    EDT4->clear();
+    group_->clearAll();
     states.front()->setChecked(true);
     EDT1->setFocus(Qt::OtherFocusReason);
 }
@@ -104,14 +94,9 @@ void TFormRoss::BTN03Click()
     close();
 }
 
-void TFormRoss::EDT1Change()
-{
-    EDT4->clear();
-}
-
 void TFormRoss::FormClose()
 {
-    EDT4->clear();
+    group_->clearResults();
 }
 
 void OpenFormRoss()

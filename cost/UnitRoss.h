@@ -24,7 +24,6 @@ public:
     void BTN01Click();
     void BTN02Click();
     void BTN03Click();
-    void EDT1Change();
     void FormClose() override;
 };
 

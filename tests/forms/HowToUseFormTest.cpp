@@ -32,7 +32,9 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
     // Guides are written as their forms are built: these are there, and each written one opens.
-    for (HowTo guide : {HowTo::Comparativo, HowTo::ComparativoR, HowTo::Foto, HowTo::Depreciacao, HowTo::Fideal})
+    for (HowTo guide : {HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Depreciacao,
+                        HowTo::FComercio, HowTo::Fideal, HowTo::Foto, HowTo::Locativo, HowTo::PontoComercial,
+                        HowTo::Venal})
         EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
     for (HowTo guide : written)
         EXPECT_NO_THROW(HowToUseForm{guide}) << howToUseMember(guide).formName.toStdString();
@@ -55,6 +57,11 @@ TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)
         {HowTo::Comparativo, {768, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS URBANOS", ".CMP"},
         {HowTo::ComparativoR, {750, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS RURAIS", ".CMR"},
         {HowTo::Foto, {766, 579}, "ANEXO FOTOGRÁFICO", ".FTG"},
+        {HowTo::Locativo, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VLC"},
+        {HowTo::Venal, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VVN"},
+        {HowTo::CParticulares, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".CPT"},
+        {HowTo::FComercio, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".FCM"},
+        {HowTo::PontoComercial, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".PTC"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.firstLine);

@@ -1,0 +1,33 @@
+// "Funções de Apoio" of the cost forms: two calculators an appraiser needs beside the cost
+// method, the factor of the advantage of the finished thing (Vcf) and the commercialisation
+// factor (Fc). Nothing is handed to the form that opened it.
+#pragma once
+#include "platform/Form.h"
+
+class QAction;
+class QToolBar;
+class QToolButton;
+class FactorCalculator;
+
+class TFormRotinaBenf : public platform::Form {
+    Q_OBJECT
+public:
+    TFormRotinaBenf();
+
+    QAction* MduloSuporte1;
+    QAction* Bibliografia1;
+    QToolBar* ToolBar1;
+    QToolButton* TbCalculadora;
+    FactorCalculator* Vantage;           // Ed1, Ed2, Ed3 -> Ed4
+    FactorCalculator* Commercialisation; // Ed5, Ed6 -> Ed7
+
+    void FormActivate() override;
+    void TbCalculadoraClick();
+    void MduloSuporte1Click();
+    void Bibliografia1Click();
+};
+
+extern TFormRotinaBenf* FormRotinaBenf;
+
+// Creates the calculators, shows them modally and frees them.
+void OpenFormRotinaBenf();

@@ -1,0 +1,290 @@
+// The handlers of an income form: key rules and connections, the calculation, the changes that
+// empty a result or set "Gravar", the cases of the special businesses, showing, activation and
+// closing, and the tool bar.
+#include "income/IncomeForm.h"
+
+#include "common/HowToUseForm.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "common/UFuncao.h"
+#include "common/UImPFoto.h"
+#include "common/SupportMenuActions.h"
+#include "platform/Animation.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/KeyFilters.h"
+#include "platform/Numbers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+const QString ChooseMessage = QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções");
+const QString RequiredMessage = QStringLiteral("Campo de preenchimento obrigatório");
+
+// Connects a signal without arguments of sender to body, run through guard.
+template <class Sender, class Signal>
+void onSignal(Sender* sender, Signal signal, QObject* context, std::function<void()> body)
+{
+    QObject::connect(sender, signal, context, [body] { guard(body); });
+}
+
+void clearCombo(QComboBox* combo)
+{
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(QString());
+}
+
+} // namespace
+
+// ===== KEY RULES AND CONNECTIONS
+
+void IncomeForm::connectHandlers()
+{
+    const std::vector<QLineEdit*> identification{Ed1, MaskEdit1, Ed2, Ed3, Ed4, Ed5, Ed6, Ed7};
+    for (QLineEdit* e : identification) {
+        installEnterKeyAdvance(e);
+        onChange(e, this, &IncomeForm::Ed1Change);
+    }
+    installEnterKeyAdvance(CBox2);
+    onChange(CBox2, this, &IncomeForm::Ed1Change);
+    if (d_.stateListOnly)
+        installListOnlyCombo(CBox1);
+    onChange(CBox1, this, &IncomeForm::StateChange);
+
+    for (int k = 0; k < static_cast<int>(Calculations.size()); ++k) {
+        IncomeCalculationControls& c = Calculations[k];
+        for (QLineEdit* e : c.inputs) {
+            installNumericKeyFilter(e);
+            onSignal(e, &QLineEdit::textChanged, this, [this, k] { InputChange(k); });
+        }
+        if (d_.resultMovesOnEnter)
+            installNumericKeyFilter(c.result);
+        onSignal(c.notes, &QTextEdit::textChanged, this, [this] { NotesChange(); });
+        onSignal(c.calculate, &QPushButton::clicked, this, [this, k] { BtnCalcularClick(k); });
+        if (c.print)
+            onClick(c.print, this, &IncomeForm::TbImprimirClick);
+    }
+    if (CBox4) {
+        installListOnlyCombo(CBox4);
+        // A choice from the list runs the case change even when it is the case already shown.
+        onChange(CBox4, this, &IncomeForm::CBox4Change);
+        onSelect(CBox4, this, &IncomeForm::CBox4Change);
+    }
+
+    onClick(TbNovo, this, &IncomeForm::TbNovoClick);
+    onClick(TbSair, this, &IncomeForm::TbSairClick);
+    onClick(TbAbrir, this, &IncomeForm::TbAbrirClick);
+    onSignal(TbSalvar, &QToolButton::clicked, this, [this] { TbSalvarClick(); });
+    onClick(TbImprimir, this, &IncomeForm::TbImprimirClick);
+    onClick(TbCalculadora, this, &IncomeForm::TbCalculadoraClick);
+    onClick(TbCalendario, this, &IncomeForm::TbCalendarioClick);
+    onClick(TbUtilizar, this, &IncomeForm::TbUtilizarClick);
+    onTriggered(AnexoFotogrfico1, this, &IncomeForm::AnexoFotogrfico1Click);
+    onTriggered(MduloSuporte1, this, &IncomeForm::MduloSuporte1Click);
+}
+
+// ===== THE CALCULATION
+
+void IncomeForm::BtnCalcularClick(int calculation)
+{
+    const IncomeCalculation& calc = d_.calculations[calculation];
+    const IncomeCalculationControls& c = Calculations[calculation];
+    if (CBox2->currentText().isEmpty())
+        fail(CBox2, ChooseMessage);
+    if (CBox1->currentText().isEmpty())
+        fail(CBox1, ChooseMessage);
+    for (QLineEdit* e : c.inputs)
+        if (e->text().isEmpty())
+            fail(e, RequiredMessage);
+    std::vector<double> values;
+    for (size_t i = 0; i < c.inputs.size(); ++i) {
+        const QString text = c.inputs[i]->text();
+        values.push_back(calc.inputs[i].wholeNumber ? StrToInt(text) : StrToFloat(text));
+    }
+    const income::Outcome outcome = income::Evaluate(calc.formula, values);
+    if (outcome.refused())
+        fail(c.inputs[outcome.refusedInput], outcome.message);
+    writeResult(c, outcome.value, calc.messageName);
+    if (d_.calculationSetsModified)
+        setModified();
+}
+
+void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, const char* messageName)
+{
+    const income::ResultDisplay shown = income::IncomeResultDisplay(value, QString::fromUtf8(messageName));
+    c.result->setText(shown.generalText);
+    if (!shown.accepted())
+        fail(nullptr, shown.error);
+    c.words->setPlainText(shown.words);
+    c.result->setText(shown.formattedText);
+}
+
+// ===== CHANGES
+
+bool IncomeForm::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void IncomeForm::setModified()
+{
+    TbSalvar->setEnabled(true);
+}
+
+void IncomeForm::InputChange(int calculation)
+{
+    Calculations[calculation].result->clear();
+    Calculations[calculation].words->clear();
+    if (d_.inputsSetModified)
+        setModified();
+}
+
+void IncomeForm::Ed1Change()
+{
+    setModified();
+}
+
+void IncomeForm::NotesChange()
+{
+    if (d_.notesSetModified)
+        setModified();
+}
+
+void IncomeForm::StateChange()
+{
+    if (d_.stateSetsModified)
+        setModified();
+}
+
+void IncomeForm::CBox4Change()
+{
+    const int chosen = CBox4->currentIndex();
+    if (chosen >= 0 && chosen < static_cast<int>(Calculations.size())) {
+        // The identification the user typed stays: only the case panels are emptied.
+        for (int k = 0; k < static_cast<int>(Calculations.size()); ++k)
+            clearCalculation(k);
+        showCase(chosen);
+        Calculations[chosen].inputs.front()->setFocus(Qt::OtherFocusReason);
+    }
+    setModified();
+}
+
+void IncomeForm::showCase(int index)
+{
+    case_ = index;
+    for (int k = 0; k < static_cast<int>(Calculations.size()); ++k)
+        Calculations[k].panel->setVisible(k == index);
+    Calculations[index].panel->move(Calculations.front().panel->pos());
+    updateScrollRange();
+}
+
+void IncomeForm::clearCalculation(int calculation)
+{
+    IncomeCalculationControls& c = Calculations[calculation];
+    for (QLineEdit* e : c.inputs)
+        e->clear();
+    c.result->clear();
+    c.words->clear();
+    c.notes->clear();
+}
+
+// ===== SHOWING, ACTIVATION, CLOSING
+
+void IncomeForm::FormShow()
+{
+    if (CBox4) {
+        const QSignalBlocker quiet(CBox4);
+        CBox4->setCurrentIndex(0);
+    }
+}
+
+void IncomeForm::FormActivate()
+{
+    if (firstActivation_) {
+        firstActivation_ = false;
+        slideIn(Header, SlideDirection::BottomToTop, 1000);
+    }
+    Ed1->setFocus(Qt::OtherFocusReason);
+}
+
+void IncomeForm::FormClose()
+{
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    Limpar();
+}
+
+void IncomeForm::Limpar()
+{
+    for (QLineEdit* e : {Ed1, Ed2, Ed3, Ed4, Ed5, Ed6, Ed7})
+        e->clear();
+    if (!d_.clearingKeepsDateTypeState) {
+        MaskEdit1->clear();
+        clearCombo(CBox1);
+        clearCombo(CBox2);
+    }
+    for (int k = 0; k < static_cast<int>(Calculations.size()); ++k)
+        clearCalculation(k);
+    if (CBox4) {
+        const QSignalBlocker quiet(CBox4);
+        CBox4->setCurrentIndex(0);
+        showCase(0);
+    }
+    Ed1->setFocus(Qt::OtherFocusReason);
+}
+
+// ===== TOOL BAR AND MENU
+
+void IncomeForm::TbNovoClick()
+{
+    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
+        return;
+    Limpar();
+    fileName_.clear();
+    TbSalvar->setEnabled(false);
+}
+
+void IncomeForm::TbImprimirClick()
+{
+    TFormImpFoto dialog(report());
+    dialog.showModal();
+}
+
+void IncomeForm::TbSairClick()
+{
+    close();
+}
+
+void IncomeForm::TbCalculadoraClick()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void IncomeForm::TbCalendarioClick()
+{
+    createShowFree<TFormCalendario>();
+}
+
+void IncomeForm::TbUtilizarClick()
+{
+    HowToUseForm::open(d_.guide);
+}
+
+void IncomeForm::AnexoFotogrfico1Click()
+{
+    createShowFree<TFormFoto>();
+}
+
+void IncomeForm::MduloSuporte1Click()
+{
+    SupportMenuActions::ShowSupportModuleMenu();
+}
