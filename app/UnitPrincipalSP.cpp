@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UArea.h"
+#include "tools/UDesenho.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -42,14 +44,14 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
-        {QStringLiteral("BbtnArea"), {}},        // TFormArea
+        {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
         {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
-        {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
+        {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
         {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
         {QStringLiteral("BitBtn1"), {}},         // TFormFideal
