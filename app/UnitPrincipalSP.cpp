@@ -6,6 +6,9 @@
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UDesenho.h"
+#include "tools/UPiscina.h"
+#include "tools/UTrigonometria.h"
+#include "tools/UVolume.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -59,10 +62,10 @@ FormOpeners openers()
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
-        {QStringLiteral("BBtnPisc"), {}},        // TFormPiscina
+        {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
-        {QStringLiteral("BbtnTrigo"), {}},       // TFormTrigonometria
-        {QStringLiteral("BbtnVolume"), {}},      // TFormVolume
+        {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
+        {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
     };
 }
 

@@ -73,6 +73,8 @@ FigurePage::FigurePage(PageControl* pages, const FigureTable::Figure& figure, co
     onClick(calculate_, this, &FigurePage::Calcular);
     onClick(clear_, this, &FigurePage::Limpar);
 
+    if (layout.focusFirstInputOnShow)
+        onShown_ = [this] { inputs_.front()->setFocus(Qt::OtherFocusReason); };
     pages->onShow(page_, [this] { Show(); });
     pages->onLeave(page_, [this] { Limpar(); });
 }

@@ -32,6 +32,7 @@ struct FigureLayout {
     int top;           // the y of the first row's label
     int rowHeight;     // from one row's label to the next
     int buttonWidth;
+    bool focusFirstInputOnShow = false; // the first input takes the focus whenever the page shows
 };
 
 class FigurePage : public QObject {
