@@ -17,6 +17,18 @@ QString requiredMessage() { return attention("Campo de Preenchimento Obrigatóri
 
 QString attention(const char* rule) { return QStringLiteral("Atenção !!!! \r") + QString::fromUtf8(rule); }
 
+void setPictures(std::vector<Figure>& table, const char* prefix, std::initializer_list<const char*> names,
+                 int firstImage)
+{
+    std::size_t i = 0;
+    for (const char* name : names) {
+        Figure& f = table.at(i);
+        f.image = QStringLiteral("Image%1").arg(firstImage + static_cast<int>(i));
+        f.picture = QStringLiteral(":/pictures/%1-%2.jpg").arg(QString::fromLatin1(prefix), QString::fromLatin1(name));
+        ++i;
+    }
+}
+
 const Figure* byCaption(const std::vector<Figure>& table, const QString& caption)
 {
     for (const Figure& f : table)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace FigureTable {
@@ -72,6 +73,11 @@ Calc::Outcome calculate(const Figure& figure, const QStringList& texts);
 QString requiredMessage();
 // "Atenção !!!! \r" and rule: the messages of the checks.
 QString attention(const char* rule);
+
+// Gives the figures, in order, the pictures ":/pictures/<prefix>-<name>.jpg" and the picture
+// controls "Image<firstImage>", "Image<firstImage + 1>", ...
+void setPictures(std::vector<Figure>& table, const char* prefix, std::initializer_list<const char*> names,
+                 int firstImage = 1);
 
 // The figure of a table with the caption; nullptr when none has it.
 const Figure* byCaption(const std::vector<Figure>& table, const QString& caption);

@@ -248,15 +248,12 @@ std::vector<Figure> buildFigures()
                        check(firstBelowSecond, 0, "Diâmetro D >= Diâmetro d")));
 
     // Pictures: Image21 to Image40 on the first twenty tabs, Image1 on the ellipse's.
-    static const char* const pictures[] = {
-        "circulo",  "semicirculo", "coroa",     "setor",     "segmento",   "triangulo",  "triangulo-retangulo",
-        "quadrado", "retangulo",   "paralelogramo", "trapezio", "losango", "pentagono", "hexagono",
-        "heptagono", "octogono",   "eneagono",  "decagono",  "undecagono", "dodecagono", "elipse",
-    };
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        f[i].image = i + 1 < f.size() ? QStringLiteral("Image%1").arg(21 + i) : QStringLiteral("Image1");
-        f[i].picture = QStringLiteral(":/pictures/area-%1.jpg").arg(QString::fromLatin1(pictures[i]));
-    }
+    setPictures(f, "area",
+                {"circulo", "semicirculo", "coroa", "setor", "segmento", "triangulo", "triangulo-retangulo",
+                 "quadrado", "retangulo", "paralelogramo", "trapezio", "losango", "pentagono", "hexagono",
+                 "heptagono", "octogono", "eneagono", "decagono", "undecagono", "dodecagono", "elipse"},
+                21);
+    f.back().image = QStringLiteral("Image1");
     return f;
 }
 

@@ -230,16 +230,12 @@ std::vector<Figure> buildShapes()
                       withQuantities({output("EdIrr6", "Diagonal D:")}, "EdIrr7", "EdIRR8", "EdIRR9", "EdIRR10"),
                       irregular04, KeepInputs, bayChecks()));
 
-    static const char* const pictures[] = {
-        "circular",  "eliptico",  "falso-eliptico", "hexagonal",    "octogonal",    "pentagonal",
-        "quadrado",  "quarto-circulo", "retangular", "trapezoidal", "em-l",         "irregular-01",
-        "irregular-02", "irregular-03", "irregular-04",
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    setPictures(s, "pool",
+                {"circular", "eliptico", "falso-eliptico", "hexagonal", "octogonal", "pentagonal", "quadrado",
+                 "quarto-circulo", "retangular", "trapezoidal", "em-l", "irregular-01", "irregular-02", "irregular-03",
+                 "irregular-04"});
+    for (std::size_t i = 0; i < s.size(); ++i)
         s[i].page = QStringLiteral("TabSheet%1").arg(i + 1);
-        s[i].image = QStringLiteral("Image%1").arg(i + 1);
-        s[i].picture = QStringLiteral(":/pictures/pool-%1.jpg").arg(QString::fromLatin1(pictures[i]));
-    }
     return s;
 }
 

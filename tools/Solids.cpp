@@ -147,14 +147,9 @@ std::vector<Figure> buildSolids()
                       {input("EdPiT1", "A"), input("EdPiT2", "B"), input("EdPiT3", "C")}, roofPrism, EmptyInputs));
     s.push_back(solid(13, "Toróide", "To", {input("EdTo1", "D"), input("EdTo2", "d")}, torus, EmptyInputs, {dAboveD}));
 
-    static const char* const pictures[] = {
-        "calota", "cilindro", "cone", "tronco-cone", "cubo", "cunha",
-        "esfera", "paralelepipedo", "piramide", "piramide-triangular", "toroide",
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i].image = QStringLiteral("Image%1").arg(i + 1);
-        s[i].picture = QStringLiteral(":/pictures/solid-%1.jpg").arg(QString::fromLatin1(pictures[i]));
-    }
+    setPictures(s, "solid",
+                {"calota", "cilindro", "cone", "tronco-cone", "cubo", "cunha", "esfera", "paralelepipedo", "piramide",
+                 "piramide-triangular", "toroide"});
     return s;
 }
 
