@@ -10,6 +10,7 @@
 #include "tools/FigureTable.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 #include <vector>

@@ -91,9 +91,9 @@ TFormTrigonometria::Group TFormTrigonometria::buildGroup(const GroupSpec& spec, 
     label(g.box, QStringLiteral("Label") + QString::fromLatin1(spec.result), {right, 86},
           QString::fromUtf8(spec.resultLabel), bold());
     g.result = ToolControls::result(g.box, spec.result, {right, 104, editWidth, 24}, bold());
-    g.calculate = ToolControls::command(g.box, spec.calculate, {right, 200, 90, 30}, ToolControls::Command::Calcular,
+    g.calculate = ToolControls::command(g.box, spec.calculate, {right, 160, 70, 30}, ToolControls::Command::Calcular,
                                         nullptr, bold());
-    g.clear = ToolControls::command(g.box, spec.clear, {right + 100, 200, 90, 30}, ToolControls::Command::Limpar,
+    g.clear = ToolControls::command(g.box, spec.clear, {right + 80, 160, 70, 30}, ToolControls::Command::Limpar,
                                     nullptr, bold());
     g.results = new ResultGroup(this);
     g.results->addInput(g.input);
