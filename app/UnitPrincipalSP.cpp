@@ -8,6 +8,11 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UArea.h"
+#include "tools/UDesenho.h"
+#include "tools/UPiscina.h"
+#include "tools/UTrigonometria.h"
+#include "tools/UVolume.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -53,14 +58,14 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
-        {QStringLiteral("BbtnArea"), {}},        // TFormArea
+        {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
         {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
-        {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
+        {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
         {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
         {QStringLiteral("BitBtn1"), {}},         // TFormFideal
@@ -68,10 +73,10 @@ FormOpeners openers()
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
-        {QStringLiteral("BBtnPisc"), {}},        // TFormPiscina
+        {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
-        {QStringLiteral("BbtnTrigo"), {}},       // TFormTrigonometria
-        {QStringLiteral("BbtnVolume"), {}},      // TFormVolume
+        {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
+        {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
         {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
         {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},

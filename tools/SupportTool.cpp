@@ -80,6 +80,8 @@ const std::vector<ToolFrame>& toolFrames()
          {novo("BtnLimpar"), sair("ToolButton2"), calculadora("ToolButton4"), calendario("ToolButton6"),
           comoUtilizar("ToolButton8")},
          HowTo::Estatistica, S::KeysAndWheel, WindowLine, ToolActivation::OncePerOpening},
+        {"FormArea", Caption, "Panel1", "Áreas - Figuras Planas", {800, 560}, false, false, "TB1",
+         threeButtonsLongHints(), HowTo::Area, S::None, 0, ToolActivation::OncePerOpening, Colors::white},
         {"FormDesenho", "Quintor 6.0 - Avaliação de Imóveis - Desenho Técnico", nullptr, nullptr, {754, 557}, false,
          false, "ToolBar1", threeButtons(), HowTo::Desenho, S::None, 0, ToolActivation::OncePerOpening},
         {"FormCaixa", Caption, "Panel2", "Livro Caixa", {798, 513}, true, false, "ToolBar1",
@@ -180,7 +182,7 @@ SupportTool::SupportTool(const ToolFrame& frame) : Form(QString::fromLatin1(fram
         titlePanel_ = panel(client(), QString::fromLatin1(frame.titlePanel), {0, ToolBarHeight, width, TitleHeight},
                             Colors::navy, Bevel::Raised);
         Label* title = label(titlePanel_, titlePanel_->objectName() + QStringLiteral("Title"), {0, 0},
-                             QString::fromUtf8(frame.title), Font::arial(24).bold(), Colors::silver);
+                             QString::fromUtf8(frame.title), Font::arial(24).bold(), frame.titleColour);
         title->move((width - title->width()) / 2, (TitleHeight - title->height()) / 2);
     }
 }

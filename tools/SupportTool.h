@@ -12,8 +12,10 @@
 // start disabled; the enabled state of "Gravar" is the tool's modified flag.
 #pragma once
 #include "common/HowToUseForm.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <QColor>
 #include <QSize>
 
 #include <vector>
@@ -56,6 +58,7 @@ struct ToolFrame {
     ToolScroll scroll;
     int scrollStep;          // pixels per scroll line, where the form scrolls
     ToolActivation activation;
+    QColor titleColour = platform::Colors::silver; // the title's text
 };
 
 // The frame row of a tool by its form name; a name without a row is a fault of the program.

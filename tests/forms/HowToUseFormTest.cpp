@@ -34,6 +34,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     // Guides are written as their forms are built: these are there, and each written one opens.
     // One guide a line, so forms built side by side add theirs apart.
     for (HowTo guide : {
+             HowTo::Area,
              HowTo::BApartamento,
              HowTo::BApartamentoV,
              HowTo::Benf,
@@ -46,6 +47,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::Custo2,
              HowTo::Custol,
              HowTo::Depreciacao,
+             HowTo::Desenho,
              HowTo::FComercio,
              HowTo::Fideal,
              HowTo::Foto,
@@ -59,7 +61,9 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::Lote,
              HowTo::LoteV,
              HowTo::PontoComercial,
+             HowTo::Trigo,
              HowTo::Venal,
+             HowTo::Volume,
          })
         EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
     for (HowTo guide : written)
