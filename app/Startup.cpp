@@ -24,6 +24,8 @@
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
 #include "platform/Icons.h"
+#include "tools/UImpCaixa.h"
+#include "tools/UImpHoras.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -85,12 +87,14 @@ void CreateStartupForms()
     create(FormComRes2);      // 4
     create(FormComRes3);      // 5
     create(FormComRes4);      // 6
+    create(FormImpRelHoras);  // 8
     create(FormPrincipalCP);  // 9
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11
     create(FormPrincipalSP);  // 12
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
+    create(FormImpCaixa);     // 17
     create(FormPrincipalBFR); // 18
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20

@@ -24,6 +24,12 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
          true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178},
         {QStringLiteral("FormImpFoto"), {684, 272}, QStringLiteral("Página 01"), true, true, true, Colors::silver,
          true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183},
+        // The start-up dialogs of the cash book and the hours timesheet.
+        {QStringLiteral("FormImpCaixa"), {618, 254}, QStringLiteral("Relatório"), true, false, false, Colors::silver,
+         true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 148, 178},
+        {QStringLiteral("FormImpRelHoras"), {617, 257}, QStringLiteral("Relatório"), true, false, false,
+         Colors::silver, true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 150,
+         181},
     };
     return members[static_cast<int>(kind)];
 }
@@ -131,9 +137,8 @@ void SheetPrintDialog::BtnSairClick()
 
 void SheetPrintDialog::FormClose()
 {
-    if (member_.kept)
-        return;
-    CheckBox1->setChecked(true);
+    if (!member_.kept)
+        CheckBox1->setChecked(true);
     SpinEdit1->setValue(1);
 }
 
