@@ -4,6 +4,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UCaixa.h"
+#include "tools/UEstatistica.h"
+#include "tools/UHoras.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -45,13 +48,13 @@ FormOpeners openers()
         {QStringLiteral("BbtnArea"), {}},        // TFormArea
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
-        {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
+        {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
         {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
         {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
-        {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
-        {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
+        {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
+        {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
         {QStringLiteral("BitBtn1"), {}},         // TFormFideal
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
