@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalBF.h"
 
+#include "cost/UCusto2.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -36,7 +37,7 @@ FormOpeners openers()
     return {
         {QStringLiteral("BBtnCusto"), {}}, // TFormCusto1, evolutive: total value
         {QStringLiteral("BBtnIBenf"), {}}, // TFormICusto, evolutive: land value
-        {QStringLiteral("BBtnBenf"), {}},  // TFormCusto2, cost of improvements
+        {QStringLiteral("BBtnBenf"), OpenFormCusto2}, // TFormCusto2, cost of improvements
         {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
     };
 }

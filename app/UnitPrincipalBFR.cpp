@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalBFR.h"
 
+#include "cost/UCusto1R.h"
 #include "platform/Controls.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnBenfR"), {}},   // TFormCusto1R, rural cost of improvements
+        {QStringLiteral("BBtnBenfR"), OpenFormCusto1R}, // TFormCusto1R, rural cost of improvements
         {QStringLiteral("BBtnCusto1R"), {}}, // TFormBenfR, rural cost of buildings
         // TFormCusto1 into FormCusto1, then SetUpRuralTotalValueForm(*FormCusto1) before showing it.
         {QStringLiteral("BBtnCustoR"), {}},

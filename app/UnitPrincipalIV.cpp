@@ -1,5 +1,7 @@
 #include "app/UnitPrincipalIV.h"
 
+#include "involutive/UInvCom.h"
+#include "involutive/UInvSim.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -29,8 +31,8 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnInvCom"), {}}, // TFormInvolutivoCompleto
-        {QStringLiteral("BBtnInvSim"), {}}, // TFormInvolutivoSimplificado
+        {QStringLiteral("BBtnInvCom"), [] { createShowFree(FormInvolutivoCompleto); }},
+        {QStringLiteral("BBtnInvSim"), [] { createShowFree(FormInvolutivoSimplificado); }},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "common/IdentificationField.h"
 
 #include "platform/Controls.h"
+#include "platform/KeyFilters.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,8 +50,9 @@ QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font,
         const bool editable = f.kind == IdentificationField::Kind::EditCombo;
         QComboBox* cb = combo(parent, f.name, f.rect, f.items, editable ? ComboKind::Editable : ComboKind::ListOnly,
                               font);
+        // The limit holds for typing only: a list item longer than it is shown whole.
         if (editable && f.maxLength > 0)
-            cb->lineEdit()->setMaxLength(f.maxLength);
+            installTypingLimit(cb, f.maxLength);
         cb->setCurrentIndex(cb->findText(f.initialText));
         control = cb;
         break;

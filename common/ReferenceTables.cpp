@@ -145,6 +145,40 @@ Grid equivalentAreaGrid()
                                      "Depósito (Outros Níveis)", "Pé Direito Duplo", "Área Descoberta", "Garagem"}))};
 }
 
+Grid publicServicesGrid()
+{
+    return {"StgPub", {11, 6, 371, 280}, 3, 11, 2, 1, 120, 23, 13, false, false,
+            join({{0, 1, 7, "Serviços"}, {1, 1, 6, "Percentual"}, {2, 1, 10, "Fator"}},
+                 columnLabels(0, 2, {"Água", "Esgoto", "Luz Pública", "Luz Domiciliar", "Guias - Sarjetas",
+                                     "Pavimentação", "Telefone", "Canalização Gás", "Arborização"}))};
+}
+
+Grid topographyGrid()
+{
+    return {"StgTop", {11, 12, 371, 305}, 3, 12, 2, 1, 120, 23, 13, false, false,
+            {{0, 2, 0, "a) Declive"},
+             {1, 2, 10, "Até 5%"},
+             {1, 3, 1, "Entre 5% até 10%"},
+             {1, 4, 3, "Acima de 10%"},
+             {0, 5, 0, "b) Aclive"},
+             {1, 5, 10, "Suave"},
+             {1, 6, 7, "Acentuado"},
+             {0, 7, 0, "c) Abaixo do Nível"},
+             {1, 7, 7, "até 1,00 m"},
+             {1, 8, 0, "de 1,00 m a 2,50 m"},
+             {1, 9, 0, "de 2,50 m a 4,00 m"},
+             {0, 10, 0, "d) Acima do Nível"},
+             {1, 10, 7, "até 2,00 m"},
+             {1, 11, 1, "de 2,00 m a 4,00 m"}}};
+}
+
+Grid surfaceGrid()
+{
+    return {"StgSolo", {11, 14, 371, 156}, 2, 6, 3, 1, 181, 23, 13, false, false,
+            join({{0, 2, 13, "Tipo de Solo"}, {1, 2, 18, "Fator"}},
+                 columnLabels(0, 3, {"Brejosa (Úmida)", "Alagadiça", "Permanentemente Alagada"}))};
+}
+
 Grid urbanUsefulLifeGrid()
 {
     return {"StgUtil", {10, 14, 374, 397}, 3, 17, 3, 1, 121, 21, 12, true, false,

@@ -78,6 +78,12 @@ Grid valuesPerM2Grid();
 Grid easementGrid();
 // "Área Equivalente" (StgAe): the kinds of area and their weights.
 Grid equivalentAreaGrid();
+// "Melhoramentos Públicos" (StgPub): service, percentage and factor, in a panel 393 pixels wide.
+Grid publicServicesGrid();
+// "Fator de Topografia" (StgTop): the four groups of situations, under two title rows.
+Grid topographyGrid();
+// "Fator de Superfície" (StgSolo): the kinds of soil, under two title rows.
+Grid surfaceGrid();
 // "Previsão de Vida Útil" of urban buildings (StgUtil): type, useful life and residual.
 Grid urbanUsefulLifeGrid();
 // "Previsão de Vida Útil" of rural buildings: the black column of types (StgUtil1) and beside

@@ -63,13 +63,14 @@ const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
         {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),
          QStringLiteral("Digite o Nome")},
         {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint},
-        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint},
+        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint,
+         true},
     };
     return members[static_cast<int>(kind)];
 }
 
 ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::Report report)
-    : PrintDialogFrame(member.formName, std::move(report))
+    : PrintDialogFrame(member.formName, std::move(report)), backResetsOnly_(member.backResetsOnly)
 {
     setCaption(member.caption);
     setBorderIcons(member.borderIcons);
@@ -246,7 +247,8 @@ void ReportPrintDialog::Reset()
 void ReportPrintDialog::BtnSairClick()
 {
     Reset();
-    close();
+    if (!backResetsOnly_)
+        close();
 }
 
 void ReportPrintDialog::FormClose()

@@ -44,6 +44,8 @@ struct ReportPrintMember {
     QList<ReportPageBox> pageBoxes;
     QString copiesPanelName;       // the panel holding the copies: "Panel3" or "Panel5"
     QString nameHint;              // hint of the name edit
+    // "Voltar" only resets the dialog (the window's close box closes it).
+    bool backResetsOnly = false;
 };
 
 enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc };
@@ -113,4 +115,5 @@ private:
     QList<int> pageOfBox_;
     // The page of the box ticked last: what "Visualizar" shows.
     int lastChosenPage_ = -1;
+    bool backResetsOnly_;
 };

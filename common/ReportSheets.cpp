@@ -220,6 +220,11 @@ double paintAll(QPainter* p, const QRectF& body, const SheetContents& sections)
 
 } // namespace
 
+double sectionsHeight(double width, const SheetContents& sections)
+{
+    return paintAll(nullptr, QRectF(0, 0, width, 1e6), sections);
+}
+
 void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections)
 {
     painter.save();

@@ -78,6 +78,9 @@ using SheetContents = QList<Section>;
 // Paints sections one under the other from the top of body; a sheet that runs long is drawn
 // smaller to fit its body rather than cut.
 void paintSections(QPainter& painter, const QRectF& body, const SheetContents& sections);
+// The height sections take when painted, unscaled, across width: for a sheet that places other
+// pictures among them.
+double sectionsHeight(double width, const SheetContents& sections);
 
 // A field of the header block: "Identificação:" and its text; width is its share of the row.
 struct HeaderCell {

@@ -39,6 +39,8 @@ TFormCalendario::TFormCalendario() : Form(QStringLiteral("FormCalendario"))
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setGridVisible(false);
+    // Today only: typing a date opens no editor.
+    Calendar1->setDateEditEnabled(false);
     // Every day in black, weekends too.
     QTextCharFormat plain;
     plain.setForeground(Colors::black);

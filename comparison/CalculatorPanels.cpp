@@ -184,24 +184,27 @@ void CalculatorPanel::addButtonBar(const CalculatorButtons& names, const QColor&
     bar_ = panel(this, objectName() + QStringLiteral("Bar"), {4, 0, width() - 8, BarHeight}, colour, Bevel::Raised);
     QFont f = font();
     f.setBold(true);
-    const struct {
+    struct Spec {
         const char* name;
         const char* caption;
         const char* hint;
-    } buttons[] = {
-        {names.calculate, "Calcular", "Clique aqui para calcular"},
-        {names.clear, "Limpar", "Clique aqui para limpar"},
-        {names.exit, "Sair", "Clique aqui para sair"},
     };
-    for (const auto& b : buttons) {
+    const Spec calculate{names.calculate, "Calcular", "Clique aqui para calcular"};
+    const Spec clear{names.clear, "Limpar", "Clique aqui para limpar"};
+    const Spec exit{names.exit, "Sair", "Clique aqui para sair"};
+    const auto add = [&](const Spec& b) {
         QPushButton* pb = button(bar_, QString::fromLatin1(b.name), {0, 6, 80, 25}, utf8(b.caption), f);
         setColors(pb, QColor(), Colors::black);
         setHint(pb, utf8(b.hint));
         buttons_.push_back(pb);
-    }
-    onClick(buttons_[0], this, &CalculatorPanel::Calcular);
-    onClick(buttons_[1], this, &CalculatorPanel::Limpar);
-    QObject::connect(buttons_[2], &QPushButton::clicked, this, [this] { window()->close(); });
+        return pb;
+    };
+    onClick(add(calculate), this, &CalculatorPanel::Calcular);
+    QPushButton* clearButton = names.exitBeforeClear ? nullptr : add(clear);
+    QObject::connect(add(exit), &QPushButton::clicked, this, [this] { window()->close(); });
+    if (!clearButton)
+        clearButton = add(clear);
+    onClick(clearButton, this, &CalculatorPanel::Limpar);
     resize(width(), naturalHeight());
 }
 

@@ -27,6 +27,8 @@ struct CalculatorButtons {
     const char* calculate;
     const char* clear;
     const char* exit;
+    // "Sair" before "Limpar", on the bar and in the tab order.
+    bool exitBeforeClear = false;
 };
 
 // A caption that ends in a run of dots and a unit, "Área da amostra (Sp)" ... "(ha):"; the dots

@@ -6,6 +6,7 @@
 #include "comparison/GradeLimits.h"
 #include "comparison/SampleTable.h"
 #include "common/IdentificationField.h"
+#include "common/MainMenu.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,14 +57,6 @@ inline QStringList FreshReportFields()
     fields[0] = QStringLiteral("80");
     return fields;
 }
-
-// A main-menu entry: an item that opens a form, or a menu of such items.
-struct MenuEntry {
-    QString name;
-    QString caption;
-    std::function<void()> open;        // nothing yet when empty
-    std::vector<MenuEntry> items;      // a menu when not empty
-};
 
 // The forms the tool bar opens besides the calculator.
 struct ToolbarOpeners {

@@ -12,8 +12,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -91,21 +89,7 @@ void ComparisonInputForm::setModified()
 
 void ComparisonInputForm::buildMenu()
 {
-    QMenuBar* bar = mainMenu();
-    for (const MenuEntry& entry : d_.menu) {
-        const auto connectItem = [this](QAction* action, const MenuEntry& e) {
-            MenuItems.push_back(action);
-            if (e.open)
-                QObject::connect(action, &QAction::triggered, this, [open = e.open] { guard(open); });
-        };
-        if (entry.items.empty()) {
-            connectItem(menuItem(bar, entry.name, entry.caption), entry);
-            continue;
-        }
-        QMenu* m = menu(bar, entry.name, entry.caption);
-        for (const MenuEntry& item : entry.items)
-            connectItem(menuItem(m, item.name, item.caption), item);
-    }
+    MenuItems = buildMainMenu(*this, d_.menu);
 }
 
 void ComparisonInputForm::buildLayout()

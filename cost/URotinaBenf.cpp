@@ -1,5 +1,6 @@
 #include "cost/URotinaBenf.h"
 
+#include "common/MainMenu.h"
 #include "common/SupportMenuActions.h"
 #include "common/UFuncao.h"
 #include "comparison/CalculatorPanels.h"
@@ -10,7 +11,6 @@
 #include "platform/Numbers.h"
 
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -75,9 +75,12 @@ TFormRotinaBenf::TFormRotinaBenf() : Form(QStringLiteral("FormRotinaBenf"))
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
     setBorderIcons(BorderIcons::SystemMenu);
     setFont(Font::arial(11).bold());
-    QMenuBar* bar = mainMenu();
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-    Bibliografia1 = menuItem(bar, QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"));
+    const std::vector<QAction*> items = buildMainMenu(
+        *this, {{QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"),
+                 SupportMenuActions::ShowSupportModuleMenu, {}},
+                {QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"), SupportMenuActions::ShowBibliography, {}}});
+    MduloSuporte1 = items[0];
+    Bibliografia1 = items[1];
     setOuterSize(ClientWidth + 16, 600);
     setScrollable(30);
     setWheelScroll(true);
@@ -100,8 +103,6 @@ TFormRotinaBenf::TFormRotinaBenf() : Form(QStringLiteral("FormRotinaBenf"))
     updateScrollRange();
 
     onClick(TbCalculadora, this, &TFormRotinaBenf::TbCalculadoraClick);
-    onTriggered(MduloSuporte1, this, &TFormRotinaBenf::MduloSuporte1Click);
-    onTriggered(Bibliografia1, this, &TFormRotinaBenf::Bibliografia1Click);
 }
 
 void TFormRotinaBenf::FormActivate()
@@ -113,16 +114,6 @@ void TFormRotinaBenf::FormActivate()
 void TFormRotinaBenf::TbCalculadoraClick()
 {
     UFuncao::LaunchCalculator();
-}
-
-void TFormRotinaBenf::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
-}
-
-void TFormRotinaBenf::Bibliografia1Click()
-{
-    SupportMenuActions::ShowBibliography();
 }
 
 void OpenFormRotinaBenf()

@@ -23,8 +23,6 @@ public:
 
     void FormActivate() override;
     void TbCalculadoraClick();
-    void MduloSuporte1Click();
-    void Bibliografia1Click();
 };
 
 extern TFormRotinaBenf* FormRotinaBenf;

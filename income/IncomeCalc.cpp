@@ -162,8 +162,8 @@ ResultDisplay IncomeResultDisplay(double v, const QString& resultName)
         return d;
     }
     d.generalText = platform::FloatToStr(v);
-    // The words are those of the value as the edit shows it; a value just under the bound can
-    // read back as the bound itself.
+    // A value just under the bound can read back from the edit's fifteen digits as the bound
+    // itself, so both are checked.
     const double shown = platform::StrToFloat(d.generalText);
     for (double checked : {v, shown}) {
         switch (CheckTotalValue(checked)) {
@@ -177,7 +177,9 @@ ResultDisplay IncomeResultDisplay(double v, const QString& resultName)
             break;
         }
     }
-    d.words = UFuncao::AmountInWords(shown).trimmed();
+    // The words are those of the figure the mask shows: written from the value itself, never from
+    // its fifteen-digit text, whose cents can be another's from 10^13 up.
+    d.words = UFuncao::AmountInWords(v).trimmed();
     d.formattedText = platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v);
     return d;
 }

@@ -78,8 +78,8 @@ Outcome Evaluate(Formula formula, const std::vector<double>& inputs);
 // What a form shows of a result, in the order it shows it: the result edit first receives
 // generalText (up to 15 significant digits); a value not above zero or above
 // 999999999999999,99 then stops with error, the edit keeping generalText and the words
-// untouched; an accepted value writes words (of the value read back from generalText) and
-// then formattedText into the edit.
+// untouched; an accepted value writes words (of the value itself, so they always say the cents
+// formattedText shows) and then formattedText into the edit.
 struct ResultDisplay {
     QString generalText;
     QString error;         // empty when the value is accepted

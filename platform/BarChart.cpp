@@ -172,15 +172,8 @@ void paintBarChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
 void paintBarChart(QPainter& p, const QRectF& area, const ChartSeries& series, const BarChartStyle& s,
                    QSize designSize)
 {
-    if (designSize.isEmpty())
-        return;
-    const double scale = std::min(area.width() / designSize.width(), area.height() / designSize.height());
-    const QSizeF size = QSizeF(designSize) * scale;
-    p.save();
-    p.translate(area.left() + (area.width() - size.width()) / 2, area.top());
-    p.scale(scale, scale);
-    paintBarChart(p, QRectF(QPointF(0, 0), QSizeF(designSize)), series, s);
-    p.restore();
+    paintAtDesignSize(p, area, designSize,
+                      [&](QPainter& painter, const QRectF& design) { paintBarChart(painter, design, series, s); });
 }
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {}

@@ -3,9 +3,14 @@
 // series, so the page's picture and the printed sheet are painted from one set of numbers.
 #pragma once
 #include <QColor>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -16,5 +21,10 @@ struct ChartPoint {
 };
 
 using ChartSeries = std::vector<ChartPoint>;
+
+// Runs paint as on a chart control of designSize, scaled into area keeping its proportions, at
+// the top centre of area: how a printed sheet shows the page's chart.
+void paintAtDesignSize(QPainter& painter, const QRectF& area, QSize designSize,
+                       const std::function<void(QPainter&, const QRectF&)>& paint);
 
 } // namespace platform

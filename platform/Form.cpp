@@ -389,7 +389,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    if (pageKeyScroll_ && (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp))
+    const bool formHoldsFocus = !focusWidget() || focusWidget() == this;
+    if (pageKeyScroll_ && (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp) &&
+        (!pageKeysFormOnly_ || formHoldsFocus))
         setScrollPosition(scrollPosition() + (key->key() == Qt::Key_PageDown ? 10 : -10));
     if (keyPreview_) {
         bool drop = false;

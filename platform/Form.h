@@ -59,8 +59,15 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
     // WheelScroll: a wheel notch anywhere on the form scrolls it one line.
     void setWheelScroll(bool on) { wheelScroll_ = on; updateAppFilter(); }
-    // PageKeyScroll: Page Down and Page Up move the scroll position by 10.
-    void setPageKeyScroll(bool on) { pageKeyScroll_ = on; updateAppFilter(); }
+    // PageKeyScroll: Page Down and Page Up move the scroll position by 10; from any control of
+    // the form, or only while the form itself holds the focus (no control has it).
+    enum class PageKeys { FromAnyControl, FormOnly };
+    void setPageKeyScroll(bool on, PageKeys reach = PageKeys::FromAnyControl)
+    {
+        pageKeyScroll_ = on;
+        pageKeysFormOnly_ = reach == PageKeys::FormOnly;
+        updateAppFilter();
+    }
     // Key preview: FormKeyDown sees every key pressed in the form before its control does.
     void setKeyPreview(bool on) { keyPreview_ = on; updateAppFilter(); }
 
@@ -106,6 +113,7 @@ private:
     int lineStep_ = 0;
     bool wheelScroll_ = false;
     bool pageKeyScroll_ = false;
+    bool pageKeysFormOnly_ = false;
     bool keyPreview_ = false;
     bool appFilterInstalled_ = false;
     bool sizeable_ = false;

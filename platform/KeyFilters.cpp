@@ -80,9 +80,11 @@ protected:
             return false;
         const QChar c = k->text().at(0);
         if (c == u'.') {
-            if (auto* e = qobject_cast<QLineEdit*>(control))
-                if (!e->isReadOnly())
-                    e->insert(QStringLiteral(","));
+            QLineEdit* e = qobject_cast<QLineEdit*>(control);
+            if (auto* combo = qobject_cast<QComboBox*>(control))
+                e = combo->lineEdit();
+            if (e && !e->isReadOnly())
+                e->insert(QStringLiteral(","));
             return true;
         }
         if (c.isDigit() && c.unicode() < 128)
@@ -300,6 +302,12 @@ void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys)
         static const QRegularExpression signedDigits(QStringLiteral("[0-9,-]*"));
         edit->setValidator(new QRegularExpressionValidator(minus ? signedDigits : digits, edit));
     }
+}
+
+void installNumericKeyFilter(QComboBox* combo)
+{
+    // On a combo the keys reach the combo first, which hands them to its line edit.
+    combo->installEventFilter(shared<NumericFilter>());
 }
 
 void installListOnlyCombo(QComboBox* combo)

@@ -23,6 +23,8 @@ void installEnterKeyAdvance(QWidget* control);
 // through, anywhere in the text (reading the number tells a misplaced one).
 enum class NumericKeys { Unsigned, WithMinus };
 void installNumericKeyFilter(QLineEdit* edit, NumericKeys keys = NumericKeys::Unsigned);
+// The same on an editable combo's typing; its list items are chosen as usual.
+void installNumericKeyFilter(QComboBox* combo);
 
 // ListOnlyCombo: Enter as above; every other typed key is dropped.
 void installListOnlyCombo(QComboBox* combo);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -58,6 +59,8 @@ protected:
     {
         UrbanFullReport = ComparisonDataSet{};
         form = std::make_unique<TFormComparativo1>();
+        // The caption keeps its first text until a test ticks the clock, however slow the run.
+        form->Clock->timer()->stop();
         form->setResultPages(std::make_unique<RecordingPages>(log));
         form->show();
         drainEvents(); // its activation, once on screen

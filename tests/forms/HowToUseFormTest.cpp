@@ -32,9 +32,9 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
     // Guides are written as their forms are built: these are there, and each written one opens.
-    for (HowTo guide : {HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Depreciacao,
-                        HowTo::FComercio, HowTo::Fideal, HowTo::Foto, HowTo::Locativo, HowTo::PontoComercial,
-                        HowTo::Venal})
+    for (HowTo guide : {HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1R, HowTo::Custo2,
+                        HowTo::Depreciacao, HowTo::FComercio, HowTo::Fideal, HowTo::Foto, HowTo::InvCompleto,
+                        HowTo::InvSimplificado, HowTo::Locativo, HowTo::PontoComercial, HowTo::Venal})
         EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
     for (HowTo guide : written)
         EXPECT_NO_THROW(HowToUseForm{guide}) << howToUseMember(guide).formName.toStdString();

@@ -65,7 +65,8 @@ TEST_F(InformationDialogsTest, CalendarShowsTodayAndTheUserCanChangeNeitherDayNo
                     {Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_2, {}}};
         for (const auto& k : keys) {
             QTest::keyClick(view, k.key, k.modifiers);
-            unchanged(QTest::toString(k.key));
+            const std::unique_ptr<char[]> name(QTest::toString(k.key));
+            unchanged(name.get());
         }
         QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
                           Qt::NoButton, {}, Qt::NoScrollPhase, false);

@@ -134,6 +134,11 @@ TEST(IncomeResultDisplay, WordsOfAnAcceptedValue)
 {
     const income::ResultDisplay d = income::IncomeResultDisplay(1200, QStringLiteral("Valor Venal"));
     EXPECT_EQ(d.words.toStdString(), "um mil, duzentos reais");
+    // Fifteen digits read back as ...,9 (ninety centavos) while the figure shows ,91: the words
+    // follow the figure.
+    const income::ResultDisplay large = income::IncomeResultDisplay(99999999999999.9, QStringLiteral("Valor Venal"));
+    EXPECT_EQ(large.formattedText.toStdString(), "99.999.999.999.999,91");
+    EXPECT_TRUE(large.words.endsWith(QStringLiteral("noventa e um centavos"))) << large.words.toStdString();
 }
 
 } // namespace

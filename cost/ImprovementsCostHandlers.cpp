@@ -1,0 +1,240 @@
+// The handlers of an improvements cost list: activation, closing, the changes that void stale
+// results, the count of rows, "Calcular", printing and the tool bar.
+#include "cost/ImprovementsCostList.h"
+
+#include "common/HowToUseForm.h"
+#include "common/ItemCountSelector.h"
+#include "common/UCalendario.h"
+#include "common/UFuncao.h"
+#include "common/UImPFoto.h"
+#include "cost/ImprovementsCostSheet.h"
+#include "platform/Animation.h"
+#include "platform/CaptionClock.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace platform;
+using namespace ImprovementsCost;
+
+void ImprovementsCostList::connectHandlers()
+{
+    for (int n = 1; n <= RowCount; ++n) {
+        const ImprovementRow& r = Rows[n - 1];
+        const auto change = [this, n] { guard([this, n] { RowChange(n); }); };
+        for (QLineEdit* e : {r.quantity, r.unitValue, r.depreciation})
+            QObject::connect(e, &QLineEdit::textChanged, this, change);
+        for (QComboBox* cb : {r.identification, r.unit})
+            QObject::connect(cb, &QComboBox::currentTextChanged, this, change);
+    }
+    for (QLineEdit* e : {Ed1, MaskEdit1, Ed2, Ed3, Ed7})
+        onChange(e, this, &ImprovementsCostList::Ed1Change);
+    QObject::connect(RE1, &QTextEdit::textChanged, this, [this] { guard([this] { Ed1Change(); }); });
+    // A report type chosen from the list is a change too, then the focus moves on.
+    onChange(CBox2, this, &ImprovementsCostList::Ed1Change);
+    onSelect(CBox2, this, &ImprovementsCostList::CBox2Select);
+    onChange(CBox1, this, &ImprovementsCostList::Ed1Change);
+    // The grade changes only by a choice from its list, which moves the focus on.
+    onChange(CBox3, this, &ImprovementsCostList::Ed1Change);
+    onSelect(CBox3, this, &ImprovementsCostList::CBox3Change);
+    counts_->setChangedHandler([this](int) { CountChanged(); });
+
+    onClick(BtnCalcular, this, &ImprovementsCostList::BtnCalcularClick);
+    if (Button1)
+        onClick(Button1, this, &ImprovementsCostList::TbImprimirClick);
+    onClick(TbNovo, this, &ImprovementsCostList::TbNovoClick);
+    onClick(TbSair, this, &ImprovementsCostList::TbSairClick);
+    onClick(TbAbrir, this, &ImprovementsCostList::TbAbrirClick);
+    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbImprimir, this, &ImprovementsCostList::TbImprimirClick);
+    onClick(TbCalculadora, this, &ImprovementsCostList::TbCalculadoraClick);
+    onClick(TbCalendario, this, &ImprovementsCostList::TbCalendarioClick);
+    onClick(ToolButton4, this, &ImprovementsCostList::ToolButton4Click);
+}
+
+bool ImprovementsCostList::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void ImprovementsCostList::setModified()
+{
+    TbSalvar->setEnabled(true);
+}
+
+// ===== ACTIVATION, CLOSING
+
+void ImprovementsCostList::FormActivate()
+{
+    ToolBar1->setFocus(Qt::OtherFocusReason);
+    Ed1->setFocus(Qt::OtherFocusReason);
+    if (firstActivation_) {
+        firstActivation_ = false;
+        slideIn(Panel1, SlideDirection::BottomToTop, 1000);
+    }
+}
+
+void ImprovementsCostList::FormClose()
+{
+    saveBeforeClosing();
+}
+
+// ===== CHANGES
+
+void ImprovementsCostList::RowChange(int row)
+{
+    Rows[row - 1].value->clear();
+    Ed12->clear();
+    Memo1->clear();
+    setModified();
+}
+
+void ImprovementsCostList::Ed1Change()
+{
+    setModified();
+}
+
+void ImprovementsCostList::CBox3Change()
+{
+    setModified();
+    CBox2->setFocus(Qt::OtherFocusReason);
+}
+
+void ImprovementsCostList::CBox2Select()
+{
+    Ed2->setFocus(Qt::OtherFocusReason);
+}
+
+void ImprovementsCostList::CountChanged()
+{
+    setModified();
+}
+
+void ImprovementsCostList::ItemCusto(int n)
+{
+    counts_->setRowsInUse(n);
+}
+
+// ===== CALCULATION
+
+Inputs ImprovementsCostList::inputs() const
+{
+    Inputs in;
+    in.grade = CBox3->currentText();
+    in.reportType = CBox2->currentText();
+    in.state = CBox1->currentText();
+    in.count = counts_->count();
+    for (int i = 0; i < RowCount; ++i) {
+        const ImprovementRow& r = Rows[i];
+        in.rows[i] = {r.identification->currentText(), r.unit->currentText(), r.quantity->text(), r.unitValue->text(),
+                      r.depreciation->text()};
+    }
+    return in;
+}
+
+QWidget* ImprovementsCostList::focusControl(const Focus& focus) const
+{
+    switch (focus.kind) {
+    case Focus::Kind::None:
+        return nullptr;
+    case Focus::Kind::Grade:
+        return CBox3;
+    case Focus::Kind::ReportType:
+        return CBox2;
+    case Focus::Kind::State:
+        return CBox1;
+    case Focus::Kind::Row:
+        break;
+    }
+    const ImprovementRow& r = Rows[focus.row - 1];
+    switch (focus.input) {
+    case RowInput::Identification:
+        return r.identification;
+    case RowInput::Unit:
+        return r.unit;
+    case RowInput::Quantity:
+        return r.quantity;
+    case RowInput::UnitValue:
+        return r.unitValue;
+    case RowInput::Depreciation:
+        return r.depreciation;
+    }
+    return nullptr;
+}
+
+void ImprovementsCostList::showResults(const Outcome& outcome)
+{
+    if (outcome.reached == Reached::Nothing)
+        return;
+    for (int i = 0; i < outcome.rowTexts.size(); ++i)
+        Rows[i].value->setText(outcome.rowTexts[i]);
+    Ed12->setText(outcome.totalText);
+    if (outcome.reached == Reached::Words)
+        Memo1->setPlainText(outcome.words);
+}
+
+void ImprovementsCostList::BtnCalcularClick()
+{
+    const Outcome outcome = calculate(inputs());
+    // What the calculation got to stays on screen, a refused total included.
+    showResults(outcome);
+    if (outcome.refused())
+        fail(focusControl(outcome.focus), outcome.refusal);
+}
+
+// ===== TOOL BAR
+
+void ImprovementsCostList::TbImprimirClick()
+{
+    ImprovementsSheet sheet;
+    sheet.title = d_.title;
+    sheet.header.identification = Ed1->text();
+    // An empty date shows only its separators.
+    const QString date = MaskEdit1->text();
+    sheet.header.date = QString(date).remove(u'/').trimmed().isEmpty() ? QString() : date;
+    sheet.header.reportType = CBox2->currentText();
+    sheet.header.requester = Ed2->text();
+    sheet.header.street = Ed3->text();
+    sheet.header.city = Ed7->text();
+    sheet.header.state = CBox1->currentText();
+    sheet.grade = CBox3->currentText();
+    for (int n = 1; n <= std::max(0, counts_->count()); ++n) {
+        const ImprovementRow& r = Rows[n - 1];
+        sheet.rows << QStringList{r.number->text(),  r.identification->currentText(), r.unit->currentText(),
+                                  r.quantity->text(), r.unitValue->text(), r.depreciation->text(), r.value->text()};
+    }
+    sheet.total = Ed12->text();
+    sheet.words = Memo1->toPlainText();
+    sheet.notes = RE1->toPlainText();
+    std::unique_ptr<TFormImpFoto> dialog(new TFormImpFoto(ImprovementsCostReport(sheet)));
+    dialog->showModal();
+}
+
+void ImprovementsCostList::TbSairClick()
+{
+    close();
+}
+
+void ImprovementsCostList::TbCalculadoraClick()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void ImprovementsCostList::TbCalendarioClick()
+{
+    platform::createShowFree<TFormCalendario>();
+}
+
+void ImprovementsCostList::ToolButton4Click()
+{
+    HowToUseForm::open(d_.guide);
+}

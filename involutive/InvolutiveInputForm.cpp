@@ -1,0 +1,393 @@
+// The layout and the handlers of an involutive input form.
+#include "involutive/InvolutiveInputForm.h"
+
+#include "common/PrintDialogSupport.h"
+#include "common/UFuncao.h"
+#include "comparison/ResultPageParts.h"
+#include "platform/Animation.h"
+#include "platform/CaptionClock.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Icons.h"
+#include "platform/KeyFilters.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+const int PanelLeft = 2;
+const int PanelWidth = 839;
+const int EditLeft = 686;
+const int EditWidth = 121;
+const int RowHeight = 26;
+const int HeadingHeight = 24;
+
+QFont formFont()
+{
+    return Font::standard().bold();
+}
+
+QFont headingFont()
+{
+    return Font::arial(12).bold();
+}
+
+} // namespace
+
+InvolutiveInputForm::InvolutiveInputForm(const Involutive::InputDescriptor& descriptor)
+    : Form(descriptor.formName), d_(descriptor)
+{
+    setCaption(d_.caption);
+    setBorderIcons(BorderIcons::SystemMenu);
+    setColor(Colors::skyBlue);
+    setFont(formFont());
+    buildMenu();
+    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
+    centreOnScreen();
+    setScrollable(30);
+    setWheelScroll(true);
+    setPageKeyScroll(true);
+    setKeyPreview(true);
+
+    buildToolBar();
+    buildIdentification();
+    buildPanels();
+    updateScrollRange();
+
+    Clock = new CaptionClock(this, d_.clockTitle);
+    Timer1 = Clock->timer();
+    installKeyFilters();
+    connectHandlers();
+}
+
+InvolutiveInputForm::~InvolutiveInputForm() = default;
+
+// ===== LAYOUT
+
+void InvolutiveInputForm::buildMenu()
+{
+    QMenuBar* bar = mainMenu();
+    for (const MenuEntry& entry : d_.menu) {
+        QAction* action = menuItem(bar, entry.name, entry.caption);
+        MenuItems.push_back(action);
+        if (entry.open)
+            QObject::connect(action, &QAction::triggered, this, [open = entry.open] { guard(open); });
+    }
+}
+
+void InvolutiveInputForm::buildToolBar()
+{
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
+    toolButtons(ToolBar1, {{&ToolButton4, "ToolButton4", Icons::newFile(), "Novo"},
+                           {&ToolButton6a, "ToolButton6a", Icons::exit(), "Sair"},
+                           {&ToolButton8, "ToolButton8", Icons::open(), "Abrir"},
+                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
+                           {&BtnCalendarioa, "BtnCalendarioa", Icons::calculator(), "Calculadora"},
+                           {&ToolButton11a, "ToolButton11a", Icons::calendar(), "Calendário"},
+                           {&ToolButton11, "ToolButton11", Icons::help(), "Como Utilizar"}});
+    TbSalvar->setEnabled(false);
+
+    Panel1 = panel(client(), QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, 50}, Colors::navy, Bevel::Raised);
+    Label1 = label(Panel1, QStringLiteral("Label1"), {0, 14}, d_.headerTitle, Font::arial(19).bold().underline(),
+                   Colors::silver);
+    Label1->move((PanelWidth - Label1->width()) / 2, 14);
+    Panel1->hide(); // slides into view at the first activation
+}
+
+void InvolutiveInputForm::buildIdentification()
+{
+    Panel2 = panel(client(), QStringLiteral("Panel2"), {PanelLeft, 85, PanelWidth, 136}, QColor(), Bevel::Raised);
+    for (const IdentificationField& f : d_.identification)
+        controls_.insert(f.name, Identification::build(Panel2, f, formFont(), headingFont()));
+    MaskEdit1 = qobject_cast<QLineEdit*>(control(QStringLiteral("MaskEdit1")));
+    CBox1 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox1")));
+    CBox2 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox2")));
+    CBox3 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox3")));
+}
+
+void InvolutiveInputForm::buildPanels()
+{
+    int top = 224;
+    const QFont rowFont = formFont();
+    for (std::size_t p = 0; p < d_.panels.size(); ++p) {
+        const Involutive::InputPanel& ip = d_.panels[p];
+        const bool last = p + 1 == d_.panels.size();
+        int height = 6 + HeadingHeight * static_cast<int>(ip.headings.size()) +
+                     RowHeight * static_cast<int>(ip.rows.size()) + 6;
+        if (last)
+            height += HeadingHeight + 70;
+        QFrame* frame = panel(client(), ip.name, {PanelLeft, top, PanelWidth, height}, QColor(), Bevel::Raised);
+        int y = 6;
+        int headingIndex = 0;
+        for (const QString& heading : ip.headings) {
+            label(frame, QStringLiteral("%1_H%2").arg(ip.name).arg(++headingIndex), {8, y + 3}, heading,
+                  headingFont(), Colors::navy);
+            y += HeadingHeight;
+        }
+        for (const Involutive::InputRow& r : ip.rows) {
+            label(frame, QStringLiteral("Label_") + r.control, {24, y + 4},
+                  resultpages::dotLeader(r.caption, r.unit, rowFont, EditLeft - 32), rowFont);
+            QLineEdit* e = platform::edit(frame, r.control, {EditLeft, y, EditWidth, 21}, rowFont);
+            e->setMaxLength(r.maxLength);
+            setColors(e, Colors::cream, Colors::black);
+            setHint(e, r.hint);
+            controls_.insert(r.control, e);
+            inputs_.push_back(e);
+            y += RowHeight;
+        }
+        if (last) {
+            label(frame, QStringLiteral("LabelNotes"), {8, y + 3}, QStringLiteral("3) OBSERVAÇÕES GERAIS:"),
+                  headingFont(), Colors::navy);
+            y += HeadingHeight;
+            RE1 = richEdit(frame, QStringLiteral("RE1"), {24, y, 783, 62}, rowFont);
+            RE1->setTabChangesFocus(false); // a tab typed into the notes is kept
+            setColors(RE1, Colors::cream, Colors::black);
+            controls_.insert(QStringLiteral("RE1"), RE1);
+            // Three single-line notes kept with the work, never shown.
+            QLineEdit** hidden[] = {&Edit1, &Edit2, &Edit3};
+            for (int i = 0; i < 3; ++i) {
+                QLineEdit* e = platform::edit(frame, QStringLiteral("Edit%1").arg(i + 1), {24, y, 400, 21}, rowFont);
+                e->setMaxLength(67);
+                setHint(e, QStringLiteral("Máximo de 67 caracteres"));
+                e->hide();
+                controls_.insert(e->objectName(), e);
+                *hidden[i] = e;
+            }
+        }
+        top += height + 3;
+    }
+    CalculatePanel = panel(client(), QStringLiteral("Panel7"), {PanelLeft, top, PanelWidth, 44}, Colors::navy,
+                           Bevel::Raised);
+    BtnCalcular = button(CalculatePanel, QStringLiteral("BtnCalcular"), {(PanelWidth - 110) / 2, 8, 110, 28},
+                         QStringLiteral("Calcular"), Font::arial(13).bold());
+    setHint(BtnCalcular, QStringLiteral("Clique aqui para calcular"));
+}
+
+QLineEdit* InvolutiveInputForm::edit(const QString& name) const
+{
+    return qobject_cast<QLineEdit*>(control(name));
+}
+
+// ===== KEYS AND CONNECTIONS
+
+void InvolutiveInputForm::installKeyFilters()
+{
+    const auto comboRule = [](QComboBox* cb, Involutive::ComboRule rule) {
+        switch (rule) {
+        case Involutive::ComboRule::EnterOnly: installEnterKeyAdvance(cb); break;
+        case Involutive::ComboRule::NumericKeys: installNumericKeyFilter(cb); break;
+        case Involutive::ComboRule::ListOnly: installListOnlyCombo(cb); break;
+        }
+    };
+    for (const IdentificationField& f : d_.identification)
+        if (f.kind == IdentificationField::Kind::Edit)
+            installEnterKeyAdvance(control(f.name));
+    installNumericKeyFilter(MaskEdit1);
+    comboRule(CBox3, d_.gradeRule);
+    installEnterKeyAdvance(CBox2);
+    comboRule(CBox1, d_.stateRule);
+    for (QLineEdit* e : inputs_)
+        installNumericKeyFilter(e);
+    installTwoLineNote(RE1, 3);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        installEnterKeyAdvance(e);
+    installEnterKeyAdvance(BtnCalcular);
+}
+
+void InvolutiveInputForm::connectHandlers()
+{
+    onClick(ToolButton4, this, &InvolutiveInputForm::TbNovoClick);
+    onClick(ToolButton6a, this, &InvolutiveInputForm::ProcedimentosSairClick);
+    onClick(ToolButton8, this, &InvolutiveInputForm::TbAbrirClick);
+    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(BtnCalendarioa, this, &InvolutiveInputForm::Calculadora1Click);
+    onClick(ToolButton11a, this, &InvolutiveInputForm::BtnCalendarioaClick);
+    onClick(ToolButton11, this, &InvolutiveInputForm::ToolButton11aClick);
+    onClick(BtnCalcular, this, &InvolutiveInputForm::BtnCalcularClick);
+
+    // Every visible edit, the date and the notes set the modified flag as they change.
+    for (const IdentificationField& f : d_.identification)
+        if (auto* e = edit(f.name))
+            onChange(e, this, &InvolutiveInputForm::FieldChange);
+    for (QLineEdit* e : inputs_)
+        onChange(e, this, &InvolutiveInputForm::FieldChange);
+    QObject::connect(RE1, &QTextEdit::textChanged, this, [this] { guard([this] { FieldChange(); }); });
+
+    // A combo's change runs on typing, and on a choice from its list where it has no selection
+    // handler; text the program puts in runs neither.
+    const auto onTyped = [this](QComboBox* cb, void (InvolutiveInputForm::*handler)()) {
+        if (cb->lineEdit())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this,
+                             [this, handler] { guard([this, handler] { (this->*handler)(); }); });
+    };
+    onTyped(CBox2, &InvolutiveInputForm::FieldChange);
+    onSelect(CBox2, this, &InvolutiveInputForm::CBox2Select);
+    onTyped(CBox3, &InvolutiveInputForm::CBox3Change);
+    onSelect(CBox3, this, &InvolutiveInputForm::CBox3Change);
+    onTyped(CBox1, &InvolutiveInputForm::CBox1Change);
+    onSelect(CBox1, this, &InvolutiveInputForm::CBox1Change);
+}
+
+// ===== SHOWING, ACTIVATION, CLOSING
+
+bool InvolutiveInputForm::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void InvolutiveInputForm::setModified()
+{
+    TbSalvar->setEnabled(true);
+}
+
+void InvolutiveInputForm::FormShow()
+{
+    control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
+}
+
+void InvolutiveInputForm::FormActivate()
+{
+    if (Panel1->isHidden())
+        slideIn(Panel1, SlideDirection::BottomToTop, 1000);
+    control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
+}
+
+void InvolutiveInputForm::FormClose()
+{
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+}
+
+void InvolutiveInputForm::ProcedimentosSairClick()
+{
+    close();
+}
+
+void InvolutiveInputForm::Calculadora1Click()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void InvolutiveInputForm::BtnCalendarioaClick()
+{
+    if (d_.openers.calendar)
+        d_.openers.calendar();
+}
+
+void InvolutiveInputForm::ToolButton11aClick()
+{
+    if (d_.openers.howToUse)
+        d_.openers.howToUse();
+}
+
+// ===== CHANGES AND CHOICES
+
+void InvolutiveInputForm::FieldChange()
+{
+    setModified();
+}
+
+void InvolutiveInputForm::CBox3Change()
+{
+    CBox2->setFocus(Qt::OtherFocusReason);
+    setModified();
+}
+
+void InvolutiveInputForm::CBox1Change()
+{
+    control(d_.stateFocusControl)->setFocus(Qt::OtherFocusReason);
+    setModified();
+}
+
+void InvolutiveInputForm::CBox2Select()
+{
+    control(d_.requesterControl)->setFocus(Qt::OtherFocusReason);
+    // A report type chosen from the list is unsaved work like one typed.
+    setModified();
+}
+
+void InvolutiveInputForm::Limpar()
+{
+    for (QComboBox* cb : {CBox3, CBox2, CBox1}) {
+        cb->setCurrentIndex(-1);
+        if (cb->isEditable())
+            cb->setEditText(QString());
+    }
+    for (const IdentificationField& f : d_.identification)
+        if (auto* e = edit(f.name))
+            e->clear();
+    for (QLineEdit* e : inputs_)
+        e->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+    RE1->clear();
+}
+
+// ===== CALCULAR
+
+Involutive::InvolutiveReportData InvolutiveInputForm::header() const
+{
+    const auto text = [this](HeaderSlot slot) -> QString {
+        for (const IdentificationField& f : d_.identification) {
+            if (f.slot != slot)
+                continue;
+            if (auto* cb = qobject_cast<QComboBox*>(control(f.name)))
+                return cb->currentText();
+            auto* e = edit(f.name);
+            return f.kind == IdentificationField::Kind::MaskEdit ? typedDate(e) : e->text();
+        }
+        return QString();
+    };
+    Involutive::InvolutiveReportData h;
+    h.texts.identification = text(HeaderSlot::Identification);
+    h.texts.reportType = text(HeaderSlot::ReportType);
+    h.texts.requester = text(HeaderSlot::Requester);
+    h.texts.street = text(HeaderSlot::Street);
+    h.texts.number = text(HeaderSlot::Number);
+    h.texts.complement = text(HeaderSlot::Complement);
+    h.texts.district = text(HeaderSlot::District);
+    h.texts.city = text(HeaderSlot::City);
+    h.texts.state = text(HeaderSlot::State);
+    h.texts.date = text(HeaderSlot::Date);
+    h.notes = RE1->toPlainText();
+    return h;
+}
+
+void InvolutiveInputForm::BtnCalcularClick()
+{
+    Involutive::CheckTexts texts;
+    texts.grade = CBox3->currentText();
+    texts.reportType = CBox2->currentText();
+    texts.state = CBox1->currentText();
+    for (QLineEdit* e : inputs_)
+        texts.inputs << e->text();
+    const Involutive::CheckOutcome checked = Involutive::CheckInputs(d_.checkTable(), texts);
+    const auto stop = [this](const Involutive::CheckFailure& f) {
+        if (f.isConversion())
+            throw ConversionError(f.message);
+        fail(control(f.control), f.message);
+    };
+    if (checked.failure)
+        stop(*checked.failure);
+
+    Involutive::InvolutiveReportData h = header();
+    h.grade = checked.inputs.grade;
+    h.inputs = texts.inputs;
+    if (const auto failure = d_.calculate(checked.inputs, h))
+        stop(*failure);
+    if (d_.showResultPage)
+        d_.showResultPage();
+}
