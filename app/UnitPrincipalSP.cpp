@@ -9,7 +9,10 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "tools/UArea.h"
+#include "tools/UCaixa.h"
 #include "tools/UDesenho.h"
+#include "tools/UEstatistica.h"
+#include "tools/UHoras.h"
 #include "tools/UPiscina.h"
 #include "tools/UTrigonometria.h"
 #include "tools/UVolume.h"
@@ -61,13 +64,13 @@ FormOpeners openers()
         {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
-        {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
+        {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
         {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
-        {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
-        {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
+        {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
+        {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
         {QStringLiteral("BitBtn1"), {}},         // TFormFideal
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica

@@ -52,6 +52,12 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
         placedMember("FormImpBApartamentoV"),
         dataSheetMember("FormImpBCasaIsolada"),
         dataSheetMember("FormImpBCasaIsoladaV"),
+        // The start-up dialogs of the cash book and the hours timesheet.
+        {QStringLiteral("FormImpCaixa"), {618, 254}, QStringLiteral("Relatório"), true, false, false, Colors::silver,
+         true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 148, 178},
+        {QStringLiteral("FormImpRelHoras"), {617, 257}, QStringLiteral("Relatório"), true, false, false,
+         Colors::silver, true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 150,
+         181},
     };
     return members[static_cast<int>(kind)];
 }
@@ -159,9 +165,8 @@ void SheetPrintDialog::BtnSairClick()
 
 void SheetPrintDialog::FormClose()
 {
-    if (member_.kept)
-        return;
-    CheckBox1->setChecked(true);
+    if (!member_.kept)
+        CheckBox1->setChecked(true);
     SpinEdit1->setValue(1);
 }
 
