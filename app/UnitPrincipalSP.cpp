@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UDepreciacao.h"
+#include "tools/UFideal.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -48,11 +50,11 @@ FormOpeners openers()
         {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
-        {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
+        {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
         {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
         {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
-        {QStringLiteral("BitBtn1"), {}},         // TFormFideal
+        {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
