@@ -183,24 +183,28 @@ void TFormDepreciacao::buildRossPage()
     pageHeading(page, QStringLiteral("(Depreciação - Método de Ross - Heidecke)"));
     ross_ = new ResultGroup(this);
 
-    constexpr int EditLeft = 318;
-    QGroupBox* GroupBox2 = groupBox(page, QStringLiteral("GroupBox2"), {12, 76, 420, 100},
-                                    QStringLiteral("1) Dados da Edificação/Benfeitoria:"), captionFont());
+    // A smaller caption than the age pages', so that two groups and the states fit side by side.
+    const Font rowFont = Font::arial(11).bold();
+    constexpr int EditLeft = 356;
+    QGroupBox* GroupBox2 = groupBox(page, QStringLiteral("GroupBox2"), {8, 76, 436, 100},
+                                    QStringLiteral("1) Dados da Edificação/Benfeitoria:"), rowFont);
     label(GroupBox2, QStringLiteral("Label7"), {10, 33},
-          QStringLiteral("Idade Real do avaliando (Ia)...................................(anos):"), captionFont());
-    EDT1 = ross_->addInput(TC::input(GroupBox2, "EDT1", {EditLeft, 30, 90, EditHeight}, RossMaxTyped));
+          QStringLiteral("Idade Real do avaliando (Ia)...................................(anos):"), rowFont);
+    EDT1 = ross_->addInput(TC::input(GroupBox2, "EDT1", {EditLeft, 30, 70, EditHeight}, RossMaxTyped));
     setHint(EDT1, QStringLiteral("Digite a Idade Real do Imóvel Avaliando"));
     label(GroupBox2, QStringLiteral("Label8"), {10, 67},
-          QStringLiteral("Vida útil total do avaliando (Na)..............................(anos):"), captionFont());
-    EDT2 = ross_->addInput(TC::input(GroupBox2, "EDT2", {EditLeft, 64, 90, EditHeight}, RossMaxTyped));
+          QStringLiteral("Vida útil total do avaliando (Na)..............................(anos):"), rowFont);
+    EDT2 = ross_->addInput(TC::input(GroupBox2, "EDT2", {EditLeft, 64, 70, EditHeight}, RossMaxTyped));
     setHint(EDT2, QStringLiteral("Digite a Vida útil provável do Imóvel Avaliando"));
 
-    QGroupBox* GroupBox3 = groupBox(page, QStringLiteral("GroupBox3"), {444, 76, 306, 258},
+    QGroupBox* GroupBox3 = groupBox(page, QStringLiteral("GroupBox3"), {452, 76, 304, 258},
                                     QStringLiteral("2) Para o estado da construção, selecione uma das opções:"),
-                                    captionFont());
+                                    Font::arial(10).bold());
+    QFont stateFont = Font::arial(11);
+    stateFont.setBold(false); // not the group's bold caption
     for (int i = 0; i < static_cast<int>(RB.size()); ++i) {
         RB[i] = radio(GroupBox3, QStringLiteral("RB%1").arg(i + 1), {10, 26 + 28 * i, 290, 22},
-                      QString::fromUtf8(RossHeideckeStateTable[i].caption), Font::arial(11));
+                      QString::fromUtf8(RossHeideckeStateTable[i].caption), stateFont);
         ross_->addInput(RB[i]);
     }
     RB[0]->setChecked(true);
@@ -211,16 +215,15 @@ void TFormDepreciacao::buildRossPage()
     Button2 = buttons[1];
     Button3 = buttons[2];
 
-    QGroupBox* GroupBox4 = groupBox(page, QStringLiteral("GroupBox4"), {12, 190, 420, 100}, QString(),
-                                    captionFont());
+    QGroupBox* GroupBox4 = groupBox(page, QStringLiteral("GroupBox4"), {8, 190, 436, 100}, QString(), rowFont);
     label(GroupBox4, QStringLiteral("Label9"), {10, 25},
           QStringLiteral("K para o avaliando ( Ross-Heidecke )...................................:"),
-          captionFont());
-    EDT3 = ross_->addResult(TC::result(GroupBox4, "EDT3", {EditLeft, 22, 90, EditHeight}),
+          rowFont);
+    EDT3 = ross_->addResult(TC::result(GroupBox4, "EDT3", {EditLeft, 22, 70, EditHeight}),
                             QString::fromLatin1(ResultMask::ThreeDecimals));
     label(GroupBox4, QStringLiteral("Label10"), {10, 63},
-          QStringLiteral("Fator de depreciação (Fa) em relação à benfeitoria nova....:"), captionFont());
-    EDT4 = ross_->addResult(TC::result(GroupBox4, "EDT4", {EditLeft, 60, 90, EditHeight}),
+          QStringLiteral("Fator de depreciação (Fa) em relação à benfeitoria nova....:"), rowFont);
+    EDT4 = ross_->addResult(TC::result(GroupBox4, "EDT4", {EditLeft, 60, 70, EditHeight}),
                             QString::fromLatin1(ResultMask::ThreeDecimals));
 }
 
