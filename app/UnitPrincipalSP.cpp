@@ -10,8 +10,10 @@
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UCaixa.h"
+#include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
+#include "tools/UFideal.h"
 #include "tools/UHoras.h"
 #include "tools/UPiscina.h"
 #include "tools/UTrigonometria.h"
@@ -67,11 +69,11 @@ FormOpeners openers()
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
-        {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
+        {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
         {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
-        {QStringLiteral("BitBtn1"), {}},         // TFormFideal
+        {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
