@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UHidraulica.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -54,7 +55,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
         {QStringLiteral("BitBtn1"), {}},         // TFormFideal
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
-        {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
+        {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
         {QStringLiteral("BBtnPisc"), {}},        // TFormPiscina
