@@ -23,6 +23,10 @@
 #include "comparison/UComRes5R.h"
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
+#include "cost/UBenfRes.h"
+#include "cost/UBenfResR.h"
+#include "cost/UCusto1Res.h"
+#include "cost/UICustoRes.h"
 #include "platform/Icons.h"
 
 #include <QApplication>
@@ -85,12 +89,16 @@ void CreateStartupForms()
     create(FormComRes2);      // 4
     create(FormComRes3);      // 5
     create(FormComRes4);      // 6
+    create(FormICustoRes);    // 7
     create(FormPrincipalCP);  // 9
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11
     create(FormPrincipalSP);  // 12
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
+    create(FormCusto1Res);    // 15
+    create(FormBenfRes);      // 16
+    create(FormBenfResR);     // 17
     create(FormPrincipalBFR); // 18
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20

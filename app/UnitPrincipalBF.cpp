@@ -1,6 +1,9 @@
 #include "app/UnitPrincipalBF.h"
 
+#include "cost/UBenf.h"
+#include "cost/UCusto1.h"
 #include "cost/UCusto2.h"
+#include "cost/UICusto.h"
 #include "platform/Controls.h"
 
 using namespace platform;
@@ -35,10 +38,10 @@ ModuleMenuLayout menuLayout()
 FormOpeners openers()
 {
     return {
-        {QStringLiteral("BBtnCusto"), {}}, // TFormCusto1, evolutive: total value
-        {QStringLiteral("BBtnIBenf"), {}}, // TFormICusto, evolutive: land value
+        {QStringLiteral("BBtnCusto"), [] { platform::createShowFree(FormCusto1); }},
+        {QStringLiteral("BBtnIBenf"), [] { platform::createShowFree(FormICusto); }},
         {QStringLiteral("BBtnBenf"), OpenFormCusto2}, // TFormCusto2, cost of improvements
-        {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
+        {QStringLiteral("BBtnEdif"), [] { platform::createShowFree(FormBenf); }},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "app/UnitPrincipalBFR.h"
 
+#include "cost/UBenfR.h"
+#include "cost/UCusto1.h"
 #include "cost/UCusto1R.h"
 #include "platform/Controls.h"
 
@@ -34,13 +36,22 @@ ModuleMenuLayout menuLayout()
 
 // What the method buttons open (create, show modally, free). An empty entry is a form not yet
 // in the program: its button and menu item do nothing until it is wired here.
+// The total-value form relabelled for rural use before it is shown.
+void BBtnCustoRClick()
+{
+    std::unique_ptr<TFormCusto1> form(new TFormCusto1);
+    FormCusto1 = form.get();
+    SetUpRuralTotalValueForm(*form);
+    form->showModal();
+    FormCusto1 = nullptr;
+}
+
 FormOpeners openers()
 {
     return {
         {QStringLiteral("BBtnBenfR"), OpenFormCusto1R}, // TFormCusto1R, rural cost of improvements
-        {QStringLiteral("BBtnCusto1R"), {}}, // TFormBenfR, rural cost of buildings
-        // TFormCusto1 into FormCusto1, then SetUpRuralTotalValueForm(*FormCusto1) before showing it.
-        {QStringLiteral("BBtnCustoR"), {}},
+        {QStringLiteral("BBtnCusto1R"), [] { platform::createShowFree(FormBenfR); }},
+        {QStringLiteral("BBtnCustoR"), BBtnCustoRClick},
     };
 }
 

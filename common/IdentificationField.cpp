@@ -27,7 +27,7 @@ IdentificationField field(const char* name, IdentificationField::Kind kind, cons
 QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font, const QFont& headingFont)
 {
     if (!f.label.isEmpty()) {
-        const QString labelName = QStringLiteral("Label_") + f.name;
+        const QString labelName = f.labelName.isEmpty() ? QStringLiteral("Label_") + f.name : f.labelName;
         Label* l = f.heading ? label(parent, labelName, f.labelPos, f.label, headingFont, Colors::navy)
                              : label(parent, labelName, f.labelPos, f.label, font);
         if (f.labelPos.isNull())

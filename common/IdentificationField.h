@@ -18,6 +18,8 @@ struct IdentificationField {
     QString name;          // "Ed11", "MaskEdit1", "CBox3", ...
     Kind kind = Kind::Edit;
     QString label;
+    // The label's name; empty: "Label_" + name.
+    QString labelName;
     // Where the label goes; null: just left of the control, level with its text.
     QPoint labelPos;
     bool heading = false;  // the block's heading style
@@ -38,7 +40,7 @@ namespace Identification {
 IdentificationField field(const char* name, IdentificationField::Kind kind, const char* label, QRect rect,
                           int maxLength, const char* hint, HeaderSlot slot);
 
-// The field's label (named "Label_" + its name; in the heading style when it is one) and its
+// The field's label (named labelName, else "Label_" + its name; in the heading style when it is one) and its
 // control, cream with black text, on parent. Returns the control (a QLineEdit or a QComboBox).
 QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font, const QFont& headingFont);
 

@@ -95,14 +95,14 @@ void ItemCountSelector::uncheckAll()
     }
 }
 
-void ItemCountSelector::setRowsInUse(int n)
+void ItemCountSelector::setRowsInUse(int n, bool recolour)
 {
     for (int k = 1; k <= rowCount(); ++k) {
         const bool inUse = k <= n;
         for (const Cell& c : rows_[k - 1]) {
             c.widget->setEnabled(inUse);
             const QColor& colour = inUse ? c.colours.inUse : c.colours.outOfUse;
-            if (colour.isValid())
+            if (recolour && colour.isValid())
                 platform::setColors(c.widget, colour);
         }
     }

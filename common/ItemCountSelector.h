@@ -63,8 +63,10 @@ public:
     // The handler of count n (see the top of this file).
     void run(int n);
     // Rows 1 to n in use, the others out of use, without emptying anything: a form's starting
-    // state, or the state a stored work brings back before its texts are filled in.
-    void setRowsInUse(int n);
+    // state, or the state a stored work brings back before its texts are filled in. Without
+    // recolour the cells keep their colours (a form whose rows are coloured only once a count
+    // is chosen).
+    void setRowsInUse(int n, bool recolour = true);
     // Unchecks every radio without running a handler.
     void uncheckAll();
 

@@ -49,22 +49,33 @@ const QList<ReportPageBox> ThreePages{
     {QStringLiteral("CheckBox4"), 3, {8, 80}},
 };
 
+// The cost dialogs' tab orders from the date on.
+const QStringList CostTabOrder{QStringLiteral("Mk1"),     QStringLiteral("Ed1"),       QStringLiteral("Ed2"),
+                               QStringLiteral("PageBoxes"), QStringLiteral("SpinEdit1"), QStringLiteral("BtnOK"),
+                               QStringLiteral("BtnVsL"),  QStringLiteral("BtnSair"),   QStringLiteral("ListBox1")};
+const QStringList BuildingCostTabOrder{QStringLiteral("Mk1"),     QStringLiteral("Ed1"),      QStringLiteral("Ed2"),
+                                       QStringLiteral("SpinEdit1"), QStringLiteral("ListBox1"), QStringLiteral("BtnSair"),
+                                       QStringLiteral("BtnVsL"),  QStringLiteral("BtnOK"),    QStringLiteral("PageBoxes")};
+
 } // namespace
 
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
 {
     using BI = BorderIcons;
     static const ReportPrintMember members[] = {
-        {QStringLiteral("FormImpComparativo"), ModelCaption, BI::SystemMenu, 8, EightPages, QStringLiteral("Panel3"), NameHint},
-        {QStringLiteral("FormImpComparativoR"), ModelCaption, BI::Standard, 8, EightPages, QStringLiteral("Panel3"), NameHint},
-        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint},
-        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint},
-        {QStringLiteral("FormImpICusto"), ModelCaption, BI::SystemMenu, 8, FourPages, QStringLiteral("Panel5"), NameHint},
+        {QStringLiteral("FormImpComparativo"), ModelCaption, BI::SystemMenu, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
+        {QStringLiteral("FormImpComparativoR"), ModelCaption, BI::Standard, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
+        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint, {}},
+        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint, {}},
+        {QStringLiteral("FormImpICusto"), ModelCaption, BI::SystemMenu, 8, FourPages, QStringLiteral("Panel5"), NameHint,
+         CostTabOrder},
         {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),
-         QStringLiteral("Digite o Nome")},
-        {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint},
-        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint,
+         QStringLiteral("Digite o Nome"), BuildingCostTabOrder},
+        {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {}},
+        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {},
          true},
+        {QStringLiteral("FormImpBenfR"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint,
+         CostTabOrder},
     };
     return members[static_cast<int>(kind)];
 }
@@ -144,6 +155,8 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     setHint(BtnSair, QStringLiteral("Clique aqui para voltar"));
     ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, 303, 640, 16});
 
+    applyTabOrder(member.tabOrder);
+
     installEnterKeyAdvance(Mk1);
     installEnterKeyAdvance(Ed1);
     installEnterKeyAdvance(Ed2);
@@ -156,6 +169,24 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     onClick(BtnOK, this, &ReportPrintDialog::BtnOKClick);
     onClick(BtnVsL, this, &ReportPrintDialog::BtnVsLClick);
     onClick(BtnSair, this, &ReportPrintDialog::BtnSairClick);
+}
+
+void ReportPrintDialog::applyTabOrder(const QStringList& order)
+{
+    QList<QWidget*> chain;
+    for (const QString& name : order) {
+        if (name == QLatin1String("PageBoxes")) {
+            chain << CheckBox1;
+            for (QCheckBox* box : std::as_const(pageBoxes_))
+                chain << box;
+        } else if (name == QLatin1String("SpinEdit1")) {
+            chain << SpinEdit1;
+        } else if (QWidget* w = findChild<QWidget*>(name)) {
+            chain << w;
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 printing::Signature ReportPrintDialog::signature() const

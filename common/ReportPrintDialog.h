@@ -44,11 +44,14 @@ struct ReportPrintMember {
     QList<ReportPageBox> pageBoxes;
     QString copiesPanelName;       // the panel holding the copies: "Panel3" or "Panel5"
     QString nameHint;              // hint of the name edit
+    // The tab order from the date on, by control name ("PageBoxes": "Tudo" and the page boxes;
+    // "SpinEdit1": the copies); empty: the order of creation.
+    QStringList tabOrder;
     // "Voltar" only resets the dialog (the window's close box closes it).
     bool backResetsOnly = false;
 };
 
-enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc };
+enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR };
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind);
 
 class ReportPrintDialog : public PrintDialogFrame {
@@ -107,6 +110,7 @@ public:
     void BtnSairClick();
 
 private:
+    void applyTabOrder(const QStringList& order);
     void PageBoxClick(QCheckBox* box);
     void Reset();
     printing::PrintChoice choice(const QList<int>& pages) const;

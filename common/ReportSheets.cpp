@@ -115,10 +115,13 @@ double paintTable(QPainter* p, const QRectF& area, double top, const Section& s)
     p->setFont(lineFont(false));
     for (const QStringList& row : s.tableRows) {
         for (int c = 0; c < columns && c < row.size(); ++c) {
-            // Numbers of the limits to the right, class and count in the middle.
+            // Unless told otherwise: numbers of the limits to the right, class and count in the middle.
             const bool limit = c > 0 && c < columns - 1;
-            p->drawText(cell(c, y).adjusted(mm(2), 0, -mm(4), 0),
-                        (limit ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter | Qt::TextSingleLine, row[c]);
+            const Qt::Alignment align = c < s.tableAlignment.size() ? s.tableAlignment[c]
+                                        : limit                     ? Qt::AlignRight
+                                                                    : Qt::AlignHCenter;
+            p->drawText(cell(c, y).adjusted(mm(2), 0, -mm(4), 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
+                        fitted(row[c], p->font(), width - mm(6)));
         }
         y += height;
     }

@@ -70,6 +70,8 @@ struct Section {
     // A table instead of lines: its column heads and rows (the frequency table).
     QStringList tableHeads;
     QList<QStringList> tableRows;
+    // How each column's cells stand; empty: the first and last centred, the others to the right.
+    QList<Qt::Alignment> tableAlignment;
     QList<TextBlock> texts;
 };
 

@@ -1,6 +1,7 @@
 // The layout of a comparison input form: fixed controls, top to bottom, in tab order.
 #include "comparison/ComparisonInputForm.h"
 
+#include "common/MethodFormWindow.h"
 #include "platform/CaptionClock.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -48,16 +49,8 @@ ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descri
     : Form(descriptor.formName), d_(descriptor), data_(*descriptor.data)
 {
     setCaption(d_.caption);
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::skyBlue);
-    setFont(formFont());
     buildMenu();
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
-    setKeyPreview(true);
+    setUpMethodFormWindow(*this, d_.outerSize, formFont());
 
     buildLayout();
     table_ = std::make_unique<SampleTable>(client(), d_.table);

@@ -44,7 +44,7 @@ SheetContents firstPageContents(const ResultPage1& page)
 {
     const QString value = valueUnit(page.side());
     const QString count = QStringLiteral("(Ud):");
-    Section group{QStringLiteral("5) TRATAMENTO MATEMÁTICO ESTATÍSTICO:"), {}, {}, {}, {}, {}};
+    Section group{QStringLiteral("5) TRATAMENTO MATEMÁTICO ESTATÍSTICO:"), {}, {}, {}, {}, {}, {}};
     group.lines = {
         line(QStringLiteral("Nº de amostras"), count, page.Ed1),
         line(QStringLiteral("Graus de liberdade"), count, page.Ed2),

@@ -343,14 +343,7 @@ void ResultPage3::BtnCalcularClick()
         Ed7a->setText(FloatToStr(total));
     else
         Ed7a->clear();
-    switch (CheckTotalValue(total)) {
-    case TotalCheck::NotPositive:
-        fail(nullptr, QStringLiteral("Valor total do imóvel inválido < = ZERO!!!!"));
-    case TotalCheck::TooLarge:
-        fail(nullptr, QStringLiteral("Valor total do imóvel inválido > 999999999999999,99!!!!"));
-    case TotalCheck::Valid:
-        break;
-    }
+    requirePropertyTotalInRange(total);
     // The words are those of the very value the total edit shows to the cent.
     Memo1->setPlainText(UFuncao::AmountInWords(total).trimmed());
     writingTotal_ = true;

@@ -1,6 +1,8 @@
 #include "comparison/ResultPageParts.h"
 
+#include "comparison/Statistics.h"
 #include "platform/Controls.h"
+#include "platform/Errors.h"
 #include "platform/TextFit.h"
 
 #include <QFontMetrics>
@@ -33,6 +35,18 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, QRect rect, const QF
 QString dotLeader(const QString& caption, const QString& unit, const QFont& font, int width)
 {
     return platform::fillTo(QFontMetrics(font), caption, u'.', unit, width);
+}
+
+void requirePropertyTotalInRange(double total)
+{
+    switch (CheckTotalValue(total)) {
+    case TotalCheck::NotPositive:
+        platform::fail(nullptr, QStringLiteral("Valor total do imóvel inválido < = ZERO!!!!"));
+    case TotalCheck::TooLarge:
+        platform::fail(nullptr, QStringLiteral("Valor total do imóvel inválido > 999999999999999,99!!!!"));
+    case TotalCheck::Valid:
+        break;
+    }
 }
 
 Arrow::Arrow(QWidget* parent, const QString& name, QRect rect, Direction direction)

@@ -28,6 +28,11 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, QRect rect, const QF
 // "Nº de amostras.............(Ud):".
 QString dotLeader(const QString& caption, const QString& unit, const QFont& font, int width);
 
+// The range check of a property's final value before it is written out in words: 0 or less
+// fails with "Valor total do imóvel inválido < = ZERO!!!!", 999999999999999,99 or more with
+// "Valor total do imóvel inválido > 999999999999999,99!!!!"; the focus stays where it is.
+void requirePropertyTotalInRange(double total);
+
 // A navy arrow along the widget's width, pointing left or right.
 class Arrow : public QWidget {
     Q_OBJECT

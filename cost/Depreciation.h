@@ -32,6 +32,28 @@ inline double RossHeideckeStateDepreciation(double ia, double na, int state)
     return RossHeideckeDepreciation(ia, na, RossHeideckeCoefficient(state));
 }
 
+// ---------------------------------------------------------------- the cost forms' factor
+
+// The depreciation factor Fd of the cost forms: the share of its cost new that a building keeps
+// (1 = nothing lost), by the straight line or by Ross-Heidecke.
+namespace DepreciationFactor {
+
+// Fd = 1 - (1 - r/100) x ia / n, evaluated in that order: ia = 0 gives 1, ia = n gives r/100.
+// n must be above zero.
+inline double straightLine(double ia, double n, double r)
+{
+    return 1.0 - (1.0 - r / 100.0) * ia / n;
+}
+
+// Fd = (100 - Fa) / 100, Fa the Ross-Heidecke depreciation of the state (an index of
+// RossHeideckeStateTable): age 0 gives 1 - C/100, age = life gives 0. na must be above zero.
+inline double rossHeidecke(double ia, double na, int state)
+{
+    return (100.0 - RossHeideckeStateDepreciation(ia, na, state)) / 100.0;
+}
+
+} // namespace DepreciationFactor
+
 // ---------------------------------------------------------------- the stand-alone calculators
 
 // "FATOR DE CONSERVAÇÃO" by Ross-Heidecke: inputs 0 Ia, 1 Na; state as an index of

@@ -32,10 +32,10 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
     // Guides are written as their forms are built: these are there, and each written one opens.
-    for (HowTo guide : {HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1R,
-                        HowTo::Custo2, HowTo::Depreciacao, HowTo::FComercio, HowTo::Fideal, HowTo::Foto,
-                        HowTo::InvCompleto, HowTo::InvSimplificado, HowTo::Locativo, HowTo::PontoComercial,
-                        HowTo::Venal})
+    for (HowTo guide : {HowTo::Benf, HowTo::BenfR, HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR,
+                        HowTo::Custo1, HowTo::Custo1R, HowTo::Custo2, HowTo::Custol, HowTo::Depreciacao,
+                        HowTo::FComercio, HowTo::Fideal, HowTo::Foto, HowTo::InvCompleto, HowTo::InvSimplificado,
+                        HowTo::Locativo, HowTo::PontoComercial, HowTo::Venal})
         EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
     for (HowTo guide : written)
         EXPECT_NO_THROW(HowToUseForm{guide}) << howToUseMember(guide).formName.toStdString();
@@ -58,6 +58,9 @@ TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)
         {HowTo::Comparativo, {768, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS URBANOS", ".CMP"},
         {HowTo::ComparativoR, {750, 509}, "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS RURAIS", ".CMR"},
         {HowTo::Foto, {766, 579}, "ANEXO FOTOGRÁFICO", ".FTG"},
+        {HowTo::Custo1, {834, 500}, "MÉTODO EVOLUTIVO - VALOR TOTAL DO IMÓVEL", ".QCB"},
+        {HowTo::Custol, {829, 496}, "MÉTODO EVOLUTIVO - VALOR DO TERRENO = ( VALOR TOTAL DO IMÓVEL - BENFEITORIAS )",
+         ".ICB"},
         {HowTo::Locativo, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VLC"},
         {HowTo::Venal, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".VVN"},
         {HowTo::CParticulares, {768, 496}, "MÉTODO DA RENDA - IMÓVEIS URBANOS", ".CPT"},

@@ -2,6 +2,7 @@
 // closing, and what "Imprimir" and "Visualizar" hand to the host.
 #include "common/UImpressao.h"
 #include "common/UImpressaoBenf.h"
+#include "common/UImpressaoBenfR.h"
 #include "common/UImpressaoComparativo.h"
 #include "common/UImpressaoComparativoR.h"
 #include "common/UImpressaoComparativoRpt.h"
@@ -55,6 +56,7 @@ const MemberCase Members[] = {
     {"FormImpBenf", factory<TFormImpBenf>(), Model, Three, "Panel5"},
     {"FormImpIvs", factory<TFormImpIvs>(), Model, Three, "Panel5"},
     {"FormImpIvc", factory<TFormImpIvc>(), Model, Three, "Panel5"},
+    {"FormImpBenfR", factory<TFormImpBenfR>(), Model, Three, "Panel5"},
 };
 
 // The boxes ticked now, "Tudo" as "CheckBox1".
@@ -112,6 +114,39 @@ TEST_F(ReportPrintDialogTest, PageBoxesOfEveryMemberTickOneAtATime)
         click(d.get(), QStringLiteral("CheckBox1"));
         EXPECT_TRUE(ticked(*d).isEmpty());
         EXPECT_FALSE(d->BtnVsL->isEnabled());
+    }
+}
+
+// The cost members' tab orders from the date ("Visualizar" is disabled at start).
+TEST_F(ReportPrintDialogTest, CostMembersTabOrder)
+{
+    const QStringList icusto{"Mk1", "Ed1", "Ed2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                             "CheckBox5", "SpinEdit1", "BtnOK", "BtnSair", "ListBox1"};
+    const QStringList benf{"Mk1", "Ed1", "Ed2", "SpinEdit1", "ListBox1", "BtnSair", "BtnOK",
+                           "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
+    const struct {
+        std::function<ReportPrintDialog*()> create;
+        QStringList order;
+    } cases[] = {
+        {factory<TFormImpICusto>(), icusto},
+        {factory<TFormImpBenf>(), benf},
+        {factory<TFormImpBenfR>(), QStringList{"Mk1", "Ed1", "Ed2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                               "SpinEdit1", "BtnOK", "BtnSair", "ListBox1"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ReportPrintDialog> d(c.create());
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        d->activateWindow();
+        d->Mk1->setFocus();
+        QStringList order;
+        for (int i = 0; i < c.order.size(); ++i) {
+            order << focusName(d.get());
+            press(d.get(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(focusName(d.get()), QStringLiteral("Mk1")); // round again
+        d->close();
     }
 }
 

@@ -1,0 +1,6 @@
+#include "common/UImpressaoBenfR.h"
+
+TFormImpBenfR::TFormImpBenfR(printing::Report report)
+    : ReportPrintDialog(reportPrintMember(ReportPrintKind::BenfR), std::move(report))
+{
+}

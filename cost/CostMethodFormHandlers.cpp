@@ -1,0 +1,394 @@
+// What a cost form does: its key filters, the reactions that set the modified flag and move the
+// focus, the depreciation switch, activation, the menus and tool bar, clearing and "Calcular".
+#include "cost/CostMethodForm.h"
+
+#include "app/UnitPrincipal.h"
+#include "common/PrintDialogSupport.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "common/UFuncao.h"
+#include "common/SupportMenuActions.h"
+#include "cost/CostResultPage.h"
+#include "cost/URotinaBenf.h"
+#include "cost/UTabBenf.h"
+#include "cost/UTabBenfR.h"
+#include "platform/Animation.h"
+#include "platform/ControlEvents.h"
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/KeyFilters.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+// A control's click (a mouse press on it), run through guard.
+class ClickReaction : public QObject {
+public:
+    ClickReaction(QWidget* control, std::function<void()> reaction) : QObject(control), reaction_(std::move(reaction))
+    {
+        control->installEventFilter(this);
+        if (auto* c = qobject_cast<QComboBox*>(control); c && c->lineEdit())
+            c->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            guard(reaction_);
+        return false;
+    }
+
+private:
+    std::function<void()> reaction_;
+};
+
+void onAnyChange(QWidget* w, QObject* context, const std::function<void()>& reaction)
+{
+    const auto run = [reaction] { guard(reaction); };
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        QObject::connect(e, &QLineEdit::textChanged, context, run);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        QObject::connect(c, &QComboBox::currentTextChanged, context, run);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        QObject::connect(t, &QTextEdit::textChanged, context, run);
+}
+
+// Unchecks a radio of an exclusive group.
+void uncheck(QRadioButton* radio)
+{
+    const QSignalBlocker quiet(radio);
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+} // namespace
+
+bool CostMethodForm::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void CostMethodForm::setModified()
+{
+    if (!restoring_)
+        TbSalvar->setEnabled(true);
+}
+
+// ===== KEY FILTERS AND CONNECTIONS
+
+void CostMethodForm::installKeyFilters()
+{
+    std::vector<QLineEdit*> numeric{LandInput, E1B, E1, E4, E3, E2, E4A, E4B, E4C, E7, E8, MaskEdit1, MaskEdit2};
+    for (const AreaRow& row : Areas)
+        numeric.insert(numeric.end(), {row.area, row.cub});
+    for (const CostRow& row : Costs)
+        numeric.push_back(row.value);
+    for (QLineEdit* e : numeric)
+        installNumericKeyFilter(e);
+
+    std::vector<QWidget*> advancing{Ed1, CBox2, E5, CBox4, EDT1, EDT2};
+    for (const char* name : {"Ed2", "Ed3", "Ed4", "Ed5", "Ed6", "Ed7"})
+        if (QWidget* w = Panel2->findChild<QWidget*>(QString::fromLatin1(name)))
+            advancing.push_back(w);
+    for (const AreaRow& row : Areas)
+        advancing.insert(advancing.end(), {row.identification, row.finish});
+    for (const CostRow& row : Costs)
+        advancing.push_back(row.item);
+    advancing.insert(advancing.end(), AreaCountRadios.begin(), AreaCountRadios.end());
+    advancing.insert(advancing.end(), CostCountRadios.begin(), CostCountRadios.end());
+    advancing.insert(advancing.end(), HiddenLines.begin(), HiddenLines.end());
+    for (QWidget* w : advancing)
+        installEnterKeyAdvance(w);
+
+    installListOnlyCombo(CBox1);
+    installListOnlyCombo(CBox3);
+    installTwoLineNote(RE1, 3);
+}
+
+void CostMethodForm::connectHandlers()
+{
+    // Every input sets the modified flag when it changes; the land inputs of a form that hides
+    // them have no reaction.
+    std::vector<QWidget*> inputs{Ed1, MaskEdit1, CBox3, CBox2, CBox1, E1, E4, E3, E2, E4A, E4B, E4C,
+                                 EDT1, EDT2, E5, MaskEdit2, CBox4, E7, E8, RE1};
+    for (const char* name : {"Ed2", "Ed3", "Ed4", "Ed5", "Ed6", "Ed7"})
+        if (QWidget* w = Panel2->findChild<QWidget*>(QString::fromLatin1(name)))
+            inputs.push_back(w);
+    if (!d_.landHidden)
+        inputs.insert(inputs.end(), {LandInput, E1B});
+    for (const AreaRow& row : Areas)
+        inputs.insert(inputs.end(), {row.identification, row.finish, row.area, row.cub});
+    for (const CostRow& row : Costs)
+        inputs.insert(inputs.end(), {row.item, row.value});
+    inputs.insert(inputs.end(), HiddenLines.begin(), HiddenLines.end());
+    for (QWidget* w : inputs)
+        onAnyChange(w, this, [this] { setModified(); });
+    // Some inputs set it on a click as well, before anything is typed.
+    for (const QString& name : d_.flagOnClick)
+        if (QWidget* w = control(name))
+            new ClickReaction(w, [this] { setModified(); });
+
+    onAnyChange(CBox1, this, [this] { CBox1Change(); });
+    onAnyChange(CBox3, this, [this] { CBox3Change(); });
+    onSelect(CBox2, this, &CostMethodForm::CBox2Select);
+    onSelected(RB1D, this, &CostMethodForm::RB1DClick);
+    onSelected(RB2D, this, &CostMethodForm::RB2DClick);
+    for (QRadioButton* r : RX)
+        onSelected(r, this, &CostMethodForm::RX1Click);
+    onExit(E4C, this, &CostMethodForm::E4CExit);
+    for (ItemCountSelector* s : {areaCount_, costCount_})
+        s->setChangedHandler([this](int) { setModified(); });
+
+    onClick(BtnCalcular, this, &CostMethodForm::BtnCalcularClick);
+    onClick(TbNovo, this, &CostMethodForm::TbNovoClick);
+    onClick(TbSair, this, &CostMethodForm::Sair1Click);
+    onClick(TbAbrir, this, &CostMethodForm::TbAbrirClick);
+    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbCalculadora, this, &CostMethodForm::Calculadora1Click);
+    onClick(TbCalendario, this, &CostMethodForm::BtnCalendarioClick);
+    onClick(TbComoUtilizar, this, &CostMethodForm::ToolButton11Click);
+    if (FunesdeApoio1)
+        onTriggered(FunesdeApoio1, this, &CostMethodForm::FunesdeApoio1Click);
+    onTriggered(AnexoFotogrfico1, this, &CostMethodForm::AnexoFotogrfico1Click);
+    onTriggered(abelasdeApoio1, this, &CostMethodForm::abelasdeApoio1Click);
+    onTriggered(MduloSuporte1, this, &CostMethodForm::MduloSuporte1Click);
+}
+
+// ===== SHOWING, ACTIVATION, CLOSING
+
+void CostMethodForm::FormShow()
+{
+    if (d_.countsChosenOnShow) {
+        areaCount_->choose(d_.areaCount);
+        costCount_->choose(d_.costCount);
+    }
+    Ed1->setFocus(Qt::OtherFocusReason);
+}
+
+void CostMethodForm::FormActivate()
+{
+    Ed1->setFocus(Qt::OtherFocusReason);
+    slideIn(Panel1, SlideDirection::BottomToTop, 1000);
+    if (d_.landHidden) {
+        LandInput->setText(QStringLiteral("0"));
+        E1B->setText(QStringLiteral("0"));
+        LandInput->hide();
+        E1B->hide();
+    }
+}
+
+void CostMethodForm::FormClose()
+{
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+}
+
+// ===== REACTIONS
+
+void CostMethodForm::CBox1Change()
+{
+    setModified();
+    if (QWidget* w = control(d_.stateFocus))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void CostMethodForm::CBox3Change()
+{
+    setModified();
+    CBox2->setFocus(Qt::OtherFocusReason);
+}
+
+void CostMethodForm::CBox2Select()
+{
+    if (QWidget* w = Panel2->findChild<QWidget*>(QStringLiteral("Ed2")))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void CostMethodForm::RB1DClick()
+{
+    GB1->setEnabled(true);
+    for (QRadioButton* r : RX)
+        uncheck(r);
+    EDT1->clear();
+    EDT2->clear();
+    Gb2->setEnabled(false);
+    E4A->setFocus(Qt::OtherFocusReason);
+    if (d_.methodSwitchSetsFlag)
+        setModified();
+}
+
+void CostMethodForm::RB2DClick()
+{
+    GB1->setEnabled(false);
+    E4A->clear();
+    E4B->clear();
+    E4C->clear();
+    Gb2->setEnabled(true);
+    EDT1->setFocus(Qt::OtherFocusReason);
+    if (d_.methodSwitchSetsFlag)
+        setModified();
+}
+
+void CostMethodForm::RX1Click()
+{
+    setModified();
+    E5->setFocus(Qt::OtherFocusReason);
+}
+
+void CostMethodForm::E4CExit()
+{
+    E5->setFocus(Qt::OtherFocusReason);
+}
+
+// ===== MENUS AND TOOL BAR
+
+void CostMethodForm::Sair1Click()
+{
+    close();
+}
+
+void CostMethodForm::Calculadora1Click()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void CostMethodForm::BtnCalendarioClick()
+{
+    createShowFree(FormCalendario);
+}
+
+void CostMethodForm::ToolButton11Click()
+{
+    HowToUseForm::open(d_.guide);
+}
+
+void CostMethodForm::FunesdeApoio1Click()
+{
+    OpenFormRotinaBenf();
+}
+
+void CostMethodForm::AnexoFotogrfico1Click()
+{
+    createShowFree<TFormFoto>();
+}
+
+void CostMethodForm::abelasdeApoio1Click()
+{
+    bool rural = d_.tables == CostFormDescriptor::Tables::Rural;
+    if (d_.tables == CostFormDescriptor::Tables::ByMainWindow)
+        rural = FormPrincipal && FormPrincipal->RD2->isChecked();
+    if (rural)
+        OpenFormTabBenfR();
+    else
+        OpenFormTabBenf();
+}
+
+void CostMethodForm::MduloSuporte1Click()
+{
+    SupportMenuActions::ShowSupportModuleMenu();
+}
+
+// ===== CLEARING
+
+void CostMethodForm::Limpar()
+{
+    std::vector<QWidget*> emptied{Ed1, CBox3, CBox2, CBox1, MaskEdit1, E1, E2, E3, E4, E4A, E4B, E4C,
+                                  E5, E7, E8, MaskEdit2, CBox4, EDT1, EDT2};
+    for (const char* name : {"Ed2", "Ed3", "Ed4", "Ed5", "Ed6", "Ed7"})
+        if (QWidget* w = Panel2->findChild<QWidget*>(QString::fromLatin1(name)))
+            emptied.push_back(w);
+    if (!d_.landHidden)
+        emptied.insert(emptied.end(), {LandInput, E1B});
+    emptied.insert(emptied.end(), HiddenLines.begin(), HiddenLines.end());
+    for (QWidget* w : emptied)
+        emptyInput(w);
+    if (d_.clearingEmptiesFactor && d_.page)
+        if (CostResultPage* page = d_.page())
+            page->factorBox()->clear();
+    for (QRadioButton* r : RX)
+        uncheck(r);
+    {
+        const QSignalBlocker quiet(RB1D);
+        RB1D->setChecked(true);
+    }
+    Gb2->setEnabled(false);
+    GB1->setEnabled(true);
+    RE1->clear();
+    areaCount_->run(0);
+    costCount_->run(0);
+    Ed1->setFocus(Qt::OtherFocusReason);
+}
+
+// ===== CALCULATION
+
+cost::CostInputs CostMethodForm::inputs() const
+{
+    using cost::Field;
+    const auto field = [](const QWidget* w) {
+        if (auto* e = qobject_cast<const QLineEdit*>(w))
+            return Field{w->objectName(), e->text()};
+        return Field{w->objectName(), static_cast<const QComboBox*>(w)->currentText()};
+    };
+    cost::CostInputs in;
+    in.grade = field(CBox3);
+    in.reportType = field(CBox2);
+    in.federalState = field(CBox1);
+    in.land = field(LandInput);
+    in.landFinancing = field(E1B);
+    in.period = field(E1);
+    in.administration = field(E4);
+    in.financing = field(E3);
+    in.profit = field(E2);
+    in.cubSource = field(E5);
+    in.cubDate = {MaskEdit2->objectName(), typedDate(MaskEdit2)};
+    in.finish = field(CBox4);
+    in.area = field(E7);
+    in.cub = field(E8);
+    in.method = RB2D->isChecked() ? cost::DepreciationMethod::RossHeidecke : cost::DepreciationMethod::StraightLine;
+    in.apparentAge = field(E4A);
+    in.usefulLife = field(E4B);
+    in.residual = field(E4C);
+    in.realAge = field(EDT1);
+    in.realLife = field(EDT2);
+    for (int i = 0; i < 9; ++i)
+        if (RX[i]->isChecked())
+            in.repairState = i;
+    in.areaCount = std::max(0, areaCount_->count());
+    for (int i = 0; i < 9; ++i)
+        in.areas[i] = {field(Areas[i].identification), field(Areas[i].finish), field(Areas[i].area),
+                       field(Areas[i].cub)};
+    in.costCount = std::max(0, costCount_->count());
+    for (int j = 0; j < 18; ++j)
+        in.costs[j] = {field(Costs[j].item), field(Costs[j].value)};
+    return in;
+}
+
+void CostMethodForm::BtnCalcularClick()
+{
+    const cost::CostOutcome outcome = cost::CubCostCalculation(inputs(), d_.variant);
+    if (const auto* check = std::get_if<cost::CostCheck>(&outcome)) {
+        if (check->control.isEmpty())
+            throw ConversionError(check->message);
+        fail(control(check->control), check->message);
+    }
+    if (d_.result)
+        *d_.result = std::get<cost::ResultadoBenf>(outcome);
+    if (d_.page)
+        if (CostResultPage* page = d_.page())
+            page->showFor(this);
+}

@@ -1,0 +1,240 @@
+#include "cost/CostReport.h"
+
+#include "common/ReportSheets.h"
+#include "comparison/RossHeideckeStateTable.h"
+#include "cost/CostMethodForm.h"
+#include "cost/CostResultPage.h"
+#include "platform/BarChart.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using ReportSheets::HeaderRows;
+using ReportSheets::Section;
+using ReportSheets::SheetContents;
+using ReportSheets::TextBlock;
+using ReportSheets::ValueLine;
+
+namespace CostReport {
+
+namespace {
+
+QString textOf(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->inputMask().isEmpty() ? e->text() : e->displayText().replace(u'_', u' ').trimmed();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return QString();
+}
+
+// The text of a form's control by name ("" when the form or the control is missing).
+QString text(const CostMethodForm* form, const QString& name)
+{
+    return form ? textOf(form->findChild<QWidget*>(name)) : QString();
+}
+
+// A label's caption without its dot leader and colon: "Bairro :" -> "Bairro:".
+QString caption(const CostMethodForm* form, const char* labelName, const char* fallback)
+{
+    const QLabel* l = form && *labelName ? form->findChild<QLabel*>(QString::fromLatin1(labelName)) : nullptr;
+    QString t = l ? l->text() : QString::fromUtf8(fallback);
+    t.remove(u':');
+    return t.trimmed() + u':';
+}
+
+HeaderRows header(const CostMethodForm* f)
+{
+    const auto cell = [&](const char* label, const char* fallback, const char* control, double width) {
+        return ReportSheets::HeaderCell{caption(f, label, fallback), text(f, QString::fromLatin1(control)), width};
+    };
+    HeaderRows rows{
+        {cell("", "Identificação", "Ed1", 0.5), cell("Label38", "Data", "MaskEdit1", 0.22),
+         cell("", "Grau de fundamentação", "CBox3", 0.28)},
+        {cell("Label48", "Tipo do laudo", "CBox2", 0.5), cell("Label49", "Solicitante", "Ed2", 0.5)},
+    };
+    const bool full = f && f->findChild<QLineEdit*>(QStringLiteral("Ed4"));
+    if (full) {
+        rows << QList<ReportSheets::HeaderCell>{cell("Label50", "Logradouro", "Ed3", 0.6), cell("Label51", "Nº", "Ed4", 0.15),
+                                                cell("Label52", "Compl.", "Ed5", 0.25)}
+             << QList<ReportSheets::HeaderCell>{cell("Label53", "Bairro", "Ed6", 0.4), cell("Label54", "Cidade", "Ed7", 0.3),
+                                                cell("Label55", "Estado", "CBox1", 0.3)};
+    } else {
+        rows << QList<ReportSheets::HeaderCell>{cell("Label50", "Localização", "Ed3", 1.0)}
+             << QList<ReportSheets::HeaderCell>{cell("Label54", "Cidade", "Ed7", 0.7), cell("Label55", "Estado", "CBox1", 0.3)};
+    }
+    return rows;
+}
+
+ValueLine line(const QString& caption, const char* unit, const QString& value, bool bold = false)
+{
+    return {caption, QString::fromUtf8(unit), value, bold};
+}
+
+// Sheet 1: the enterprise, the depreciation and the predominant area.
+SheetContents dataSheet(const CostMethodForm* f)
+{
+    const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
+    const auto t = [&](const char* name) { return text(f, QString::fromLatin1(name)); };
+    Section enterprise;
+    enterprise.heading = d ? QStringLiteral("2) ENTRADA DE DADOS - ") + d->enterpriseHeading : QStringLiteral("2) ENTRADA DE DADOS:");
+    if (d && !d->landHidden) {
+        enterprise.lines << line(d->landLabel, "( R$ ):", t(d->landControl.toLatin1().constData()))
+                         << line(QStringLiteral("Custo financeiro do terreno durante a construção"), "( % ):", t("E1B"));
+    }
+    enterprise.lines << line(QStringLiteral("Prazo estimado para conclusão da obra"), "( meses ):", t("E1"))
+                     << line(QStringLiteral("Taxa de administração da obra"), "( % ):", t("E4"))
+                     << line(QStringLiteral("Custos financeiros da obra durante a construção"), "( % ):", t("E3"))
+                     << line(QStringLiteral("Lucro ou remuneração da construtora"), "( % ):", t("E2"));
+
+    Section depreciation;
+    depreciation.heading = d ? d->depreciationHeading : QString();
+    const bool ross = f && f->RB2D->isChecked();
+    if (ross) {
+        QString state;
+        for (int i = 0; i < 9; ++i)
+            if (f->RX[i]->isChecked())
+                state = QString::fromUtf8(RossHeideckeStateTable[i].caption);
+        depreciation.lines << line(QStringLiteral("Método"), ":", QStringLiteral("Ross - Heidecke"))
+                           << line(QStringLiteral("Idade Real (Ia)"), "( anos ):", t("EDT1"))
+                           << line(QStringLiteral("Previsão de vida útil total (Na)"), "( anos ):", t("EDT2"));
+        depreciation.texts << TextBlock{QStringLiteral("Estado da construção:"), state};
+    } else {
+        depreciation.lines << line(QStringLiteral("Método"), ":", QStringLiteral("Linha Reta"))
+                           << line(QStringLiteral("Idade aparente"), "( anos ):", t("E4A"))
+                           << line(QStringLiteral("Previsão de vida útil total"), "( anos ):", t("E4B"))
+                           << line(QStringLiteral("Residual"), "( % ):", t("E4C"));
+    }
+
+    Section predominant;
+    predominant.heading = d ? d->predominantHeading : QString();
+    predominant.lines << line(QStringLiteral("Fonte CUB ( Custo Unitário Básico )"), ":", t("E5"))
+                      << line(QStringLiteral("Data de referência"), ":", t("MaskEdit2"))
+                      << line(QStringLiteral("Padrão de Acabamento"), ":", t("CBox4"))
+                      << line(QStringLiteral("Área"), "( m2 ):", t("E7"))
+                      << line(QStringLiteral("CUB"), "( R$/m2 ):", t("E8"));
+    return {enterprise, depreciation, predominant};
+}
+
+// Sheet 2: the other areas and the costs in use, and the note.
+SheetContents tablesSheet(const CostMethodForm* f)
+{
+    const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
+    Section areas;
+    areas.heading = d ? d->otherAreasHeading : QString();
+    areas.tableHeads = {QStringLiteral("Nº"), QStringLiteral("Identificação"), QStringLiteral("Padrão de Acabamento"),
+                        QStringLiteral("Área ( m2 )"), QStringLiteral("CUB ( R$/m2 )")};
+    areas.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+    Section costs;
+    costs.heading = d ? d->costsHeading : QString();
+    costs.tableHeads = {QStringLiteral("Nº"), QStringLiteral("Identificação"), QStringLiteral("Total ( R$ )")};
+    costs.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight};
+    SheetContents sheet;
+    if (f) {
+        const int areaCount = std::max(0, const_cast<CostMethodForm*>(f)->areaCount().count());
+        for (int i = 0; i < areaCount; ++i) {
+            const CostMethodForm::AreaRow& r = f->Areas[i];
+            areas.tableRows << QStringList{QString::number(i + 1), r.identification->text(), r.finish->currentText(),
+                                           r.area->text(), r.cub->text()};
+        }
+        const int costCount = std::max(0, const_cast<CostMethodForm*>(f)->costCount().count());
+        for (int j = 0; j < costCount; ++j) {
+            const CostMethodForm::CostRow& r = f->Costs[j];
+            costs.tableRows << QStringList{QString::number(j + 1), r.item->currentText(), r.value->text()};
+        }
+    }
+    if (areas.tableRows.isEmpty()) {
+        areas.tableHeads.clear();
+        areas.texts << TextBlock{QString(), QStringLiteral("Nenhuma área diferente da área padrão.")};
+    }
+    if (costs.tableRows.isEmpty()) {
+        costs.tableHeads.clear();
+        costs.texts << TextBlock{QString(), QStringLiteral("Nenhum custo fora do CUB.")};
+    }
+    sheet << areas << costs;
+    const QString note = f ? f->RE1->toPlainText().trimmed() : QString();
+    if (!note.isEmpty()) {
+        Section remarks;
+        remarks.heading = QStringLiteral("Observações gerais:");
+        remarks.texts << TextBlock{QString(), note};
+        sheet << remarks;
+    }
+    return sheet;
+}
+
+Section conclusion(const CostResultPage& page)
+{
+    Section s;
+    s.heading = QStringLiteral("3) CONCLUSÃO:");
+    for (const CostResultRow& row : page.descriptor().rows)
+        if (!row.hidden)
+            s.lines << ValueLine{row.caption, row.unit, page.box(row.editName)->text(), false};
+    return s;
+}
+
+Section finalValue(const CostResultPage& page)
+{
+    Section s;
+    if (page.Ed11a)
+        s.lines << line(QStringLiteral("Fator de atualização de mercado"), "( decimal ):", page.Ed11a->text());
+    s.lines << ValueLine{page.descriptor().finalCaption, QStringLiteral("( R$ ):"), page.Ed12->text(), true};
+    const QString words = page.Memo1->toPlainText().trimmed();
+    if (!words.isEmpty())
+        s.texts << TextBlock{QString(), QStringLiteral("( %1 )").arg(words), Qt::black, true};
+    return s;
+}
+
+Section shares(const CostResultPage& page)
+{
+    Section s;
+    s.heading = page.descriptor().sharesHeading;
+    for (const CostShare& share : page.descriptor().shares)
+        s.lines << ValueLine{share.caption, QStringLiteral("(%):"), page.box(share.swatchName)->text(), false};
+    return s;
+}
+
+// A sheet of sections with the page's chart under them.
+ReportSheets::BodyPainter withChart(const SheetContents& above, const SheetContents& below,
+                                    const platform::ChartSeries& series, const platform::BarChartStyle& style,
+                                    QSize chartSize)
+{
+    return [=](QPainter& p, const QRectF& body) {
+        const double top = body.top() + ReportSheets::sectionsHeight(body.width(), above);
+        ReportSheets::paintSections(p, QRectF(body.left(), body.top(), body.width(), top - body.top()), above);
+        const double belowHeight = ReportSheets::sectionsHeight(body.width(), below);
+        const QRectF chartRoom(body.left(), top + printing::mm(4), body.width(),
+                               body.bottom() - belowHeight - top - printing::mm(8));
+        platform::paintBarChart(p, chartRoom, series, style, chartSize);
+        ReportSheets::paintSections(p, QRectF(body.left(), body.bottom() - belowHeight, body.width(), belowHeight),
+                                    below);
+    };
+}
+
+} // namespace
+
+printing::Report build(const CostMethodForm* form, const CostResultPage& page, const QString& heading)
+{
+    const QString id = form ? form->Ed1->text().trimmed() : QString();
+    ReportSheets::Document document(id.isEmpty() ? heading : heading + QStringLiteral(" - ") + id, heading,
+                                    header(form));
+    document.addSections(dataSheet(form));
+    document.addSections(tablesSheet(form));
+    const platform::ChartSeries series = page.Chart1->series();
+    const platform::BarChartStyle style = page.Chart1->style();
+    const QSize size = page.Chart1->size();
+    if (page.descriptor().marketFactor) {
+        document.addSections({conclusion(page)});
+        document.addPage(withChart({shares(page)}, {finalValue(page)}, series, style, size));
+    } else {
+        document.addPage(withChart({conclusion(page), finalValue(page), shares(page)}, {}, series, style, size));
+    }
+    return document.report();
+}
+
+} // namespace CostReport

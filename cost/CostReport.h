@@ -1,0 +1,28 @@
+// The printed report of a cost method: the identification and the data of the form that
+// calculated, then its result page as it stands: the values, the shares with their bars, the
+// final value and its words, and the signature on the last sheet. The evolutive methods print
+// four sheets (identification and data; areas, costs and note; conclusion; shares and final
+// value), the building-cost quantification three (its conclusion, shares and final value on one).
+#pragma once
+#include "common/Printing.h"
+
+#include <QColor>
+#include <QString>
+
+class CostMethodForm;
+class CostResultPage;
+
+namespace CostReport {
+
+// The colours of the shares, as the legend swatches and the bars show them.
+inline const QColor Olive{128, 128, 0};
+inline const QColor Red{255, 0, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Teal{0, 128, 128};
+inline const QColor Fuchsia{255, 0, 255};
+inline const QColor Lime{0, 255, 0};
+
+// form: the form that calculated (null: its sheets stand empty); heading: every sheet's heading.
+printing::Report build(const CostMethodForm* form, const CostResultPage& page, const QString& heading);
+
+} // namespace CostReport
