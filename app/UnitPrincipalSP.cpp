@@ -14,6 +14,7 @@
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
+#include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
 #include "tools/UPiscina.h"
 #include "tools/UTrigonometria.h"
@@ -75,7 +76,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
         {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
-        {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
+        {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
