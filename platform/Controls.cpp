@@ -325,10 +325,10 @@ QToolButton* toolButton(QToolBar* bar, const QString& name, const QIcon& icon, c
     return b;
 }
 
-void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonSpec> buttons)
+void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonRow> buttons)
 {
     bool first = true;
-    for (const ToolButtonSpec& b : buttons) {
+    for (const ToolButtonRow& b : buttons) {
         if (!first)
             bar->addSeparator();
         first = false;

@@ -68,7 +68,7 @@ QLabel* pictureAt(QWidget* parent, const char* name, const char* file, QRect rec
 }
 
 // A channel section: its picture, inputs (name, caption), results and buttons.
-struct ChannelSpec {
+struct ChannelLayout {
     const char* box;
     const char* picture;
     std::vector<std::pair<const char*, const char*>> inputs;
@@ -78,9 +78,9 @@ struct ChannelSpec {
     Calc::Outcome (*compute)(const std::vector<double>&);
 };
 
-const std::array<ChannelSpec, 4>& channelSpecs()
+const std::array<ChannelLayout, 4>& channelLayouts()
 {
-    static const std::array<ChannelSpec, 4> specs{{
+    static const std::array<ChannelLayout, 4> layouts{{
         {"GroupBox3", "canal_circular", {{"Edc2", "Dimensão D:"}, {"Edc3", "Dimensão H:"}}, {"Edc4", "Edc5", "Edc6"},
          "CalcularC", "LimparC", [](const std::vector<double>& v) { return Hydraulics::circularChannel(v[0], v[1]); }},
         {"GroupBox9", "canal_retangular", {{"EdRT1", "Dimensão B:"}, {"EdRT2", "Dimensão Y:"}}, {"EDRT3", "EdRT4", "EdRT5"},
@@ -93,7 +93,7 @@ const std::array<ChannelSpec, 4>& channelSpecs()
          "CalcularTri", "LimparTri",
          [](const std::vector<double>& v) { return Hydraulics::triangularChannel(v[0], v[1]); }},
     }};
-    return specs;
+    return layouts;
 }
 
 // The sheet's fields: system, Zr, Zs, Zc, pipe, Ed1-Ed6, Edd1-Edd8; one table of the 36 slots
@@ -289,25 +289,25 @@ void TFormHidraulica::buildChannelPage()
     const QFont bold = Font::standard().bold();
     const char* const resultCaptions[] = {"Área da Seção Molhada:", "Perímetro Molhado:", "Largura Superficial (B):"};
     for (int s = 0; s < 4; ++s) {
-        const ChannelSpec& spec = channelSpecs()[s];
+        const ChannelLayout& layout = channelLayouts()[s];
         Channel& c = channels[s];
-        c.box = groupBox(TabSheet3, QString::fromLatin1(spec.box), {4, 4 + s * 280, PageWidth, 272}, QString(), bold);
-        pictureAt(c.box, (std::string(spec.box) + "Image").c_str(), spec.picture, {10, 20, 200, 150});
+        c.box = groupBox(TabSheet3, QString::fromLatin1(layout.box), {4, 4 + s * 280, PageWidth, 272}, QString(), bold);
+        pictureAt(c.box, (std::string(layout.box) + "Image").c_str(), layout.picture, {10, 20, 200, 150});
         c.group = new ResultGroup(this);
         int y = 30;
-        for (const auto& [name, caption] : spec.inputs) {
+        for (const auto& [name, caption] : layout.inputs) {
             label(c.box, QStringLiteral("Label") + QLatin1String(name), {236, y + 3}, utf8(caption), bold);
             c.inputs.push_back(c.group->addInput(ToolControls::input(c.box, name, {330, y, 100, 21}, 10)));
             y += 32;
         }
         for (int r = 0; r < 3; ++r) {
-            label(c.box, QStringLiteral("Label") + QLatin1String(spec.results[r]), {456, 33 + r * 32},
+            label(c.box, QStringLiteral("Label") + QLatin1String(layout.results[r]), {456, 33 + r * 32},
                   utf8(resultCaptions[r]), bold);
-            c.group->addResult(ToolControls::result(c.box, spec.results[r], {620, 30 + r * 32, 100, 21}),
+            c.group->addResult(ToolControls::result(c.box, layout.results[r], {620, 30 + r * 32, 100, 21}),
                                QString::fromLatin1(ResultMask::TwoDecimals));
         }
-        c.calcular = ToolControls::command(c.box, spec.calcular, {330, 220, 100, 27}, Command::Calcular);
-        c.limpar = ToolControls::command(c.box, spec.limpar, {456, 220, 100, 27}, Command::Limpar);
+        c.calcular = ToolControls::command(c.box, layout.calcular, {330, 220, 100, 27}, Command::Calcular);
+        c.limpar = ToolControls::command(c.box, layout.limpar, {456, 220, 100, 27}, Command::Limpar);
         connect(c.calcular, &QPushButton::clicked, this, [this, s] { guard([&] { calculateChannel(s); }); });
         connect(c.limpar, &QPushButton::clicked, this, [this, s] { guard([&] { channels[s].group->clearAll(); }); });
     }
@@ -322,7 +322,7 @@ void TFormHidraulica::calculateChannel(int section)
     std::vector<double> values;
     for (QLineEdit* e : c.inputs)
         values.push_back(StrToFloat(e->text()));
-    c.group->show(channelSpecs()[section].compute(values));
+    c.group->show(channelLayouts()[section].compute(values));
 }
 
 void TFormHidraulica::CBoxSel1Change()

@@ -16,7 +16,7 @@ using namespace platform;
 
 TFormTrigonometria* FormTrigonometria = nullptr;
 
-struct TFormTrigonometria::GroupSpec {
+struct TFormTrigonometria::GroupLayout {
     const char* box;
     const char* caption;
     int firstRadio; // RB1 or RB7
@@ -43,11 +43,11 @@ const QFont& bold()
 
 TFormTrigonometria::TFormTrigonometria() : SupportTool(toolFrame("FormTrigonometria"))
 {
-    static const GroupSpec functions{"GroupBox1", "a) Funções básicas", 1,
+    static const GroupLayout functions{"GroupBox1", "a) Funções básicas", 1,
                                      {"Seno ( X° ):", "Coseno ( X° ):", "Tangente ( X° ):", "Cotangente ( X° ):",
                                       "Secante ( X° ):", "Cossecante ( X° ):"},
                                      "Ed1", "X° :", "Ed2", "Y:", "CalcularTrigonA", "LimparTrignA"};
-    static const GroupSpec inverses{"GroupBox3", "b) Funções básicas", 7,
+    static const GroupLayout inverses{"GroupBox3", "b) Funções básicas", 7,
                                     {"Arc Seno Y:", "Arc Coseno Y:", "Arc Tangente Y:", "Arc Cotangente Y:",
                                      "Arc Secante Y:", "Arc Cossecante Y:"},
                                     "Ed3", "Y:", "Ed4", "X°:", "CalcularTrignB", "LimparTrignB"};
@@ -79,27 +79,27 @@ TFormTrigonometria::TFormTrigonometria() : SupportTool(toolFrame("FormTrigonomet
 
 // The input and result on the right, the buttons under them, then the radios in a column on the
 // left: the tab order is input, "Calcular", "Limpar", radios.
-TFormTrigonometria::Group TFormTrigonometria::buildGroup(const GroupSpec& spec, QRect rect)
+TFormTrigonometria::Group TFormTrigonometria::buildGroup(const GroupLayout& layout, QRect rect)
 {
     Group g{};
-    g.box = groupBox(client(), QString::fromLatin1(spec.box), rect, QString::fromUtf8(spec.caption), bold());
+    g.box = groupBox(client(), QString::fromLatin1(layout.box), rect, QString::fromUtf8(layout.caption), bold());
     const int right = 156, editWidth = rect.width() - right - 12;
-    label(g.box, QStringLiteral("Label") + QString::fromLatin1(spec.input), {right, 30},
-          QString::fromUtf8(spec.inputLabel), bold());
-    g.input = ToolControls::input(g.box, spec.input, {right, 48, editWidth, 24}, InputLength, QString(),
+    label(g.box, QStringLiteral("Label") + QString::fromLatin1(layout.input), {right, 30},
+          QString::fromUtf8(layout.inputLabel), bold());
+    g.input = ToolControls::input(g.box, layout.input, {right, 48, editWidth, 24}, InputLength, QString(),
                                   ToolControls::InputKind::SignedNumeric, bold());
-    label(g.box, QStringLiteral("Label") + QString::fromLatin1(spec.result), {right, 86},
-          QString::fromUtf8(spec.resultLabel), bold());
-    g.result = ToolControls::result(g.box, spec.result, {right, 104, editWidth, 24}, bold());
-    g.calculate = ToolControls::command(g.box, spec.calculate, {right, 160, 70, 30}, ToolControls::Command::Calcular,
+    label(g.box, QStringLiteral("Label") + QString::fromLatin1(layout.result), {right, 86},
+          QString::fromUtf8(layout.resultLabel), bold());
+    g.result = ToolControls::result(g.box, layout.result, {right, 104, editWidth, 24}, bold());
+    g.calculate = ToolControls::command(g.box, layout.calculate, {right, 160, 70, 30}, ToolControls::Command::Calcular,
                                         nullptr, bold());
-    g.clear = ToolControls::command(g.box, spec.clear, {right + 80, 160, 70, 30}, ToolControls::Command::Limpar,
+    g.clear = ToolControls::command(g.box, layout.clear, {right + 80, 160, 70, 30}, ToolControls::Command::Limpar,
                                     nullptr, bold());
     g.results = new ResultGroup(this);
     g.results->addInput(g.input);
     for (int i = 0; i < 6; ++i) {
-        g.radios[i] = radio(g.box, QStringLiteral("RB%1").arg(spec.firstRadio + i), {12, 30 + 40 * i, 140, 24},
-                            QString::fromUtf8(spec.radios[i]), bold());
+        g.radios[i] = radio(g.box, QStringLiteral("RB%1").arg(layout.firstRadio + i), {12, 30 + 40 * i, 140, 24},
+                            QString::fromUtf8(layout.radios[i]), bold());
         g.results->addInput(g.radios[i]);
     }
     g.radios[0]->setChecked(true);

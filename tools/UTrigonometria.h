@@ -50,8 +50,8 @@ private:
         QPushButton* clear;
         ResultGroup* results;
     };
-    struct GroupSpec;
-    Group buildGroup(const GroupSpec& spec, QRect rect);
+    struct GroupLayout;
+    Group buildGroup(const GroupLayout& layout, QRect rect);
     static int selected(const std::array<QRadioButton*, 6>& radios);
 
     ResultGroup* functionGroup_ = nullptr;
