@@ -102,10 +102,11 @@ OpinionPage2::OpinionPage2(const QString& formName, ReportSide side, const Compa
     // Tab order: the urban page starts at the conclusion, the rural one at the field.
     const std::vector<QWidget*> field{Ed10, Ed12, Ed11};
     const std::vector<QWidget*> conclusionOrder{Ed5a, Ed6a1, Ed7a, Memo1, RE1};
+    const std::vector<QWidget*>& first = rural ? field : conclusionOrder;
+    const std::vector<QWidget*>& second = rural ? conclusionOrder : field;
     std::vector<QWidget*> order{ToolButton2};
-    for (const auto* part : rural ? std::initializer_list<const std::vector<QWidget*>*>{&field, &conclusionOrder}
-                                  : std::initializer_list<const std::vector<QWidget*>*>{&conclusionOrder, &field})
-        order.insert(order.end(), part->begin(), part->end());
+    order.insert(order.end(), first.begin(), first.end());
+    order.insert(order.end(), second.begin(), second.end());
     order.insert(order.end(), {BtnCalcular, BtnLimpar, BtnVoltar, BtnGrafico, BtnProxima, BtnGrafico2});
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
