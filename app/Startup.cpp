@@ -27,9 +27,13 @@
 #include "comparison/UComRes5R.h"
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
+#include "cost/UBenfRes.h"
+#include "cost/UBenfResR.h"
 #include "cost/UCusto1Res.h"
 #include "cost/UICustoRes.h"
 #include "platform/Icons.h"
+#include "tools/UImpCaixa.h"
+#include "tools/UImpHoras.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -92,6 +96,7 @@ void CreateStartupForms()
     create(FormComRes3);      // 5
     create(FormComRes4);      // 6
     create(FormICustoRes);    // 7
+    create(FormImpRelHoras);  // 8
     create(FormPrincipalCP);  // 9
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11
@@ -99,6 +104,9 @@ void CreateStartupForms()
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
     create(FormCusto1Res);    // 15
+    create(FormBenfRes);      // 16
+    create(FormBenfResR);     // 17
+    create(FormImpCaixa);     // 17 of the support tools' own table
     create(FormPrincipalBFR); // 18
     create(FormComRes1R);     // 19
     create(FormComRes2R);     // 20

@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalBF.h"
 
+#include "cost/UBenf.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto2.h"
 #include "cost/UICusto.h"
@@ -40,7 +41,7 @@ FormOpeners openers()
         {QStringLiteral("BBtnCusto"), [] { platform::createShowFree(FormCusto1); }},
         {QStringLiteral("BBtnIBenf"), [] { platform::createShowFree(FormICusto); }},
         {QStringLiteral("BBtnBenf"), OpenFormCusto2}, // TFormCusto2, cost of improvements
-        {QStringLiteral("BBtnEdif"), {}},  // TFormBenf, cost of buildings
+        {QStringLiteral("BBtnEdif"), [] { platform::createShowFree(FormBenf); }},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "app/UnitPrincipalBFR.h"
 
+#include "cost/UBenfR.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto1R.h"
 #include "platform/Controls.h"
@@ -49,7 +50,7 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BBtnBenfR"), OpenFormCusto1R}, // TFormCusto1R, rural cost of improvements
-        {QStringLiteral("BBtnCusto1R"), {}}, // TFormBenfR, rural cost of buildings
+        {QStringLiteral("BBtnCusto1R"), [] { platform::createShowFree(FormBenfR); }},
         {QStringLiteral("BBtnCustoR"), BBtnCustoRClick},
     };
 }

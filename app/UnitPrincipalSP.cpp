@@ -1,9 +1,24 @@
 #include "app/UnitPrincipalSP.h"
 
 #include "common/UFoto.h"
+#include "datasheets/UBApartamento.h"
+#include "datasheets/UBCasaIsol.h"
+#include "datasheets/UBLote.h"
+#include "datasheets/UGalpao.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "tools/UArea.h"
+#include "tools/UCaixa.h"
+#include "tools/UDepreciacao.h"
+#include "tools/UDesenho.h"
+#include "tools/UEstatistica.h"
+#include "tools/UFideal.h"
+#include "tools/UHidraulica.h"
+#include "tools/UHoras.h"
+#include "tools/UPiscina.h"
+#include "tools/UTrigonometria.h"
+#include "tools/UVolume.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -33,6 +48,13 @@ const ToolButton Tools[5][4] = {
      {"BbtnVolume", "Volumes"}},
 };
 const int ColumnLeft[4] = {6, 173, 341, 514};
+
+// The sample data sheets, in alphabetical order of caption, in two lines above the tool panel.
+const ToolButton Sheets[9] = {
+    {"BtnApartamento", "Apartamento"},   {"BtnCasaGeminada", "Casa Geminada"}, {"BtnCasaIsolada", "Casa Isolada"},
+    {"BtnGalpao", "Galpão"},             {"BtnGleba", "Gleba Urbanizável"},   {"BtnLoja", "Loja Comercial"},
+    {"BtnLote", "Lote"},                 {"Personalizado1", "Personalizado"}, {"BtnSala", "Sala Comercial"},
+};
 const int ColumnWidth[4] = {165, 165, 170, 155};
 const int RowTop[5] = {4, 30, 57, 83, 110};
 
@@ -42,25 +64,34 @@ FormOpeners openers()
 {
     return {
         {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
-        {QStringLiteral("BbtnArea"), {}},        // TFormArea
+        {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
-        {QStringLiteral("BbtnHoras"), {}},       // TFormHoras
+        {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
-        {QStringLiteral("BBtnDepre"), {}},       // TFormDepreciacao
-        {QStringLiteral("BBtnDesenho"), {}},     // TFormDesenho
-        {QStringLiteral("BbtnEstatistica"), {}}, // TFormEstatistica
-        {QStringLiteral("BbtnCaixa"), {}},       // TFormCaixa
-        {QStringLiteral("BitBtn1"), {}},         // TFormFideal
+        {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
+        {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
+        {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
+        {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
+        {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
-        {QStringLiteral("BBtnHid"), {}},         // TFormHidraulica
+        {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
-        {QStringLiteral("BBtnPisc"), {}},        // TFormPiscina
+        {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
-        {QStringLiteral("BbtnTrigo"), {}},       // TFormTrigonometria
-        {QStringLiteral("BbtnVolume"), {}},      // TFormVolume
+        {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
+        {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
+        {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
+        {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
+        {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},
+        {QStringLiteral("BtnGalpao"), [] { createShowFree<TFormBGalpao>(); }},
+        {QStringLiteral("BtnGleba"), {}},        // TFormBGleba
+        {QStringLiteral("BtnLoja"), {}},         // TFormBLoja
+        {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
+        {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
+        {QStringLiteral("BtnSala"), {}},         // TFormBDSala
     };
 }
 
@@ -93,6 +124,17 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
     BBtnSair = bitButton(Panel3, QStringLiteral("BBtnSair"), {7, 137, 661, 25}, QStringLiteral("Sair"),
                          Font::arial(19).bold(), Colors::red, Glyph::Close);
     onClick(BBtnSair, this, &TFormPrincipalSP::BBtnSairClick);
+
+    // The sheet panel, after the tool grid in the tab order.
+    PanelFichas = panel(Panel1, QStringLiteral("PanelFichas"), {45, 282, 676, 62}, Colors::gray, Bevel::Single);
+    for (int i = 0; i < 9; ++i) {
+        const QString name = QString::fromLatin1(Sheets[i].name);
+        Q_ASSERT(openers_.count(name) == 1);
+        QPushButton* b = button(PanelFichas, name, {6 + (i % 5) * 133, 4 + (i / 5) * 28, 130, 25},
+                                QString::fromUtf8(Sheets[i].caption), Font::msSansSerif(13).bold(), Colors::black);
+        QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+        sheetButtons.push_back(b);
+    }
 }
 
 void TFormPrincipalSP::ToolClick(const QString& button)

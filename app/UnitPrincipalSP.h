@@ -1,5 +1,5 @@
-// The support menu: the twenty support tools and the photo annex, in a grid of five rows and
-// four columns in alphabetical order. Besides the main window's two "Módulo Suporte" buttons, the
+// The support menu: the twenty support tools and the photo annex in a grid of five rows and four
+// columns in alphabetical order, and above them the nine sample data sheets. Besides the main window's two "Módulo Suporte" buttons, the
 // "Módulo Suporte" menu item of any form shows it with FormPrincipalSP->showModal(): the one
 // start-up instance, never a copy. It keeps the focus between showings.
 #pragma once
@@ -20,6 +20,8 @@ public:
     std::vector<QPushButton*> toolButtons; // row by row
     QPushButton* BtnAnexoFoto;
     QPushButton* BBtnSair;
+    QFrame* PanelFichas;                    // the sample data sheets
+    std::vector<QPushButton*> sheetButtons; // line by line
 
     // What the tool button named button opens.
     void ToolClick(const QString& button);

@@ -2,6 +2,8 @@
 // showing a cost result page (values, shares, bar chart) offscreen.
 #include "app/Startup.h"
 #include "cost/CubCostCalculation.h"
+#include "cost/UBenf.h"
+#include "cost/UBenfRes.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto1Res.h"
 #include "cost/UICusto.h"
@@ -100,5 +102,24 @@ void BM_ShowTotalValuePage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowTotalValuePage)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Activating the urban quantification page: values, final value and words, shares and bars.
+void BM_ShowBuildingCostPage(benchmark::State& state)
+{
+    StartupForms forms;
+    cost::CostInputs in = everyRow();
+    in.land.text = QStringLiteral("0");
+    in.landFinancing.text = QStringLiteral("0");
+    BenfResult = std::get<cost::ResultadoBenf>(cost::CubCostCalculation(in));
+    for (auto _ : state) {
+        FormBenfRes->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        FormBenfRes->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowBuildingCostPage)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

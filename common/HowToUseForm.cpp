@@ -48,12 +48,32 @@ HowToUseMember row(HowTo guide, const char* name, QSize outer, unsigned flags = 
 // The window of a guide whose size its form's description leaves open, until its text is written.
 constexpr QSize Usual{768, 496};
 
+// The data sheets share one guide; each names its own file type, and two say it differently.
+enum class SheetGuide { Family, OneBlankLineBeforeNew, WithoutSupportSection };
+
+HowToUseMember sheetGuide(HowTo guide, const char* name, const char* fileType, SheetGuide variant = SheetGuide::Family,
+                          const QString& caption = HowToCaption)
+{
+    HowToUseMember m = row(guide, name, Usual, None, caption);
+    m.textResource = QStringLiteral(":/texts/howto/UTFicha.txt");
+    m.replacements << qMakePair(QStringLiteral("{arquivo}"),
+                                QStringLiteral("- Os arquivos gravados terão a extensão *.%1;").arg(QLatin1String(fileType)));
+    const QString newSheet = QStringLiteral("PARA CRIAR UMA NOVA FICHA:");
+    if (variant == SheetGuide::OneBlankLineBeforeNew)
+        m.replacements << qMakePair(QStringLiteral("\n\n\n") + newSheet, QStringLiteral("\n\n") + newSheet);
+    if (variant == SheetGuide::WithoutSupportSection)
+        m.replacements << qMakePair(QStringLiteral("PARA ACESSAR O MÓDULO SUPORTE:\n\n- Clique em \"Módulo Suporte\" no "
+                                                   "menu, no alto da tela.\n\n\n"),
+                                    QString());
+    return m;
+}
+
 const std::array<HowToUseMember, HowToCount>& table()
 {
     using H = HowTo;
     static const std::array<HowToUseMember, HowToCount> rows{{
-        row(H::BApartamento, "UTBApartamento", Usual),
-        row(H::BApartamentoV, "UTBApartamentoV", Usual),
+        sheetGuide(H::BApartamento, "UTBApartamento", "FPT"),
+        sheetGuide(H::BApartamentoV, "UTBApartamentoV", "FPV"),
         row(H::Bdi, "UTBdi", Usual),
         row(H::Benf, "UTBenf", {836, 500}, Blue),
         row(H::BenfR, "UTBenfR", Usual),
@@ -79,8 +99,8 @@ const std::array<HowToUseMember, HowToCount>& table()
         row(H::Financeiro, "UTFinanceiro", Usual),
         row(H::Foto, "UTFoto", {766, 579}),
         row(H::Fundacao, "UTFundacao", Usual, StandardIcons | SansSerif | NoScrollBar),
-        row(H::Galpao, "UTGalpao", Usual),
-        row(H::GalpaoV, "UTGalpaoV", Usual),
+        sheetGuide(H::Galpao, "UTGalpao", "FGP"),
+        sheetGuide(H::GalpaoV, "UTGalpaoV", "FGY"),
         row(H::Geminada, "UTGeminada", Usual),
         row(H::GeminadaV, "UTGeminadaV", Usual),
         row(H::Gleba, "UTGleba", Usual),
@@ -89,13 +109,13 @@ const std::array<HowToUseMember, HowToCount>& table()
         row(H::Horas, "UTHoras", {707, 395}, SansSerif | NoScrollBar | Wheel, HowToCaption, {9, 13, 657, 457}),
         row(H::InvCompleto, "UTInvCompleto", Usual),
         row(H::InvSimplificado, "UTInvSimplificado", Usual),
-        row(H::Isolada, "UTIsolada", Usual),
-        row(H::IsoladaV, "UTIsoladaV", Usual),
+        sheetGuide(H::Isolada, "UTIsolada", "FIS"),
+        sheetGuide(H::IsoladaV, "UTIsoladaV", "FIV"),
         row(H::Locativo, "UTLocativo", Usual),
         row(H::Loja, "UTLoja", Usual),
         row(H::LojaV, "UTLojaV", Usual),
-        row(H::Lote, "UTLote", Usual, None, QStringLiteral("Quintor 5.1 - Como Utilizar")),
-        row(H::LoteV, "UTLoteV", Usual, None, QStringLiteral("Quintor 5.1 - Como Utilizar")),
+        sheetGuide(H::Lote, "UTLote", "FLT", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
+        sheetGuide(H::LoteV, "UTLoteV", "FLV", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
         row(H::Materiais, "UTMateriais", Usual),
         row(H::Personalizado, "UTPersonalizado", {734, 496}),
         row(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}),
@@ -120,6 +140,8 @@ QString textOf(const HowToUseMember& member)
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(u'\n'))
         text.chop(1);
+    for (const auto& [from, to] : member.replacements)
+        text.replace(from, to);
     return text;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/Form.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -44,6 +46,9 @@ struct HowToUseMember {
     bool scrollBar;          // the memo's vertical scroll bar
     bool wheelScroll;        // the window scrolls (its memo reaches below it), by the wheel too
     QString textResource;    // ":/texts/howto/UTFoto.txt"
+    // Texts of the resource replaced by others, in order: what one text shared by several guides
+    // says differently in each ("{arquivo}" by the guide's file-type line).
+    QList<QPair<QString, QString>> replacements;
 };
 
 const HowToUseMember& howToUseMember(HowTo guide);

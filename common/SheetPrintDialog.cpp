@@ -16,14 +16,48 @@
 
 using namespace platform;
 
+namespace {
+
+// A data sheet's dialog: the model's, with "Visualizar" for the sheet's preview.
+SheetPrintMember dataSheetMember(const char* formName)
+{
+    return {QString::fromLatin1(formName), {618, 254}, QStringLiteral("Ficha"), true, true, false, Colors::silver,
+            true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178};
+}
+
+// The apartment subject sheet's dialog opens at its own place, with minimise and maximise boxes.
+SheetPrintMember placedMember(const char* formName)
+{
+    SheetPrintMember m = dataSheetMember(formName);
+    m.outerSize = {621, 250};
+    m.centred = false;
+    m.buttonsTop = 144;
+    m.progressTop = 174;
+    return m;
+}
+
+} // namespace
+
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
 {
     static const SheetPrintMember members[] = {
         // The model: the warehouse sample sheet's dialog.
-        {QStringLiteral("FormImpBGalpao"), {618, 254}, QStringLiteral("Ficha"), true, false, false, Colors::silver,
-         true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178},
+        dataSheetMember("FormImpBGalpao"),
         {QStringLiteral("FormImpFoto"), {684, 272}, QStringLiteral("Página 01"), true, true, true, Colors::silver,
          true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183},
+        dataSheetMember("FormImpBGalpaoV"),
+        dataSheetMember("FormImpBLote"),
+        dataSheetMember("FormImpBLoteV"),
+        dataSheetMember("FormImpBApartamento"),
+        placedMember("FormImpBApartamentoV"),
+        dataSheetMember("FormImpBCasaIsolada"),
+        dataSheetMember("FormImpBCasaIsoladaV"),
+        // The start-up dialogs of the cash book and the hours timesheet.
+        {QStringLiteral("FormImpCaixa"), {618, 254}, QStringLiteral("Relatório"), true, false, false, Colors::silver,
+         true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 148, 178},
+        {QStringLiteral("FormImpRelHoras"), {617, 257}, QStringLiteral("Relatório"), true, false, false,
+         Colors::silver, true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 150,
+         181},
     };
     return members[static_cast<int>(kind)];
 }
@@ -131,9 +165,8 @@ void SheetPrintDialog::BtnSairClick()
 
 void SheetPrintDialog::FormClose()
 {
-    if (member_.kept)
-        return;
-    CheckBox1->setChecked(true);
+    if (!member_.kept)
+        CheckBox1->setChecked(true);
     SpinEdit1->setValue(1);
 }
 

@@ -39,14 +39,20 @@ struct SheetPrintMember {
     QString printButtonName;          // "BtnOK" or "BtnImprimir"
     QString backHint;                 // hint of "Voltar"
     bool oneCharacterCopies = true;   // the copies field takes one typed character
-    // A start-up instance kept between showings: "Voltar" only sets the copies to 1 and closes,
-    // closing keeps the dialog, and showing ticks the check box.
+    // A start-up instance kept between showings: "Voltar" and the close box only set the copies
+    // to 1 and close, and showing ticks the check box.
     bool kept = false;
     int buttonsTop = 152;
     int progressTop = 183;
 };
 
-enum class SheetPrintKind { BGalpao, Foto };
+enum class SheetPrintKind {
+    BGalpao, Foto,
+    // The data sheets' dialogs (the model is BGalpao's).
+    BGalpaoV, BLote, BLoteV, BApartamento, BApartamentoV, BCasaIsolada, BCasaIsoladaV,
+    // The start-up dialogs of the cash book and the hours timesheet.
+    Caixa, Horas,
+};
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
 class SheetPrintDialog : public PrintDialogFrame {

@@ -384,16 +384,17 @@ std::optional<Opened> open(const FileKind& kind)
 
 const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");
 
-bool saveIfWanted(bool modified, const std::function<bool()>& save)
+bool saveIfWanted(bool modified, const std::function<bool()>& save, const QString& question)
 {
-    if (!modified || !platform::host().askYesNo(SaveQuestion))
+    if (!modified || !platform::host().askYesNo(question))
         return true;
     return save();
 }
 
-void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save)
+void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save,
+                       const QString& question)
 {
-    while (modified() && platform::host().askYesNo(SaveQuestion)) {
+    while (modified() && platform::host().askYesNo(question)) {
         try {
             if (save())
                 break;

@@ -178,12 +178,14 @@ std::optional<Opened> open(const FileKind& kind);
 extern const QString SaveQuestion;
 
 // Before "Novo" (or anything else that discards the form's work): with unsaved changes, asks
-// the save question and saves on "Sim". False when the user chose to save but the work was not
-// saved (the file name was cancelled): the caller then leaves the form as it is.
-bool saveIfWanted(bool modified, const std::function<bool()>& save);
+// the save question (the form's own, or SaveQuestion) and saves on "Sim". False when the user
+// chose to save but the work was not saved (the file name was cancelled): the caller then leaves
+// the form as it is.
+bool saveIfWanted(bool modified, const std::function<bool()>& save, const QString& question = SaveQuestion);
 
 // When the form closes (which cannot be stopped): the save question comes back until the work
 // is saved or the user declines; an error while saving is shown and the question asked again.
-void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save);
+void saveBeforeClosing(const std::function<bool()>& modified, const std::function<bool()>& save,
+                       const QString& question = SaveQuestion);
 
 } // namespace StoredWork

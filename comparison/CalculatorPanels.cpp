@@ -184,15 +184,15 @@ void CalculatorPanel::addButtonBar(const CalculatorButtons& names, const QColor&
     bar_ = panel(this, objectName() + QStringLiteral("Bar"), {4, 0, width() - 8, BarHeight}, colour, Bevel::Raised);
     QFont f = font();
     f.setBold(true);
-    struct Spec {
+    struct ButtonRow {
         const char* name;
         const char* caption;
         const char* hint;
     };
-    const Spec calculate{names.calculate, "Calcular", "Clique aqui para calcular"};
-    const Spec clear{names.clear, "Limpar", "Clique aqui para limpar"};
-    const Spec exit{names.exit, "Sair", "Clique aqui para sair"};
-    const auto add = [&](const Spec& b) {
+    const ButtonRow calculate{names.calculate, "Calcular", "Clique aqui para calcular"};
+    const ButtonRow clear{names.clear, "Limpar", "Clique aqui para limpar"};
+    const ButtonRow exit{names.exit, "Sair", "Clique aqui para sair"};
+    const auto add = [&](const ButtonRow& b) {
         QPushButton* pb = button(bar_, QString::fromLatin1(b.name), {0, 6, 80, 25}, utf8(b.caption), f);
         setColors(pb, QColor(), Colors::black);
         setHint(pb, utf8(b.hint));

@@ -22,10 +22,6 @@ using namespace platform;
 
 namespace {
 
-// The message of a forbidden character in an identification field.
-const QString ForbiddenCharMessage = QStringLiteral(
-    "Caractere Não Permitido!!!\r\r|     \\     /     :     \"     <     >\r\rSubstitua por \" - \" ou \" _ \"");
-
 // Replaces a combo's items; the text it shows stays, listed or not.
 void replaceItemsKeepingText(QComboBox* combo, const QStringList& items)
 {
@@ -61,7 +57,7 @@ void ComparisonInputForm::installKeyFilters()
     // Enter moves on; a character that would break a stored file or a printed header stops.
     const auto textInput = [this](QWidget* w) {
         installEnterKeyAdvance(w);
-        installForbiddenCharGuard(w, Ed11, ForbiddenCharMessage);
+        installForbiddenCharGuard(w, Ed11, ForbiddenCharacterMessage);
     };
     for (const IdentificationField& f : d_.identification) {
         QWidget* w = Panel2->findChild<QWidget*>(f.name);

@@ -205,9 +205,10 @@ void CostMethodForm::buildLayout()
 
     const int identificationTop = top;
     top += d_.identificationHeight + Gap;
-    if (!d_.identificationLast)
+    if (!d_.identificationLast) {
         buildIdentification();
-    Panel2->move(PanelLeft, identificationTop);
+        Panel2->move(PanelLeft, identificationTop);
+    }
 
     buildEnterprise(top);
     top += Panel7->height() + Gap;

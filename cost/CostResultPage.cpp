@@ -101,6 +101,23 @@ CostResultRow commonCostRow(const char* editName)
     throw std::logic_error(std::string("no common cost row ") + editName);
 }
 
+std::vector<CostShare> buildingShares(const std::array<QColor, 4>& colours)
+{
+    using V = CostValue;
+    return {
+        {QStringLiteral("Edit4"), QStringLiteral("Label18"),
+         QStringLiteral("% Custo da construção (considerando a depreciação)"), colours[0], V::DepreciatedDirect},
+        {QStringLiteral("Edit1"), QStringLiteral("Label15"),
+         QStringLiteral("% Custo da administração da construção (considerando a depreciação)"), colours[1],
+         V::AdministrationAmount},
+        {QStringLiteral("Edit2"), QStringLiteral("Label16"),
+         QStringLiteral("% Custo financeiro da obra (considerando a depreciação)"), colours[2], V::FinancingAmount},
+        {QStringLiteral("Edit3"), QStringLiteral("Label17"),
+         QStringLiteral("% Lucro ou remuneração da construtora (considerando a depreciação)"), colours[3],
+         V::ProfitAmount},
+    };
+}
+
 CostResultPage::CostResultPage(const CostPageDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)
 {
     setCaption(d_.caption);

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -71,6 +72,10 @@ struct CostShare {
     QColor colour;
     CostValue amount;
 };
+
+// The four shares of the buildings in the legend's order (construction, administration, financing,
+// profit: swatches Edit4, Edit1, Edit2, Edit3), in the given colours.
+std::vector<CostShare> buildingShares(const std::array<QColor, 4>& colours);
 
 struct CostPageDescriptor {
     QString formName; // "FormCusto1Res"

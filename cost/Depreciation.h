@@ -52,6 +52,13 @@ inline double rossHeidecke(double ia, double na, int state)
     return (100.0 - RossHeideckeStateDepreciation(ia, na, state)) / 100.0;
 }
 
+// Kuentzle's parabola: Fd = 1 - (1 - r/100) x (ia x ia) / (n x n), evaluated in that order:
+// ia = 0 gives 1, ia = n gives r/100. n must be above zero.
+inline double kuentzle(double ia, double n, double r)
+{
+    return 1.0 - (1.0 - r / 100.0) * (ia * ia) / (n * n);
+}
+
 } // namespace DepreciationFactor
 
 // ---------------------------------------------------------------- the stand-alone calculators

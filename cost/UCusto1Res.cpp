@@ -34,21 +34,11 @@ CostPageDescriptor TotalValuePage()
                     QStringLiteral("Ed13"), QStringLiteral("Ed9"), QStringLiteral("Ed10")};
     d.sharesHeading = QStringLiteral("% em relação ao Custo Total do Imóvel");
     d.shareBase = V::PropertyTotal;
-    d.shares = {
-        {QStringLiteral("Edit5"), QStringLiteral("Label19"),
-         QStringLiteral("% Custo do terreno (incuindo o custo financeiro)"), CostReport::Olive, V::LandCost},
-        {QStringLiteral("Edit4"), QStringLiteral("Label18"),
-         QStringLiteral("% Custo da construção (considerando a depreciação)"), CostReport::Red, V::DepreciatedDirect},
-        {QStringLiteral("Edit1"), QStringLiteral("Label15"),
-         QStringLiteral("% Custo da administração da construção (considerando a depreciação)"), CostReport::Blue,
-         V::AdministrationAmount},
-        {QStringLiteral("Edit2"), QStringLiteral("Label16"),
-         QStringLiteral("% Custo financeiro da obra (considerando a depreciação)"), CostReport::Teal,
-         V::FinancingAmount},
-        {QStringLiteral("Edit3"), QStringLiteral("Label17"),
-         QStringLiteral("% Lucro ou remuneração da construtora (considerando a depreciação)"), CostReport::Fuchsia,
-         V::ProfitAmount},
-    };
+    using namespace CostReport;
+    d.shares = buildingShares({Red, Blue, Teal, Fuchsia});
+    d.shares.insert(d.shares.begin(), {QStringLiteral("Edit5"), QStringLiteral("Label19"),
+                                       QStringLiteral("% Custo do terreno (incuindo o custo financeiro)"), Olive,
+                                       V::LandCost});
     d.result = &Custo1Result;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
         TFormImpICusto dialog(CostReport::build(form, page, QStringLiteral("Método Evolutivo - Valor Total do Imóvel")));

@@ -37,24 +37,15 @@ CostPageDescriptor LandValuePage()
                     QStringLiteral("Ed9"), QStringLiteral("Ed10"), QStringLiteral("ED10A"), QStringLiteral("Ed13")};
     d.sharesHeading = QStringLiteral("% em relação ao Valor Total do Imóvel");
     d.shareBase = V::LandCost;
-    d.shares = {
-        {QStringLiteral("Edit4"), QStringLiteral("Label18"),
-         QStringLiteral("% Custo da construção (considerando a depreciação)"), CostReport::Olive, V::DepreciatedDirect},
-        {QStringLiteral("Edit1"), QStringLiteral("Label11"),
-         QStringLiteral("% Custo da administração da construção (considerando a depreciação)"), CostReport::Red,
-         V::AdministrationAmount},
-        {QStringLiteral("Edit2"), QStringLiteral("Label16"),
-         QStringLiteral("% Custo financeiro da obra (considerando a depreciação)"), CostReport::Blue,
-         V::FinancingAmount},
-        {QStringLiteral("Edit3"), QStringLiteral("Label17"),
-         QStringLiteral("% Lucro ou remuneração da construtora (considerando a depreciação)"), CostReport::Lime,
-         V::ProfitAmount},
-        {QStringLiteral("Edit6"), QStringLiteral("Label21"),
-         QStringLiteral("% Custo Financeiro do Terreno durante o período de construções"), CostReport::Teal,
-         V::LandFinancing},
-        {QStringLiteral("Edit5"), QStringLiteral("Label19"), QStringLiteral("% Custo Final doTerreno"),
-         CostReport::Fuchsia, V::PropertyTotal},
-    };
+    using namespace CostReport;
+    d.shares = buildingShares({Olive, Red, Blue, Lime});
+    d.shares[1].labelName = QStringLiteral("Label11");
+    d.shares.push_back({QStringLiteral("Edit6"), QStringLiteral("Label21"),
+                        QStringLiteral("% Custo Financeiro do Terreno durante o período de construções"), Teal,
+                        V::LandFinancing});
+    d.shares.push_back(
+        {QStringLiteral("Edit5"), QStringLiteral("Label19"), QStringLiteral("% Custo Final doTerreno"), Fuchsia,
+         V::PropertyTotal});
     // Seen face on; offsets and zoom as on the total-value page.
     d.chart.threeD = false;
     d.result = &ICustoResult;

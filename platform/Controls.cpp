@@ -6,8 +6,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -120,7 +122,9 @@ Label* label(QWidget* parent, const QString& name, QPoint pos, const QString& te
 QLineEdit* edit(QWidget* parent, const QString& name, QRect rect, const QFont& font)
 {
     auto* e = place(new QLineEdit(parent), name, rect);
-    e->setFont(font);
+    // Where the parent's font is the one wanted, the edit inherits it (long forms build faster).
+    if (!parent || parent->font() != font)
+        e->setFont(font);
     return e;
 }
 
@@ -183,8 +187,22 @@ QComboBox* combo(QWidget* parent, const QString& name, QRect rect, const QString
                  const QFont& font)
 {
     auto* c = place(new QComboBox(parent), name, rect);
-    c->setFont(font);
-    c->setEditable(kind == ComboKind::Editable);
+    // A combo's own font builds its pop-up list at once: where the parent's font is the one
+    // wanted, the combo inherits it instead.
+    if (!parent || parent->font() != font)
+        c->setFont(font);
+    if (kind == ComboKind::FreeText) {
+        // A line edit that brings a completer spares the combo its default one, the dearest part
+        // of an editable combo. One placeholder, owned by the application, serves every combo:
+        // the line edit lends it only while the combo takes it on.
+        static QCompleter* const placeholder = new QCompleter(qApp);
+        auto* line = new QLineEdit(c);
+        line->setCompleter(placeholder);
+        c->setLineEdit(line);
+        line->setCompleter(nullptr);
+    } else {
+        c->setEditable(kind == ComboKind::Editable);
+    }
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCurrentIndex(-1);
@@ -307,10 +325,10 @@ QToolButton* toolButton(QToolBar* bar, const QString& name, const QIcon& icon, c
     return b;
 }
 
-void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonSpec> buttons)
+void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonRow> buttons)
 {
     bool first = true;
-    for (const ToolButtonSpec& b : buttons) {
+    for (const ToolButtonRow& b : buttons) {
         if (!first)
             bar->addSeparator();
         first = false;

@@ -98,7 +98,11 @@ private:
 };
 
 enum class Bevel { None, Raised, Lowered, Single };
-enum class ComboKind { ListOnly, Editable };
+enum class ComboKind {
+    ListOnly, // choose from the list only
+    Editable, // type or choose; typing is completed from the list
+    FreeText, // type or choose; typing is never completed (and the combo is much quicker to build)
+};
 enum class Glyph { None, Ok, Close };
 
 // Background and text colour of a control; an invalid colour leaves that part alone.
@@ -141,13 +145,13 @@ QListWidget* listBox(QWidget* parent, const QString& name, QRect rect, const QFo
 QToolBar* toolBar(QWidget* parent, const QString& name, QRect rect, const QColor& color = Colors::face);
 QToolButton* toolButton(QToolBar* bar, const QString& name, const QIcon& icon, const QString& hint);
 // A row of image buttons with separators between them, each stored in its member.
-struct ToolButtonSpec {
+struct ToolButtonRow {
     QToolButton** button;
     const char* name;
     QIcon icon;
     const char* hint;
 };
-void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonSpec> buttons);
+void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonRow> buttons);
 
 // Main-menu entries: a menu of the bar, and an item of a menu (or of the bar itself).
 QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption);

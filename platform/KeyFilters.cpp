@@ -21,6 +21,9 @@
 
 namespace platform {
 
+const QString ForbiddenCharacterMessage = QStringLiteral(
+    "Caractere Não Permitido!!!\r\r|     \\     /     :     \"     <     >\r\rSubstitua por \" - \" ou \" _ \"");
+
 namespace {
 
 bool isEnter(const QKeyEvent* e)

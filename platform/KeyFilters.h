@@ -37,6 +37,8 @@ void installComboArrowGuard(QComboBox* combo);
 // one is refused. Install it with EnterKeyAdvance, which it leaves alone.
 void installForbiddenCharGuard(QWidget* control, QWidget* focusTarget, const QString& message,
                                const QString& forbidden = QStringLiteral(":|\\/\"<>"));
+// The program's message of a character a file name cannot hold, typed where such names go.
+extern const QString ForbiddenCharacterMessage;
 
 // TypingLimit: the user types (or pastes) no more than maxChars characters into an edit or an
 // editable combo; text the program sets (a list item, stored work) may be longer and shows whole.

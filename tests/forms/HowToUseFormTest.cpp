@@ -31,11 +31,48 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
     }
     EXPECT_EQ(names.size(), HowToCount) << "every guide has a window of its own";
     EXPECT_TRUE(names.contains(QStringLiteral("FormUtArea")));
-    EXPECT_EQ(written, (QList<HowTo>{HowTo::CParticulares, HowTo::Comparativo, HowTo::ComparativoR, HowTo::Custo1,
-                                     HowTo::Custo1R, HowTo::Custo2, HowTo::Custol, HowTo::FComercio, HowTo::Foto,
-                                     HowTo::InvCompleto, HowTo::InvSimplificado, HowTo::Locativo,
-                                     HowTo::PontoComercial, HowTo::Venal}));
-    EXPECT_THROW(HowToUseForm{HowTo::Horas}, std::logic_error);
+    // Guides are written as their forms are built: these are there, and each written one opens.
+    // One guide a line, so forms built side by side add theirs apart.
+    for (HowTo guide : {
+             HowTo::Area,
+             HowTo::BApartamento,
+             HowTo::BApartamentoV,
+             HowTo::Benf,
+             HowTo::BenfR,
+             HowTo::Comparativo,
+             HowTo::ComparativoR,
+             HowTo::CParticulares,
+             HowTo::Custo1,
+             HowTo::Custo1R,
+             HowTo::Custo2,
+             HowTo::Custol,
+             HowTo::Depreciacao,
+             HowTo::Desenho,
+             HowTo::FComercio,
+             HowTo::Fideal,
+             HowTo::Foto,
+             HowTo::Galpao,
+             HowTo::GalpaoV,
+             HowTo::InvCompleto,
+             HowTo::InvSimplificado,
+             HowTo::Isolada,
+             HowTo::IsoladaV,
+             HowTo::Locativo,
+             HowTo::Lote,
+             HowTo::LoteV,
+             HowTo::PontoComercial,
+             HowTo::Trigo,
+             HowTo::Venal,
+             HowTo::Volume,
+         })
+        EXPECT_TRUE(written.contains(guide)) << howToUseMember(guide).formName.toStdString();
+    for (HowTo guide : written)
+        EXPECT_NO_THROW(HowToUseForm{guide}) << howToUseMember(guide).formName.toStdString();
+    for (int i = 0; i < HowToCount; ++i)
+        if (!written.contains(static_cast<HowTo>(i))) {
+            EXPECT_THROW(HowToUseForm{static_cast<HowTo>(i)}, std::logic_error);
+            break;
+        }
 }
 
 TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)

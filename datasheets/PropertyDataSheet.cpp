@@ -1,0 +1,577 @@
+#include "datasheets/PropertyDataSheet.h"
+
+#include "app/UnitPrincipalSP.h"
+#include "common/HowToUseForm.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "common/UFuncao.h"
+#include "datasheets/SheetLayout.h"
+#include "datasheets/SheetPrintDialogs.h"
+#include "datasheets/SheetPrinting.h"
+#include "platform/Controls.h"
+#include "platform/DateMask.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Icons.h"
+#include "platform/KeyFilters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+using namespace platform;
+using namespace sheets;
+
+namespace {
+
+constexpr int ClientLeft = 4;
+constexpr int GroupGap = 6;
+const QString DateMask = QStringLiteral("!99/99/0000;1;_");
+
+QFont inputFont()
+{
+    return Font::arial(12);
+}
+
+// Sorts controls by the number in their names.
+template <class T>
+QList<T*> byNumber(QList<T*> controls)
+{
+    std::stable_sort(controls.begin(), controls.end(), [](const T* a, const T* b) {
+        return controlNumber(a->objectName()) < controlNumber(b->objectName());
+    });
+    return controls;
+}
+
+} // namespace
+
+PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
+    : Form(sheetDescriptor(type).role(role).formName), type_(type), role_(role), descriptor_(sheetDescriptor(type))
+{
+    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
+    setBorderIcons(BorderIcons::SystemMenu);
+    setColor(Colors::face);
+    QMenuBar* bar = mainMenu();
+    AnexoFotogrfico1 = menuItem(bar, QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"));
+    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
+    setOuterSize(815, 635);
+    centreOnScreen();
+
+    buildFrame();
+    int top = Panel1->geometry().bottom() + 1 + GroupGap;
+    const std::vector<const Group*> groups = roleGroups(descriptor_, role_);
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i)
+        buildGroup(*groups[i], i + 1, top);
+
+    // One hidden mirror field per check box, which only "Novo" touches.
+    for (const QString& box : boxFields(descriptor_, role_)) {
+        QLineEdit* mirror = platform::edit(client(), mirrorName(box), {ClientLeft, 0, 20, 21}, inputFont());
+        mirror->setMaxLength(2);
+        mirror->setFocusPolicy(Qt::NoFocus);
+        mirror->hide();
+        mirrors_ << mirror;
+        controls_[mirror->objectName()] = mirror;
+    }
+
+    setScrollable(30);
+    setWheelScroll(true);
+    setPageKeyScroll(descriptor_.pageKeys);
+    connectInputs();
+    applyOpeningTexts();
+    setModified(false);
+}
+
+void PropertyDataSheet::buildFrame()
+{
+    const RoleSheet& r = descriptor_.role(role_);
+    QWidget* c = client();
+    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 782, 29}, r.frame.toolBar);
+    const QByteArray printName = r.printButton.toLatin1();
+    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
+                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
+                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
+                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
+                           {&TbImprimir, printName.constData(), Icons::print(), "Imprimir"},
+                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
+                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
+                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+
+    Panel1 = panel(c, r.frame.headingPanel, {ClientLeft, 31, GroupWidth, r.frame.headingHeight}, Colors::navy,
+                   r.frame.headingBevel);
+    Heading = label(Panel1, QStringLiteral("Label1"), {0, 0}, r.heading, Font::arial(21).bold(), Colors::silver);
+    Heading->move((GroupWidth - Heading->width()) / 2, (r.frame.headingHeight - Heading->height()) / 2);
+
+    onClick(TbNovo, this, &PropertyDataSheet::TbNovoClick);
+    onClick(TbSair, this, &PropertyDataSheet::TbSairClick);
+    onClick(TbAbrir, this, &PropertyDataSheet::TbAbrirClick);
+    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbImprimir, this, &PropertyDataSheet::TbImprimirClick);
+    onClick(TbCalculadora, this, &PropertyDataSheet::TbCalculadoraClick);
+    onClick(TbCalendario, this, &PropertyDataSheet::TbCalendarioClick);
+    onClick(ToolButton4, this, &PropertyDataSheet::ToolButton4Click);
+    onTriggered(AnexoFotogrfico1, this, &PropertyDataSheet::AnexoFotogrfico1Click);
+    onTriggered(MduloSuporte1, this, &PropertyDataSheet::MduloSuporte1Click);
+}
+
+void PropertyDataSheet::buildGroup(const Group& group, int number, int& top)
+{
+    const GroupPlace& place = descriptorLayout(group);
+    QGroupBox* box = groupBox(client(), QStringLiteral("GroupBox%1").arg(Groups.size() + 1),
+                              {ClientLeft, top, GroupWidth, place.height}, groupCaption(group, number),
+                              Font::arial(13));
+    setColors(box, QColor(), Colors::blue);
+    Groups << box;
+    top += place.height + GroupGap;
+
+    // The group's controls sit on a clear layer over the group box that gives them all the
+    // inputs' font and colours at once, black on cream, while the caption keeps its own.
+    QWidget* content = new QWidget(box);
+    content->setObjectName(box->objectName() + QStringLiteral("Fields"));
+    content->setGeometry(0, 0, GroupWidth, place.height);
+    content->setFont(inputFont());
+    QPalette colours = content->palette();
+    for (const QPalette::ColorRole face : {QPalette::Base, QPalette::Button})
+        colours.setColor(face, Colors::cream);
+    for (const QPalette::ColorRole ink : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(ink, Colors::black);
+    content->setPalette(colours);
+
+    std::vector<QWidget*> panels;
+    for (std::size_t p = 0; p < group.panels.size(); ++p) {
+        const BoxPanel& bp = group.panels[p];
+        const QString name = bp.name.isEmpty() ? QStringLiteral("%1Panel%2").arg(box->objectName()).arg(p + 1) : bp.name;
+        panels.push_back(groupBox(content, name, place.panels[p], bp.caption, inputFont()));
+    }
+
+    // Created in tab order: the order of creation is the order Tab and Enter follow.
+    for (std::size_t i = 0; i < group.fields.size(); ++i) {
+        const Field& f = group.fields[i];
+        const FieldPlace& at = place.fields[i];
+        QWidget* input = nullptr;
+        if (f.kind == FieldKind::Subheading) {
+            label(content, QStringLiteral("%1Label%2").arg(box->objectName()).arg(i + 1), at.label,
+                  f.label.arg(number), Font::arial(13).bold(), Colors::blue);
+            continue;
+        }
+        if (f.kind == FieldKind::Box) {
+            QCheckBox* check = checkBox(panels[f.panel], f.name, at.input, f.label);
+            boxes_ << check;
+            input = check;
+        } else {
+            label(content, QStringLiteral("Label") + f.name, at.label, f.label, inputFont());
+            switch (f.kind) {
+            case FieldKind::Edit: {
+                QLineEdit* e = platform::edit(content, f.name, at.input, inputFont());
+                edits_ << e;
+                input = e;
+                break;
+            }
+            case FieldKind::Combo:
+            case FieldKind::StateCombo: {
+                const bool listOnly = f.kind == FieldKind::StateCombo;
+                const ComboKind kind = listOnly ? ComboKind::ListOnly
+                                       : (f.flags & Completes) ? ComboKind::Editable
+                                                               : ComboKind::FreeText;
+                QComboBox* cb = combo(content, f.name, at.input, f.items, kind, inputFont());
+                combos_ << cb;
+                input = cb;
+                break;
+            }
+            case FieldKind::Date: {
+                QLineEdit* d = maskEdit(content, f.name, at.input, DateMask, inputFont());
+                dates_ << d;
+                input = d;
+                break;
+            }
+            case FieldKind::Note: {
+                QTextEdit* n = richEdit(content, f.name, at.input, inputFont());
+                n->setTabChangesFocus(false);
+                n->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                notes_ << n;
+                input = n;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        input->setProperty("sheetFlags", f.flags);
+        input->setProperty("sheetLimit", f.limit);
+        controls_[f.name] = input;
+    }
+}
+
+void PropertyDataSheet::connectInputs()
+{
+    const RoleSheet& r = descriptor_.role(role_);
+    QWidget* first = control(QStringLiteral("Ed1"));
+    auto limit = [](QWidget* w) { return w->property("sheetLimit").toInt(); };
+    auto flags = [](QWidget* w) { return w->property("sheetFlags").toUInt(); };
+    auto changed = [this] { guard([this] { Ed1Change(); }); };
+    auto refuseCharacters = [&](QWidget* w) {
+        if (r.forbiddenCharacters)
+            installForbiddenCharGuard(w, first, ForbiddenCharacterMessage);
+    };
+
+    for (QLineEdit* e : edits_) {
+        installEnterKeyAdvance(e);
+        if (limit(e) > 0)
+            installTypingLimit(e, limit(e));
+        refuseCharacters(e);
+        QObject::connect(e, &QLineEdit::textChanged, this, changed);
+        if (flags(e) & ClickSetsFlag)
+            e->installEventFilter(this);
+    }
+    for (QComboBox* cb : combos_) {
+        if (cb->isEditable()) {
+            installEnterKeyAdvance(cb);
+            refuseCharacters(cb);
+        } else {
+            installListOnlyCombo(cb);
+        }
+        if (limit(cb) > 0 && cb->isEditable())
+            installTypingLimit(cb, limit(cb));
+        if (r.arrowGuard && !(flags(cb) & Unguarded))
+            installComboArrowGuard(cb);
+        QObject::connect(cb, &QComboBox::currentTextChanged, this, changed);
+    }
+    for (QLineEdit* d : dates_) {
+        installNumericKeyFilter(d);
+        installDateMaskGuard(d);
+        QObject::connect(d, &QLineEdit::textChanged, this, changed);
+    }
+    for (QTextEdit* n : notes_) {
+        installTwoLineNote(n, 2);
+        QObject::connect(n, &QTextEdit::textChanged, this, changed);
+    }
+    for (QCheckBox* b : boxes_) {
+        installEnterKeyAdvance(b);
+        refuseCharacters(b);
+        QObject::connect(b, &QCheckBox::toggled, this, changed);
+    }
+}
+
+void PropertyDataSheet::applyOpeningTexts()
+{
+    for (const auto& [name, text] : descriptor_.role(role_).openingTexts)
+        if (auto* cb = qobject_cast<QComboBox*>(control(name)))
+            cb->setEditText(text);
+}
+
+bool PropertyDataSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click into an edit that counts as a change.
+    if (event->type() == QEvent::MouseButtonPress && edits_.contains(static_cast<QLineEdit*>(watched)))
+        guard([this] { Ed1Change(); });
+    return Form::eventFilter(watched, event);
+}
+
+QWidget* PropertyDataSheet::control(const QString& name) const
+{
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+bool PropertyDataSheet::isModified() const
+{
+    return TbSalvar->isEnabled();
+}
+
+void PropertyDataSheet::setModified(bool on)
+{
+    TbSalvar->setEnabled(on);
+}
+
+void PropertyDataSheet::Ed1Change()
+{
+    setModified(true);
+}
+
+// ----- values ------------------------------------------------------------------------------------
+
+namespace {
+
+QString textOf(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->inputMask().isEmpty() ? e->text() : maskedText(e);
+    if (auto* cb = qobject_cast<const QComboBox*>(w))
+        return cb->currentText();
+    if (auto* n = qobject_cast<const QTextEdit*>(w))
+        return n->toPlainText();
+    return QString();
+}
+
+void setTextOf(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->inputMask().isEmpty())
+            e->setText(text);
+        else
+            setMaskedText(e, text);
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->isEditable()) {
+            cb->setCurrentIndex(cb->findText(text));
+            cb->setEditText(text);
+        } else {
+            cb->setCurrentIndex(cb->findText(text));
+        }
+    } else if (auto* n = qobject_cast<QTextEdit*>(w)) {
+        n->setPlainText(text);
+    }
+}
+
+} // namespace
+
+SheetValues PropertyDataSheet::values() const
+{
+    SheetValues v;
+    for (const QString& name : storedTextFields(descriptor_, role_))
+        v.texts << textOf(control(name));
+    for (const QString& name : dateFields(descriptor_, role_))
+        v.dates << textOf(control(name));
+    for (const QString& name : boxFields(descriptor_, role_))
+        v.boxes << static_cast<QCheckBox*>(control(name))->isChecked();
+    return v;
+}
+
+void PropertyDataSheet::setValues(const SheetValues& values)
+{
+    const QStringList texts = storedTextFields(descriptor_, role_);
+    for (int i = 0; i < texts.size(); ++i)
+        setTextOf(control(texts[i]), values.texts.value(i));
+    const QStringList dates = dateFields(descriptor_, role_);
+    for (int i = 0; i < dates.size(); ++i)
+        setTextOf(control(dates[i]), values.dates.value(i));
+    const QStringList boxes = boxFields(descriptor_, role_);
+    for (int i = 0; i < boxes.size(); ++i)
+        static_cast<QCheckBox*>(control(boxes[i]))->setChecked(values.boxes.value(i));
+}
+
+PrintedSheet PropertyDataSheet::printed() const
+{
+    PrintedSheet sheet;
+    sheet.heading = descriptor_.role(role_).heading;
+    const std::vector<const Group*> groups = roleGroups(descriptor_, role_);
+    for (int gi = 0; gi < static_cast<int>(groups.size()); ++gi) {
+        const Group& g = *groups[gi];
+        const GroupPlace& place = descriptorLayout(g);
+        PrintedGroup printedGroup{groupCaption(g, gi + 1), {}};
+
+        auto panelItem = [&](int p) {
+            const BoxPanel& bp = g.panels[p];
+            QList<PrintedBox> inTabOrder;
+            for (const Field& f : g.fields)
+                if (f.kind == FieldKind::Box && f.panel == p)
+                    inTabOrder << PrintedBox{f.label, static_cast<QCheckBox*>(control(f.name))->isChecked()};
+            PrintedItem item{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, {}};
+            if (!bp.downColumns) {
+                item.boxes = inTabOrder;
+            } else {
+                // Printed line by line: the boxes filled column by column on the sheet.
+                const int lines = static_cast<int>((inTabOrder.size() + bp.columns - 1) / bp.columns);
+                for (int line = 0; line < lines; ++line)
+                    for (int column = 0; column < bp.columns; ++column) {
+                        const int k = column * lines + line;
+                        if (k < inTabOrder.size())
+                            item.boxes << inTabOrder[k];
+                    }
+            }
+            return item;
+        };
+
+        int lastRow = 0;
+        for (const Field& f : g.fields)
+            if (f.kind != FieldKind::Box)
+                lastRow = std::max(lastRow, f.row);
+        for (const BoxPanel& bp : g.panels)
+            lastRow = std::max(lastRow, bp.lastRow);
+        for (int r = 1; r <= lastRow; ++r) {
+            for (int p = 0; p < static_cast<int>(g.panels.size()); ++p)
+                if (g.panels[p].place == BoxPanel::Place::Row && g.panels[p].firstRow == r)
+                    printedGroup.items << panelItem(p);
+            PrintedItem row{PrintedItem::Kind::Row, {}, {}, 1, {}};
+            for (std::size_t i = 0; i < g.fields.size(); ++i) {
+                const Field& f = g.fields[i];
+                if (f.kind == FieldKind::Box || f.row != r)
+                    continue;
+                if (f.kind == FieldKind::Subheading) {
+                    printedGroup.items << PrintedItem{PrintedItem::Kind::Subheading, {}, f.label.arg(gi + 1), 1, {}};
+                    continue;
+                }
+                QString value = textOf(control(f.name));
+                if (f.kind == FieldKind::Date && value.trimmed() == QLatin1String("/  /"))
+                    value.clear();
+                const PrintedField printedField{f.label, value, double(place.fields[i].input.width())};
+                if (f.kind == FieldKind::Note)
+                    printedGroup.items << PrintedItem{PrintedItem::Kind::Note, {printedField}, {}, 1, {}};
+                else
+                    row.fields << printedField;
+            }
+            if (!row.fields.isEmpty())
+                printedGroup.items << row;
+            for (int p = 0; p < static_cast<int>(g.panels.size()); ++p)
+                if (g.panels[p].place == BoxPanel::Place::Right && g.panels[p].lastRow == r)
+                    printedGroup.items << panelItem(p);
+        }
+        sheet.groups << printedGroup;
+    }
+    return sheet;
+}
+
+// ----- published procedures ------------------------------------------------------------------
+
+QList<QWidget*> PropertyDataSheet::clearedControls() const
+{
+    QList<QWidget*> all;
+    for (QLineEdit* e : byNumber(edits_))
+        all << e;
+    for (QComboBox* cb : byNumber(combos_))
+        all << cb;
+    for (QLineEdit* d : byNumber(dates_))
+        all << d;
+    for (QTextEdit* n : byNumber(notes_))
+        all << n;
+    for (QLineEdit* m : mirrors_)
+        all << m;
+    for (QCheckBox* b : boxes_)
+        all << b;
+    return all;
+}
+
+void PropertyDataSheet::Limpar()
+{
+    for (QWidget* w : clearedControls()) {
+        if (auto* b = qobject_cast<QCheckBox*>(w))
+            b->setChecked(false);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            cb->setCurrentIndex(-1);
+            if (cb->isEditable())
+                cb->setEditText(QString());
+        } else if (auto* n = qobject_cast<QTextEdit*>(w)) {
+            n->clear();
+        }
+    }
+}
+
+void PropertyDataSheet::Criptografia()
+{
+    for (const QString& name : storedTextFields(descriptor_, role_)) {
+        QWidget* w = control(name);
+        setTextOf(w, UFuncao::TextCipher(QStringLiteral("C"), textOf(w)));
+    }
+}
+
+void PropertyDataSheet::Descriptografia()
+{
+    for (const QString& name : storedTextFields(descriptor_, role_)) {
+        QWidget* w = control(name);
+        setTextOf(w, UFuncao::TextCipher(QStringLiteral("D"), textOf(w)));
+    }
+}
+
+// ----- handlers ------------------------------------------------------------------------------
+
+void PropertyDataSheet::FormShow()
+{
+    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+}
+
+void PropertyDataSheet::FormActivate()
+{
+    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+}
+
+void PropertyDataSheet::FormClose()
+{
+    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    Limpar();
+    fileName_.clear();
+    setModified(false);
+}
+
+void PropertyDataSheet::TbNovoClick()
+{
+    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
+        return;
+    Limpar();
+    fileName_.clear();
+    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    setModified(false);
+}
+
+void PropertyDataSheet::TbSairClick()
+{
+    close();
+}
+
+void PropertyDataSheet::TbAbrirClick()
+{
+    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
+        return;
+    const auto opened = StoredWork::open(sheetFileKind(descriptor_, role_));
+    if (!opened)
+        return;
+    const SheetValues stored = sheetValues(opened->record, static_cast<int>(storedTextFields(descriptor_, role_).size()),
+                                           static_cast<int>(dateFields(descriptor_, role_).size()));
+    setValues(stored);
+    fileName_ = opened->fileName;
+    setModified(false);
+    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+}
+
+bool PropertyDataSheet::TbSalvarClick()
+{
+    const QStringList fields = storedFields(descriptor_, role_);
+    const QString name = StoredWork::saveAs(sheetFileKind(descriptor_, role_), sheetRecord(values()), fileName_,
+                                            [&](const StoredWork::Place& p) { return control(fields.value(p.field)); });
+    if (name.isEmpty())
+        return false;
+    fileName_ = name;
+    setModified(false);
+    return true;
+}
+
+void PropertyDataSheet::TbImprimirClick()
+{
+    const auto dialog = createSheetPrintDialog(descriptor_.role(role_).print, sheetReport(printed()));
+    dialog->showModal();
+}
+
+void PropertyDataSheet::TbCalculadoraClick()
+{
+    UFuncao::LaunchCalculator();
+}
+
+void PropertyDataSheet::TbCalendarioClick()
+{
+    createShowFree<TFormCalendario>();
+}
+
+void PropertyDataSheet::ToolButton4Click()
+{
+    HowToUseForm::open(descriptor_.role(role_).guide);
+}
+
+void PropertyDataSheet::AnexoFotogrfico1Click()
+{
+    createShowFree<TFormFoto>();
+}
+
+void PropertyDataSheet::MduloSuporte1Click()
+{
+    // Opened from the support menu, the sheet lies over it: the menu is already on screen.
+    if (FormPrincipalSP && !FormPrincipalSP->isVisible())
+        FormPrincipalSP->showModal();
+}

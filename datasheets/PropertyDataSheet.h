@@ -1,0 +1,119 @@
+// PropertyDataSheet: a property data sheet ("ficha"), the one window every sample and subject
+// sheet of every property type is, built from its SheetDescriptor. The sheet only holds what
+// the user types and ticks: a heading, groups of labelled fields, check boxes and notes, under
+// a tool bar ("Novo", "Sair", "Abrir", "Gravar", "Imprimir", "Calculadora", "Calendário",
+// "Como Utilizar") and the menu "Anexo Fotográfico", "Módulo Suporte". It is stored as work
+// of its own file type and printed as a filled form on A4.
+//
+// Each sheet is a thin class in its unit (TFormBGalpao in UGalpao ...); every opener creates
+// one, shows it modally and frees it.
+#pragma once
+#include "datasheets/SheetDescriptor.h"
+#include "datasheets/SheetPrinting.h"
+#include "datasheets/SheetStoredWork.h"
+#include "platform/Form.h"
+
+#include <QList>
+#include <QString>
+
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+namespace platform {
+class Label;
+}
+
+class PropertyDataSheet : public platform::Form {
+    Q_OBJECT
+public:
+    PropertyDataSheet(sheets::SheetType type, sheets::SheetRole role);
+
+    sheets::SheetType type() const { return type_; }
+    sheets::SheetRole role() const { return role_; }
+    const sheets::SheetDescriptor& descriptor() const { return descriptor_; }
+
+    QToolBar* ToolBar1;
+    QToolButton* TbNovo;
+    QToolButton* TbSair;
+    QToolButton* TbAbrir;
+    QToolButton* TbSalvar;   // "Gravar": enabled while the sheet holds unsaved changes
+    QToolButton* TbImprimir; // named "V" on the office-room subject sheet
+    QToolButton* TbCalculadora;
+    QToolButton* TbCalendario;
+    QToolButton* ToolButton4; // "Como Utilizar"
+    QAction* AnexoFotogrfico1;
+    QAction* MduloSuporte1;
+    QFrame* Panel1; // the heading panel ("Panel2" on some sheets)
+    platform::Label* Heading;
+    QList<QGroupBox*> Groups;
+
+    // An input of the sheet by name ("Ed1", "CB15", "ME1", "RE2", "CBox3", "ET3"); nullptr when none.
+    QWidget* control(const QString& name) const;
+
+    bool isModified() const;
+    // The file the sheet was last opened from or saved to.
+    const QString& fileName() const { return fileName_; }
+    // What the sheet holds, in the order its stored work keeps it.
+    sheets::SheetValues values() const;
+    // Puts values into the sheet's controls (they must have the sheet's shape).
+    void setValues(const sheets::SheetValues& values);
+    // What the sheet shows, group by group and row by row, for printing.
+    sheets::PrintedSheet printed() const;
+
+    // --- published procedures
+    // Empties every edit, combo, date, note and mirror field and unticks every box.
+    void Limpar();
+    // Every stored text field replaced by its enciphered form, and back.
+    void Criptografia();
+    void Descriptografia();
+    // The controls Limpar clears, in its order: edits, combos, dates, notes, mirror fields, boxes.
+    QList<QWidget*> clearedControls() const;
+
+    // --- handlers
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+    void TbNovoClick();
+    void TbSairClick();
+    void TbAbrirClick();
+    // "Gravar": true when the sheet was saved (false when the file name was cancelled).
+    bool TbSalvarClick();
+    void TbImprimirClick();
+    void TbCalculadoraClick();
+    void TbCalendarioClick();
+    void ToolButton4Click();
+    void AnexoFotogrfico1Click();
+    void MduloSuporte1Click();
+    // Every change of an input: the sheet holds unsaved changes.
+    void Ed1Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildGroup(const sheets::Group& group, int number, int& top);
+    void connectInputs();
+    void applyOpeningTexts();
+    void setModified(bool on);
+
+    sheets::SheetType type_;
+    sheets::SheetRole role_;
+    const sheets::SheetDescriptor& descriptor_;
+    std::map<QString, QWidget*> controls_;
+    QList<QLineEdit*> edits_;
+    QList<QComboBox*> combos_;
+    QList<QLineEdit*> dates_;
+    QList<QTextEdit*> notes_;
+    QList<QLineEdit*> mirrors_;
+    QList<QCheckBox*> boxes_;
+    QString fileName_;
+};

@@ -1,0 +1,5 @@
+#include "datasheets/UBApartamento.h"
+
+TFormBApartamento::TFormBApartamento() : PropertyDataSheet(sheets::SheetType::Apartamento, sheets::SheetRole::Sample)
+{
+}

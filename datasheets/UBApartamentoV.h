@@ -1,0 +1,9 @@
+// TFormBApartamentoV: the apartment subject sheet ("Formulário de Apartamento - Avaliando").
+#pragma once
+#include "datasheets/PropertyDataSheet.h"
+
+class TFormBApartamentoV : public PropertyDataSheet {
+    Q_OBJECT
+public:
+    TFormBApartamentoV();
+};

@@ -1,0 +1,5 @@
+#include "datasheets/UBCasaIsol.h"
+
+TFormBCasaIsol::TFormBCasaIsol() : PropertyDataSheet(sheets::SheetType::CasaIsolada, sheets::SheetRole::Sample)
+{
+}

@@ -1,0 +1,5 @@
+#include "datasheets/UGalpao.h"
+
+TFormBGalpao::TFormBGalpao() : PropertyDataSheet(sheets::SheetType::Galpao, sheets::SheetRole::Sample)
+{
+}

@@ -1,0 +1,5 @@
+#include "datasheets/UGalpaoV.h"
+
+TFormBGalpaoV::TFormBGalpaoV() : PropertyDataSheet(sheets::SheetType::Galpao, sheets::SheetRole::Subject)
+{
+}

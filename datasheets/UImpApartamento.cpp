@@ -1,0 +1,6 @@
+#include "datasheets/UImpApartamento.h"
+
+TFormImpBApartamento::TFormImpBApartamento(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::BApartamento), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "datasheets/UImpGalpao.h"
+
+TFormImpBGalpao::TFormImpBGalpao(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::BGalpao), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "datasheets/UImpGalpaoV.h"
+
+TFormImpBGalpaoV::TFormImpBGalpaoV(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::BGalpaoV), std::move(report))
+{
+}

@@ -1,0 +1,6 @@
+#include "datasheets/UImpLoteV.h"
+
+TFormImpBLoteV::TFormImpBLoteV(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::BLoteV), std::move(report))
+{
+}

@@ -1,0 +1,115 @@
+// The frame every support tool sits on: the window, its tool bar and title band, the tool-bar
+// actions, the scrolling rules, the activation step and the modified flag. A tool is a thin
+// subclass (its controls and handlers) over a widget-free arithmetic module; its frame settings
+// are one ToolFrame row of the table in SupportTool.cpp, looked up by the form's name:
+//
+//     TFormFideal::TFormFideal() : SupportTool(toolFrame("FormFideal")) { ... body at bodyTop() ... }
+//
+// Tool-bar actions: "Sair" closes the tool (its FormClose is the close sequence, as for the
+// close box); "Calculadora" starts the desktop calculator; "Calendário" shows the calendar;
+// "Como Utilizar" the tool's guide; "Novo", "Abrir", "Gravar" and "Imprimir" run the virtuals of
+// the same names, which do nothing unless the tool gives them a body. "Gravar" and "Imprimir"
+// start disabled; the enabled state of "Gravar" is the tool's modified flag.
+#pragma once
+#include "common/HowToUseForm.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QColor>
+#include <QSize>
+
+#include <vector>
+
+class QFrame;
+class QToolBar;
+class QToolButton;
+
+enum class ToolAction { Sair, Calculadora, Calendario, ComoUtilizar, Novo, Abrir, Gravar, Imprimir };
+
+struct ToolBarButton {
+    ToolAction action;
+    const char* name; // "TbSair", "ToolButton2"
+    const char* hint; // UTF-8; the short hints are "Sair", "Calculadora", ...
+};
+
+enum class ToolScroll {
+    None,
+    ScrollBar,    // the form scrolls by its scroll bar only
+    KeysAndWheel, // and the form sees every key first: Page Down/Up by 10, one line per wheel notch
+    WheelOnly,    // the wheel scrolls it; no key preview (page keys are the tool's own)
+};
+
+enum class ToolActivation {
+    OncePerOpening, // the activation step runs when the tool is first shown
+    EveryReturn,    // and again whenever a window shown over it (not a message box) closes
+};
+
+struct ToolFrame {
+    const char* formName;    // "FormDepreciacao"
+    const char* caption;     // UTF-8 window caption
+    const char* titlePanel;  // the navy title band under the tool bar ("Panel1"); nullptr: none
+    const char* title;       // UTF-8, its text
+    QSize outerSize;         // the window's outer size
+    bool allBoxes;           // minimise and maximise boxes beside the close box
+    bool centreOnDesktop;    // centred on the desktop rather than the screen
+    const char* toolBarName; // "ToolBar1", "TB1"
+    std::vector<ToolBarButton> buttons; // left to right
+    HowTo guide;             // what "Como Utilizar" opens
+    ToolScroll scroll;
+    int scrollStep;          // pixels per scroll line, where the form scrolls
+    ToolActivation activation;
+    QColor titleColour = platform::Colors::silver; // the title's text
+};
+
+// The frame row of a tool by its form name; a name without a row is a fault of the program.
+const ToolFrame& toolFrame(const char* formName);
+const std::vector<ToolFrame>& toolFrames();
+
+class SupportTool : public platform::Form {
+    Q_OBJECT
+public:
+    explicit SupportTool(const ToolFrame& frame);
+
+    const ToolFrame& frame() const { return frame_; }
+    QToolBar* toolBar() const { return toolBar_; }
+    // The tool-bar button that runs action; nullptr when the tool has none.
+    QToolButton* toolButton(ToolAction action) const;
+    // The title band (nullptr when the tool has none) and the first free row below the bars.
+    QFrame* titlePanel() const { return titlePanel_; }
+    int bodyTop() const;
+
+    // The modified flag: the enabled state of "Gravar".
+    void setModified(bool on);
+    bool modified() const;
+
+    // The tool-bar actions, also for a tool's own buttons that repeat them.
+    void Sair();
+    void Calculadora();
+    void Calendario();
+    void ComoUtilizar();
+    virtual void Novo() {}
+    virtual void Abrir() {}
+    virtual void Gravar() {}
+    virtual void Imprimir() {}
+
+    // Gives the focus to the tool bar, so that no input holds it.
+    void focusToolBar();
+
+    static constexpr int ToolBarHeight = 29;
+    static constexpr int TitleHeight = 41;
+
+protected:
+    // The tool's activation step (Table 2 of the tools): once per opening, or on every return
+    // from a window shown over it where the frame says so; never after a message box.
+    virtual void ToolActivate() {}
+
+    void FormActivate() final;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const ToolFrame& frame_;
+    QToolBar* toolBar_ = nullptr;
+    QFrame* titlePanel_ = nullptr;
+    std::vector<std::pair<ToolAction, QToolButton*>> buttons_;
+    bool activated_ = false;
+};

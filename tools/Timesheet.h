@@ -1,0 +1,74 @@
+// The arithmetic of the hours timesheet: the checks of the period a table is built for, and the
+// time worked per day with its running total, each row checked against the rules of a working
+// day (0:00 is the start and 24:00 the end of the day).
+#pragma once
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace timesheet {
+
+// --- The period ("Do dia:", "Até dia:")
+enum class PeriodField { First, Last };
+
+struct PeriodFailure {
+    PeriodField field; // where the focus goes
+    QString message;
+};
+
+struct Period {
+    int first = 0;
+    int last = 0;
+    int days() const { return last - first + 1; }
+};
+
+// The checks of "Avançar" in their order, on the fields' texts. A text that is not a whole
+// number throws platform::ConversionError (after the two empty-field checks).
+std::variant<Period, PeriodFailure> checkPeriod(const QString& first, const QString& last);
+
+// --- A day's times
+// The eight time cells of a row in order: entry, first-shift exit, second-shift arrival and
+// second-shift exit, each as hours then minutes. An empty cell counts as 0; minutes above 59
+// simply add on.
+using DayTimes = std::array<int, 8>;
+
+enum class TimeCell {
+    Entry,     // the entry-hours cell
+    LunchExit, // the first-shift-exit-hours cell
+    Exit,      // the second-shift-exit-hours cell
+};
+
+struct RowFailure {
+    int row;
+    TimeCell cell;
+    QString message;
+};
+
+// What a row shows: time worked that day and the running total, hours and minutes.
+struct RowResult {
+    QString dayHours;
+    QString dayMinutes;
+    QString totalHours;
+    QString totalMinutes;
+};
+
+struct Outcome {
+    // The results of the rows that passed, from the first: all of them, or those before the
+    // failing row (whose results and every later row's stay empty).
+    QList<RowResult> results;
+    std::optional<RowFailure> failure;
+};
+
+// Minutes worked: the span from entry to exit less the lunch break, each an absolute difference.
+int workedMinutes(const DayTimes& times);
+
+// The calculation of every row, stopping at the first row that fails its checks. When every row
+// passes, rows without entry and exit (both 0:00) show "0" as their minutes and totals; the
+// running total carries on through them.
+Outcome calculate(const std::vector<DayTimes>& rows);
+
+} // namespace timesheet

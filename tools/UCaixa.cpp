@@ -1,0 +1,338 @@
+#include "tools/UCaixa.h"
+
+#include "platform/Controls.h"
+#include "platform/ControlEvents.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/KeyFilters.h"
+#include "tools/SheetCells.h"
+#include "tools/ToolControls.h"
+#include "tools/ToolSheetReport.h"
+#include "tools/UImpCaixa.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace platform;
+using StoredWork::Field;
+
+TFormCaixa* FormCaixa = nullptr;
+
+namespace {
+
+constexpr int FirstRowTop = 300;
+constexpr int RowStep = 22;
+constexpr int RowHeight = 21;
+constexpr int HeadingTop = 286;
+
+// The six cells of a row, left to right.
+const SheetColumn RowColumns[TFormCaixa::Columns] = {
+    {15, 20, 0, Colors::yellow, {}, true, true, true, false, CellKeys::None, 11},
+    {36, 20, 2, Colors::cream, {}, false, false, false, true, CellKeys::Numeric, 11},
+    {57, 360, 37, Colors::cream, {}, false, false, false, true, CellKeys::Text, 11},
+    {418, 95, 13, Colors::cream, Colors::red, false, false, false, true, CellKeys::Numeric, 11},
+    {514, 95, 13, Colors::cream, Colors::blue, false, false, false, true, CellKeys::Numeric, 11},
+    {610, 140, 0, Colors::yellow, {}, true, true, true, false, CellKeys::None, 11},
+};
+
+const struct {
+    const char* heading;
+    QColor color;
+    int weight; // of the printed column
+} Headings[TFormCaixa::Columns] = {
+    {"It.", Colors::black, 20},           {"Dia", Colors::black, 20},
+    {"Descrição", Colors::black, 300},    {"Débito (R$)", Colors::red, 95},
+    {"Crédito (R$)", Colors::blue, 95},   {"Saldo (R$)", Colors::black, 110},
+};
+
+// The columns a stored sheet keeps of every row.
+constexpr TFormCaixa::Column StoredColumns[] = {TFormCaixa::Dia, TFormCaixa::Descricao, TFormCaixa::Debito,
+                                                TFormCaixa::Credito};
+
+const QString Forbidden = QStringLiteral(":|\\/\"<>");
+
+QString forbiddenMessage()
+{
+    return QStringLiteral("Caractere Não Permitido!!!\r\r|     \\     /     :     \"     <     >\r\r"
+                          "Substitua por \" - \" ou \" _ \"");
+}
+
+} // namespace
+
+const StoredWork::FileKind& TFormCaixa::storedKind()
+{
+    static const StoredWork::FileKind kind{
+        QStringLiteral("CAX"),
+        QStringLiteral("Livro Caixa"),
+        {Field::text(8, 1, Forbidden), Field::text(36, 1, Forbidden), Field::item(sheetMonths()), Field::number(4),
+         Field::text(71, 1, Forbidden), Field::text(65, 1, Forbidden)},
+        {{{Field::number(2), Field::text(37, 1, Forbidden), Field::number(13), Field::number(13)}, CashBookRows}},
+        [](const StoredWork::Record& r) { return r.tables.value(0).size() == CashBookRows; }};
+    return kind;
+}
+
+TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
+{
+    using ToolControls::InputKind;
+    QWidget* c = client();
+    const QFont labels = Font::arial(12).bold();
+    const QFont fields = Font::arial(12);
+    auto textInput = [&](const char* name, QRect rect, int maxTyped) {
+        QLineEdit* e = ToolControls::input(c, name, rect, maxTyped, QString(), InputKind::Text, fields);
+        return e;
+    };
+
+    label(c, QStringLiteral("Label1"), {15, 78}, QStringLiteral("Nº Ficha:"), labels);
+    Ed1 = textInput("Ed1", {15, 95, 80, 21}, 8);
+    label(c, QStringLiteral("Label2"), {105, 78}, QStringLiteral("Nome da Obra:"), labels);
+    Ed4 = textInput("Ed4", {105, 95, 290, 21}, 36);
+    label(c, QStringLiteral("Label3"), {405, 78}, QStringLiteral("Mês:"), labels);
+    CBox1 = ToolControls::choice(c, "CBox1", {405, 95, 110, 21}, sheetMonths(),
+                                 ToolControls::ComboKeys::ListOnlyNoArrows, fields);
+    CBox1->setCurrentIndex(-1);
+    label(c, QStringLiteral("Label4"), {525, 78}, QStringLiteral("Ano:"), labels);
+    Ed2 = ToolControls::input(c, "Ed2", {525, 95, 55, 21}, 4, QString(), InputKind::Numeric, fields);
+    label(c, QStringLiteral("Label5"), {15, 126}, QStringLiteral("Endereço:"), labels);
+    Ed3 = textInput("Ed3", {15, 143, 565, 21}, 71);
+    label(c, QStringLiteral("Label6"), {15, 174}, QStringLiteral("Nome da Empresa:"), labels);
+    Ed5 = textInput("Ed5", {15, 191, 430, 21}, 65);
+    BtnNovo = button(c, QStringLiteral("BtnNovo"), {455, 189, 60, 25}, QStringLiteral("&Novo"), labels);
+    setHint(BtnNovo, QStringLiteral("Clique aqui para criar uma nova ficha"));
+    BtnAvancar = button(c, QStringLiteral("BtnAvancar"), {522, 189, 80, 25}, QStringLiteral("&Imprimir"), labels);
+    setHint(BtnAvancar, QStringLiteral("Clique aqui para ir para a página de impressão"));
+
+    label(c, QStringLiteral("Label7"), {380, 244}, QStringLiteral("Saldo a Transportar:"), Font::arial(19).bold());
+    Edit1 = edit(c, QStringLiteral("Edit1"), {610, 243, 140, 24}, Font::arial(13).bold());
+    setColors(Edit1, Colors::moneyGreen, Colors::black);
+    Edit1->setReadOnly(true);
+    installEnterKeyAdvance(Edit1);
+
+    for (int col = 0; col < Columns; ++col)
+        label(c, QStringLiteral("LbCol%1").arg(col + 1), {RowColumns[col].x, HeadingTop},
+              QString::fromUtf8(Headings[col].heading), labels, Headings[col].color);
+
+    for (QWidget* w : {static_cast<QWidget*>(Ed1), static_cast<QWidget*>(Ed4), static_cast<QWidget*>(Ed3),
+                       static_cast<QWidget*>(Ed5), static_cast<QWidget*>(Edit1)})
+        installForbiddenCharGuard(w, Ed1, forbiddenMessage(), Forbidden);
+    for (QLineEdit* e : {Ed1, Ed4, Ed2, Ed3, Ed5})
+        onChange(e, this, &TFormCaixa::Ed1Change);
+    onChange(CBox1, this, &TFormCaixa::Ed1Change);
+    onExit(Ed5, this, &TFormCaixa::Ed5Exit);
+    onClick(BtnNovo, this, &TFormCaixa::Novo);
+    onClick(BtnAvancar, this, &TFormCaixa::BtnAvancarClick);
+
+    stored_ = std::make_unique<ToolStoredWork>(
+        *this, storedKind(), StoredWork::SaveQuestion,
+        ToolStoredWork::Binding{[this] { return record(); }, [this](const StoredWork::Record& r) { fill(r); },
+                                [this] { ToolButton4Click(); },
+                                [this](const StoredWork::Place& p) { return controlAt(p); }});
+    stored_->startedAfresh();
+}
+
+TFormCaixa::~TFormCaixa() = default;
+
+void TFormCaixa::CriaTabela()
+{
+    int number = 1;
+    for (int row = 0; row < CashBookRows; ++row) {
+        const int top = FirstRowTop + RowStep * row;
+        for (int col = 0; col < Columns; ++col) {
+            QLineEdit* cell = sheetCell(client(), QStringLiteral("AEdD%1").arg(number++), top, RowHeight,
+                                        RowColumns[col]);
+            rows_[row][col] = cell;
+            if (col == Descricao)
+                installForbiddenCharGuard(cell, Ed1, forbiddenMessage(), Forbidden);
+        }
+        rows_[row][It]->setText(QString::number(row + 1));
+    }
+    updateScrollRange();
+}
+
+// The rows as the sheet uses them: amounts recalculate, every other cell sets the flag.
+void TFormCaixa::buildRows()
+{
+    CriaTabela();
+    for (const auto& row : rows_)
+        for (int col = 0; col < Columns; ++col) {
+            if (col == Debito || col == Credito)
+                onChange(row[col], this, &TFormCaixa::EdvChange);
+            else
+                onChange(row[col], this, &TFormCaixa::Ed1Change);
+        }
+    setModified(false);
+}
+
+void TFormCaixa::DestruirTabela()
+{
+    Ed3->clear();
+    Ed5->clear();
+    Edit1->clear();
+    for (auto& row : rows_)
+        for (QLineEdit*& cell : row) {
+            delete cell;
+            cell = nullptr;
+        }
+    updateScrollRange();
+}
+
+void TFormCaixa::ToolActivate()
+{
+    if (!hasRows())
+        buildRows();
+}
+
+void TFormCaixa::Ed1Change()
+{
+    setModified(true);
+}
+
+void TFormCaixa::EdvChange()
+{
+    BtnAtualizarClick();
+}
+
+void TFormCaixa::BtnAtualizarClick()
+{
+    QStringList debits, credits;
+    for (const auto& row : rows_) {
+        // The "0" of an empty amount is no new change: one recalculation for the user's one.
+        for (int col : {Debito, Credito})
+            if (row[col]->text().isEmpty()) {
+                const QSignalBlocker hold(row[col]);
+                row[col]->setText(QStringLiteral("0"));
+            }
+        debits << row[Debito]->text();
+        credits << row[Credito]->text();
+    }
+    const CashBookBalances b = cashBookBalances(debits, credits);
+    for (int i = 0; i < CashBookRows; ++i)
+        rows_[i][Saldo]->setText(b.balances[i]);
+    Edit1->setText(b.carried);
+}
+
+void TFormCaixa::Ed5Exit()
+{
+    if (hasRows())
+        rows_[0][Dia]->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormCaixa::BtnAvancarClick()
+{
+    if (CBox1->currentText().isEmpty())
+        fail(CBox1, ToolControls::requiredMessage());
+    if (Ed2->text().isEmpty())
+        fail(Ed2, ToolControls::requiredMessage());
+    FormImpCaixa->setReport(toolSheetReport(sheet()));
+    FormImpCaixa->showModal();
+}
+
+void TFormCaixa::ToolButton4Click()
+{
+    DestruirTabela();
+    buildRows();
+    Ed1->setFocus(Qt::OtherFocusReason);
+    setModified(false);
+}
+
+void TFormCaixa::Novo()
+{
+    stored_->Novo();
+}
+
+void TFormCaixa::Abrir()
+{
+    stored_->Abrir();
+}
+
+void TFormCaixa::Gravar()
+{
+    stored_->Gravar();
+}
+
+void TFormCaixa::FormClose()
+{
+    stored_->closing();
+    DestruirTabela();
+}
+
+StoredWork::Record TFormCaixa::record() const
+{
+    StoredWork::Record r;
+    r.fields = QStringList{Ed1->text(), Ed4->text(), CBox1->currentText(), Ed2->text(), Ed3->text(), Ed5->text()};
+    QList<QStringList> table;
+    for (const auto& row : rows_) {
+        QStringList cells;
+        for (Column col : StoredColumns)
+            cells << (row[col] ? row[col]->text() : QString());
+        table << cells;
+    }
+    r.tables = {table};
+    return r;
+}
+
+void TFormCaixa::fill(const StoredWork::Record& r)
+{
+    Ed1->setText(r.fields[0]);
+    Ed4->setText(r.fields[1]);
+    CBox1->setCurrentIndex(CBox1->findText(r.fields[2]));
+    Ed2->setText(r.fields[3]);
+    Ed3->setText(r.fields[4]);
+    Ed5->setText(r.fields[5]);
+    if (!hasRows())
+        buildRows();
+    bool amounts = false;
+    for (int i = 0; i < CashBookRows; ++i) {
+        const QStringList& cells = r.tables[0][i];
+        for (int k = 0; k < 4; ++k) {
+            QLineEdit* cell = rows_[i][StoredColumns[k]];
+            const QSignalBlocker hold(cell);
+            cell->setText(cells[k]);
+            amounts = amounts || ((k == 2 || k == 3) && !cells[k].isEmpty());
+        }
+        rows_[i][Saldo]->clear();
+    }
+    Edit1->clear();
+    // The balances are worked out anew from the amounts, once.
+    if (amounts)
+        guard([this] { BtnAtualizarClick(); });
+}
+
+QWidget* TFormCaixa::controlAt(const StoredWork::Place& place) const
+{
+    const QList<QWidget*> header{Ed1, Ed4, CBox1, Ed2, Ed3, Ed5};
+    if (place.field >= 0)
+        return header.value(place.field);
+    if (place.row >= 0 && place.row < CashBookRows && place.column >= 0 && place.column < 4)
+        return rows_[place.row][StoredColumns[place.column]];
+    return nullptr;
+}
+
+ToolSheet TFormCaixa::sheet() const
+{
+    ToolSheet s;
+    s.title = QStringLiteral("Livro Caixa");
+    s.header = {{{QStringLiteral("Nº Ficha:"), Ed1->text()},
+                 {QStringLiteral("Mês:"), CBox1->currentText()},
+                 {QStringLiteral("Ano:"), Ed2->text()}},
+                {{QStringLiteral("Nome da Obra:"), Ed4->text()}},
+                {{QStringLiteral("Endereço:"), Ed3->text()}},
+                {{QStringLiteral("Nome da Empresa:"), Ed5->text()}}};
+    for (int col = 0; col < Columns; ++col) {
+        ToolSheetColumn column;
+        column.heading = QString::fromUtf8(Headings[col].heading);
+        column.weight = Headings[col].weight;
+        column.headingColor = Headings[col].color;
+        column.align = col == Descricao ? Qt::AlignLeft : (col == It || col == Dia ? Qt::AlignHCenter : Qt::AlignRight);
+        s.columns << column;
+    }
+    for (int i = 0; i < CashBookRows; ++i) {
+        QStringList cells;
+        for (int col = 0; col < Columns; ++col)
+            cells << (rows_[i][col] ? rows_[i][col]->text() : col == It ? QString::number(i + 1) : QString());
+        s.rows << cells;
+    }
+    s.closing << QStringLiteral("Saldo a Transportar: ") + Edit1->text();
+    return s;
+}

@@ -1,0 +1,5 @@
+#include "tools/UImpCaixa.h"
+
+TFormImpCaixa* FormImpCaixa = nullptr;
+
+TFormImpCaixa::TFormImpCaixa() : SheetPrintDialog(sheetPrintMember(SheetPrintKind::Caixa), printing::Report{}) {}
