@@ -500,4 +500,14 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
 }
 
+TEST_F(PetitionToolTest, PageKeysScrollOnlyWhileTheFormItselfHoldsTheFocus)
+{
+    f->field(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    press(f.get(), Qt::Key_PageDown);
+    EXPECT_EQ(f->scrollPosition(), 0);
+    f->setFocus(Qt::OtherFocusReason);
+    press(f.get(), Qt::Key_PageDown);
+    EXPECT_EQ(f->scrollPosition(), 10);
+}
+
 } // namespace
