@@ -54,9 +54,9 @@ struct Quantity {
     std::vector<Unit> units; // in display order, top to bottom
     bool clearKeepsInput = false; // "Limpar" leaves the typed value in place
     bool minusTyped = false;      // "-" may be typed, anywhere in the input
-    std::vector<FixedPair> fixedPairs;
+    std::vector<FixedPair> fixedPairs{};
     int powerStep = 0;            // where not 0: the factor is 10^(powerStep × distance of the units)
-    std::vector<Affine> affine;   // where not empty: units × units cells, "De:" by row
+    std::vector<Affine> affine{}; // where not empty: units × units cells, "De:" by row
     const char* firstFromRadio = nullptr; // where unit 1's "De:" radio is spelt apart
 };
 
