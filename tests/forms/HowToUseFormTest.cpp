@@ -41,6 +41,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::BenfR,
              HowTo::Comparativo,
              HowTo::ComparativoR,
+             HowTo::Conversor,
              HowTo::CParticulares,
              HowTo::Custo1,
              HowTo::Custo1R,
