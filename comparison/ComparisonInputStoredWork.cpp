@@ -311,15 +311,18 @@ void ComparisonInputForm::resetToFresh()
         showText(cb, QString());
         cb->setEnabled(true);
     }
-    for (QRadioButton* r : {RBMA, RBS}) {
-        uncheck(r);
-        r->setEnabled(true);
+    // The mode and the limits' labels, where the form has them.
+    if (d_.limitsAndMode) {
+        for (QRadioButton* r : {RBMA, RBS}) {
+            uncheck(r);
+            r->setEnabled(true);
+        }
+        Label10->setEnabled(true);
+        for (platform::Label* l : {Label3, Label5, Label14, Label15})
+            l->hide();
     }
     for (QRadioButton* marker : Cbx)
         uncheck(marker);
-    Label10->setEnabled(true);
-    for (platform::Label* l : {Label3, Label5, Label14, Label15})
-        l->hide();
     for (QPushButton* b : {BtnDesmarcar, BtnValidar, BtnValidarFator, BtnAcrescentarA, BtnAcrescentarF, Button1})
         b->setEnabled(false);
     LimparRes3();
@@ -360,9 +363,10 @@ void ComparisonInputForm::restore(const StoredWork::Record& r)
             showText(cb, r.fields[i]);
     }
     // The grade's sample-count list where the grade narrows it; the limits stay as stored.
-    if (d_.gradeChoiceAppliesLimits)
+    if (CBox3 && d_.gradeChoiceAppliesLimits)
         narrowSampleList(CBox3->currentText());
-    CheckBox1->setChecked(false);
+    if (CheckBox1)
+        CheckBox1->setChecked(false);
     if (pages_ && l.has(StoredPart::ReportFields))
         pages_->setReportFields(
             r.fields.mid(l.at(StoredPart::ReportFields), static_cast<qsizetype>(d_.stored.reportFields.size())));
@@ -385,8 +389,8 @@ void ComparisonInputForm::restore(const StoredWork::Record& r)
     copyHeader();
     data_.SampleCount = Ed20->currentText().toInt();
     data_.FactorCount = Ed21->currentText().toInt();
-    if (!CBox3->currentText().isEmpty())
-        data_.FundamentationGrade = CBox3->currentText().toInt();
+    if (!gradeText().isEmpty())
+        data_.FundamentationGrade = gradeText().toInt();
     BtnAcrescentarA->show();
     BtnAcrescentarF->show();
     Visibilidade();

@@ -214,8 +214,8 @@ TEST_F(OpinionStoredWorkTest, AWorkSavedBeforeAvancarComesBackAsItWasLeft)
         auto form = open(side);
         form->Ed11->setText(QStringLiteral("Parecer 7"));
         choose(form.get(), QStringLiteral("Ed20"), QStringLiteral("4"));
-        const Snapshot before = snapshot(form.get());
         const QString file = save(*form, QStringLiteral("inicio.") + QString::fromLatin1(side.type));
+        const Snapshot before = snapshot(form.get());
         auto again = open(side);
         host.nextOpenFileName(file);
         click(again.get(), QStringLiteral("TbAbrir"));
@@ -232,6 +232,7 @@ TEST_F(OpinionStoredWorkTest, ADamagedOrForeignFileLeavesTheFormAndPagesAsTheyWe
     for (std::size_t s = 0; s < both.size(); ++s) {
         const Side& side = both[s];
         SCOPED_TRACE(side.name);
+        host.errors.clear();
         auto form = open(side);
         fill(*form, 5, 2);
         throughThePages(*form, side, 1, [&](OpinionPage2& p2) {
@@ -265,16 +266,21 @@ TEST_F(OpinionStoredWorkTest, ADamagedOrForeignFileLeavesTheFormAndPagesAsTheyWe
             {"a weighting factor of 12 %", kind, withField(record, factor, QStringLiteral("12"))},
             {"the other side's file", otherKind, otherRecord},
         };
-        const Snapshot before = snapshot(form.get());
+        // "Abrir" is offered until a table is built: a form with its header typed and saved.
+        auto target = open(side);
+        target->Ed11->setText(QStringLiteral("Outro parecer"));
+        choose(target.get(), QStringLiteral("Ed20"), QStringLiteral("6"));
+        save(*target, QStringLiteral("alvo.") + QString::fromLatin1(side.type));
+        const Snapshot before = snapshot(target.get());
         const Conclusion page2 = conclusionOf(side.page2);
         const auto refused = [&](const QString& file, const char* name) {
             SCOPED_TRACE(name);
             host.errors.clear();
             host.nextOpenFileName(file);
-            click(form.get(), QStringLiteral("TbAbrir"));
+            click(target.get(), QStringLiteral("TbAbrir"));
             ASSERT_EQ(host.errors.size(), 1);
             EXPECT_TRUE(host.errors[0].startsWith(Invalid)) << host.errors[0].toStdString();
-            EXPECT_EQ(differences(before, snapshot(form.get())), QStringList());
+            EXPECT_EQ(differences(before, snapshot(target.get())), QStringList());
             EXPECT_EQ(conclusionOf(side.page2), page2);
             for (QLineEdit* mirror : side.page1->ET)
                 EXPECT_TRUE(mirror->text().isEmpty());
