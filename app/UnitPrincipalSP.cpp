@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UCaixa.h"
+#include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
@@ -70,7 +71,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
-        {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
+        {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},

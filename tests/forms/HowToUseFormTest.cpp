@@ -43,6 +43,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::ComparativoR,
              HowTo::ComparativoRpt,
              HowTo::Comparativopt,
+             HowTo::Conversor,
              HowTo::CParticulares,
              HowTo::Custo1,
              HowTo::Custo1R,
