@@ -250,6 +250,14 @@ QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
                 }
                 count = 1;
             }
+            // A group split over pages breaks before the blue heading of one of its parts, so
+            // that each part is printed on one page.
+            if (first + count < n)
+                for (int j = first + count; j > first; --j)
+                    if (g.items[j].kind == PrintedItem::Kind::Subheading) {
+                        count = j - first;
+                        break;
+                    }
             place({gi, first, count}, partHeight(g, first, count, body.width()));
             first += count;
             if (first < n)

@@ -1,7 +1,8 @@
 // A data sheet printed: the sheet as a filled form on A4 sheets. Under the page heading each
 // group stands framed below its caption: its rows of labelled values as the sheet shows them,
 // its check boxes as ticked or empty squares, its notes whole. A group that fits on a page is
-// never split; a longer one goes on over the next page under its caption "(continuação)".
+// never split; a longer one goes on over the next page under its caption "(continuação)",
+// breaking before the blue heading of one of its parts where it has them.
 //
 // The sheet hands over a PrintedSheet, captured when its print dialog opens; the pages paint
 // only from it.

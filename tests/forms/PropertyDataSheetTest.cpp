@@ -852,6 +852,9 @@ TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
     for (const auto& page : pages)
         for (const GroupPart& part : page) {
             EXPECT_EQ(part.first, next[part.group]);
+            // A part of the shop goes on over the next page only from its blue heading.
+            if (part.first > 0 && part.group == 5)
+                EXPECT_EQ(printed.groups[5].items[part.first].kind, PrintedItem::Kind::Subheading);
             next[part.group] += part.count;
         }
     for (int g = 0; g < printed.groups.size(); ++g)
