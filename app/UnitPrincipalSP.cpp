@@ -18,6 +18,7 @@
 #include "tools/UFinanceiro.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
+#include "tools/UModeloPeticao1.h"
 #include "tools/UPiscina.h"
 #include "tools/UTrigonometria.h"
 #include "tools/UVolume.h"
@@ -80,7 +81,7 @@ FormOpeners openers()
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
-        {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
+        {QStringLiteral("BbtnPeticoes"), [] { createShowFree(FormPeticao1); }},
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},

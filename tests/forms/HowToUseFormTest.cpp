@@ -62,6 +62,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::Locativo,
              HowTo::Lote,
              HowTo::LoteV,
+             HowTo::Peticao,
              HowTo::PontoComercial,
              HowTo::Trigo,
              HowTo::Venal,
