@@ -3,14 +3,19 @@
 #include "common/UFoto.h"
 #include "datasheets/UBApartamento.h"
 #include "datasheets/UBCasaIsol.h"
+#include "datasheets/UBLoja.h"
 #include "datasheets/UBLote.h"
+#include "datasheets/UDCasaGem.h"
+#include "datasheets/UDSala.h"
 #include "datasheets/UGalpao.h"
+#include "datasheets/UGleba.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UBDI.h"
 #include "tools/UCaixa.h"
+#include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
@@ -72,7 +77,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnFinanceiro"), [] { OpenFormFinanceiro(); }},
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
-        {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
+        {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
@@ -87,14 +92,14 @@ FormOpeners openers()
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
         {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
-        {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
+        {QStringLiteral("BtnCasaGeminada"), [] { createShowFree<TFormBDCasaGeminada>(); }},
         {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},
         {QStringLiteral("BtnGalpao"), [] { createShowFree<TFormBGalpao>(); }},
-        {QStringLiteral("BtnGleba"), {}},        // TFormBGleba
-        {QStringLiteral("BtnLoja"), {}},         // TFormBLoja
+        {QStringLiteral("BtnGleba"), [] { createShowFree<TFormBGleba>(); }},
+        {QStringLiteral("BtnLoja"), [] { createShowFree<TFormBLoja>(); }},
         {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
         {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
-        {QStringLiteral("BtnSala"), {}},         // TFormBDSala
+        {QStringLiteral("BtnSala"), [] { createShowFree<TFormBDSala>(); }},
     };
 }
 

@@ -196,11 +196,9 @@ void setFamilyRoles(SheetDescriptor& sheet, const char* formBase, SheetPrintKind
 
 const SheetDescriptor& sheetDescriptor(SheetType type)
 {
-    static const std::array<SheetDescriptor, 4> sheets{
-        warehouseSheet(),
-        lotSheet(),
-        apartmentSheet(),
-        detachedHouseSheet(),
+    static const std::array<SheetDescriptor, 8> sheets{
+        warehouseSheet(), lotSheet(),  apartmentSheet(),         detachedHouseSheet(),
+        tractSheet(),     shopSheet(), semiDetachedHouseSheet(), officeRoomSheet(),
     };
     return sheets.at(static_cast<std::size_t>(type));
 }

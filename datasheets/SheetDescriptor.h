@@ -160,6 +160,9 @@ BoxPanel surroundingsPanel(int lastRow);
 std::vector<Field> surroundingsBoxes();
 // "Características do Lote:" of the buildings' sheets.
 Group lotGroup();
+// "Características do Prédio:" of the shop and office-room sheets: its nine combos numbered from
+// firstCombo; the one named unguarded steps through its list with the arrows.
+Group commercialBuildingGroup(int firstCombo, const char* unguarded);
 
 } // namespace sheets
 
@@ -170,6 +173,10 @@ SheetDescriptor warehouseSheet();
 SheetDescriptor lotSheet();
 SheetDescriptor apartmentSheet();
 SheetDescriptor detachedHouseSheet();
+SheetDescriptor tractSheet();
+SheetDescriptor shopSheet();
+SheetDescriptor semiDetachedHouseSheet();
+SheetDescriptor officeRoomSheet();
 
 // The two roles of a type as the family has them: headings "Formulário de <type> - Amostra"
 // and "... - Avaliando", form names formBase and formBase + "V", the model's frame.

@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace PetitionPage {
 
 namespace {
@@ -61,20 +63,20 @@ void setLetter(QTextDocument& document, const QString& letter)
 int fittingPixelSize(const QString& letter)
 {
     const QRectF area = body(a4());
-    for (int size = LargestSize; size > SmallestSize; --size) {
+    for (int size = LargestSize; size >= SmallestSize; --size) {
         QTextDocument document;
         layOut(document, letter, size, area.width());
         if (document.size().height() <= area.height())
             return size;
     }
-    return SmallestSize;
+    return 0;
 }
 
 printing::Report report(const QString& letter)
 {
     printing::Report r;
     r.title = QStringLiteral("Petição");
-    const int size = fittingPixelSize(letter);
+    const int size = std::max(fittingPixelSize(letter), SmallestSize);
     r.pages << [letter, size](QPainter& painter, const QRectF& page, const printing::PageContext&) {
         const QRectF area = body(page);
         QTextDocument document;

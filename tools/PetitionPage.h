@@ -14,11 +14,11 @@ namespace PetitionPage {
 // gives every paragraph the letter's format.
 void setLetter(QTextDocument& document, const QString& letter);
 
-// The letter's font size on paper, in pixels: the largest from 16 down that lets the whole
-// letter fit on one A4 page (8 at the least).
+// The letter's font size on paper, in pixels: the largest from 16 down to 8 that lets the whole
+// letter fit on one A4 page; 0 when even 8 does not.
 int fittingPixelSize(const QString& letter);
 
-// The one page of letter.
+// The one page of letter (at 8 pixels, cut at the foot of the page, when it does not fit).
 printing::Report report(const QString& letter);
 
 } // namespace PetitionPage

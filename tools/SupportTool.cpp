@@ -104,6 +104,8 @@ const std::vector<ToolFrame>& toolFrames()
         {"FormBDI", Caption, nullptr, nullptr, {790, 540}, true, false, "ToolBar1",
          {sair("ToolButton3"), calculadora("ToolButton2"), comoUtilizar("ToolButton4")}, HowTo::Bdi, S::None, 0,
          ToolActivation::EveryReturn},
+        {"FormConversao", Caption, "Panel1", "Conversor de Unidades", {880, 600}, false, false, "ToolBar1",
+         threeButtons(), HowTo::Conversor, S::None, 0, ToolActivation::OncePerOpening},
     };
     return rows;
 }

@@ -44,6 +44,9 @@ constexpr int DocumentWidth = 195;
 const QString IncompleteCpfMessage =
     QStringLiteral("CPF incompleto!\rDigite os onze algarismos do CPF, ou tecle Esc para desfazer a digitação.");
 const QString RequiredMessage = QStringLiteral("Campo de preenchimento obrigatório.");
+const QString TooLongMessage =
+    QStringLiteral("A petição não cabe em uma folha A4, mesmo com a letra reduzida.\rAbrevie os textos mais longos e "
+                   "clique em \"Preencher\" de novo.");
 const QString NoLetterMessage =
     QStringLiteral("Não há petição para imprimir.\rClique em \"Preencher\" para escrever a petição.");
 
@@ -548,6 +551,11 @@ void TFormPeticao1::Imprimir()
 {
     if (letter_.isEmpty()) {
         host().message(NoLetterMessage);
+        return;
+    }
+    // A petition cut short at the foot of the page would be signed without its end.
+    if (PetitionPage::fittingPixelSize(letter_) == 0) {
+        host().message(TooLongMessage);
         return;
     }
     TFormImpFoto dialog(report());

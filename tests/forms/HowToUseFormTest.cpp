@@ -42,6 +42,7 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::Bdi,
              HowTo::Comparativo,
              HowTo::ComparativoR,
+             HowTo::Conversor,
              HowTo::CParticulares,
              HowTo::Custo1,
              HowTo::Custo1R,

@@ -7,6 +7,7 @@
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 #include "tests/support/StoredWorkFiles.h"
+#include "tools/PetitionPage.h"
 #include "tools/UModeloPeticao1.h"
 
 #include <QComboBox>
@@ -498,6 +499,28 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
     EXPECT_EQ(FormPeticao1, nullptr);
     EXPECT_EQ(pdfPageCount(pdf), 1);
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+}
+
+TEST_F(PetitionToolTest, ALetterTooLongForOnePageIsNotPrintedCutShort)
+{
+    pickKind(Kind::ReportFiling);
+    fillAll(FilingOrder);
+    put(QStringLiteral("Ed20B"), QString(6000, u'x'));
+    click(f.get(), QStringLiteral("BtnPreencher"));
+    ASSERT_FALSE(f->letter().isEmpty());
+    EXPECT_EQ(PetitionPage::fittingPixelSize(f->letter()), 0);
+    click(f.get(), QStringLiteral("BtnImprimir")); // no print dialog is scripted
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("A petição não cabe em uma folha A4")));
+    // A usual letter takes the largest type, a longer one a smaller.
+    put(QStringLiteral("Ed20B"), QStringLiteral("Município"));
+    click(f.get(), QStringLiteral("BtnPreencher"));
+    const int usual = PetitionPage::fittingPixelSize(f->letter());
+    put(QStringLiteral("Ed20B"), QString(1500, u'x'));
+    click(f.get(), QStringLiteral("BtnPreencher"));
+    const int longer = PetitionPage::fittingPixelSize(f->letter());
+    EXPECT_GT(longer, 0);
+    EXPECT_LT(longer, usual);
 }
 
 TEST_F(PetitionToolTest, PageKeysScrollOnlyWhileTheFormItselfHoldsTheFocus)
