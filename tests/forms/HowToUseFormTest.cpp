@@ -42,6 +42,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::Bdi,
              HowTo::Comparativo,
              HowTo::ComparativoR,
+             HowTo::ComparativoRpt,
+             HowTo::Comparativopt,
              HowTo::Conversor,
              HowTo::CParticulares,
              HowTo::Custo1,
