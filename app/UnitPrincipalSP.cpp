@@ -5,6 +5,7 @@
 #include "datasheets/UBCasaIsol.h"
 #include "datasheets/UBLoja.h"
 #include "datasheets/UBLote.h"
+#include "datasheets/UBPersonalizado.h"
 #include "datasheets/UDCasaGem.h"
 #include "datasheets/UDSala.h"
 #include "datasheets/UGalpao.h"
@@ -98,7 +99,7 @@ FormOpeners openers()
         {QStringLiteral("BtnGleba"), [] { createShowFree<TFormBGleba>(); }},
         {QStringLiteral("BtnLoja"), [] { createShowFree<TFormBLoja>(); }},
         {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
-        {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
+        {QStringLiteral("Personalizado1"), [] { createShowFree<TFormBPersonalizado>(); }},
         {QStringLiteral("BtnSala"), [] { createShowFree<TFormBDSala>(); }},
     };
 }

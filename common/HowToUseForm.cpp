@@ -48,6 +48,13 @@ HowToUseMember row(HowTo guide, const char* name, QSize outer, unsigned flags = 
 // The window of a guide whose size its form's description leaves open, until its text is written.
 constexpr QSize Usual{768, 496};
 
+// The line of a sheet's guide that names the file type of its stored work.
+QPair<QString, QString> fileTypeLine(const char* fileType)
+{
+    return qMakePair(QStringLiteral("{arquivo}"),
+                     QStringLiteral("- Os arquivos gravados terão a extensão *.%1;").arg(QLatin1String(fileType)));
+}
+
 // The data sheets share one guide; each names its own file type, and two say it differently.
 enum class SheetGuide { Family, OneBlankLineBeforeNew, WithoutSupportSection };
 
@@ -56,8 +63,7 @@ HowToUseMember sheetGuide(HowTo guide, const char* name, const char* fileType, S
 {
     HowToUseMember m = row(guide, name, Usual, None, caption);
     m.textResource = QStringLiteral(":/texts/howto/UTFicha.txt");
-    m.replacements << qMakePair(QStringLiteral("{arquivo}"),
-                                QStringLiteral("- Os arquivos gravados terão a extensão *.%1;").arg(QLatin1String(fileType)));
+    m.replacements << fileTypeLine(fileType);
     const QString newSheet = QStringLiteral("PARA CRIAR UMA NOVA FICHA:");
     if (variant == SheetGuide::OneBlankLineBeforeNew)
         m.replacements << qMakePair(QStringLiteral("\n\n\n") + newSheet, QStringLiteral("\n\n") + newSheet);
@@ -65,6 +71,15 @@ HowToUseMember sheetGuide(HowTo guide, const char* name, const char* fileType, S
         m.replacements << qMakePair(QStringLiteral("PARA ACESSAR O MÓDULO SUPORTE:\n\n- Clique em \"Módulo Suporte\" no "
                                                    "menu, no alto da tela.\n\n\n"),
                                     QString());
+    return m;
+}
+
+// The custom sheets share one guide of their own, each naming its file type.
+HowToUseMember customGuide(HowTo guide, const char* name, QSize outer, const char* fileType)
+{
+    HowToUseMember m = row(guide, name, outer);
+    m.textResource = QStringLiteral(":/texts/howto/UTPersonalizado.txt");
+    m.replacements << fileTypeLine(fileType);
     return m;
 }
 
@@ -117,8 +132,8 @@ const std::array<HowToUseMember, HowToCount>& table()
         sheetGuide(H::Lote, "UTLote", "FLT", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
         sheetGuide(H::LoteV, "UTLoteV", "FLV", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
         row(H::Materiais, "UTMateriais", Usual),
-        row(H::Personalizado, "UTPersonalizado", {734, 496}),
-        row(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}),
+        customGuide(H::Personalizado, "UTPersonalizado", {734, 496}, "FPS"),
+        customGuide(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}, "FVS"),
         row(H::Peticao, "UTPeticao", Usual, StandardIcons),
         row(H::PontoComercial, "UTPontoComercial", Usual),
         sheetGuide(H::Sala, "UTSala", "FSL", SheetGuide::WithoutSupportSection),

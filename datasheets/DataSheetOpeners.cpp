@@ -8,6 +8,8 @@
 #include "datasheets/UBLojaV.h"
 #include "datasheets/UBLote.h"
 #include "datasheets/UBLoteV.h"
+#include "datasheets/UBPersonalizado.h"
+#include "datasheets/UBPersonalizadoV.h"
 #include "datasheets/UDCasaGem.h"
 #include "datasheets/UDCasaGemV.h"
 #include "datasheets/UDSala.h"
@@ -39,7 +41,7 @@ const Opener Openers[PropertyTypeCount][2] = {
     {open<TFormBLoja>, open<TFormBLojaV>},
     {open<TFormBLote>, open<TFormBLoteV>},
     {open<TFormBDSala>, open<TFormBDSalaV>},
-    {nullptr, nullptr}, // TFormBPersonalizado, TFormBPersonalizadoV
+    {open<TFormBPersonalizado>, open<TFormBPersonalizadoV>},
 };
 
 Opener openerOf(PropertyType type, SheetRole role)

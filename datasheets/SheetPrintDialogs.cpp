@@ -16,6 +16,8 @@
 #include "datasheets/UImpCasaGeminadaV.h"
 #include "datasheets/UImpSala.h"
 #include "datasheets/UImpSalaV.h"
+#include "datasheets/UImpBPersonalizado.h"
+#include "datasheets/UImpBPersonalizadoV.h"
 
 #include <stdexcept>
 
@@ -54,6 +56,10 @@ std::unique_ptr<SheetPrintDialog> createSheetPrintDialog(SheetPrintKind kind, pr
         return std::make_unique<TFormImpBSala>(std::move(report));
     case SheetPrintKind::BSalaV:
         return std::make_unique<TFormImpBSalaV>(std::move(report));
+    case SheetPrintKind::BPersonalizado:
+        return std::make_unique<TFormImpBPersonalizado>(std::move(report));
+    case SheetPrintKind::BPersonalizadoV:
+        return std::make_unique<TFormImpBPersonalizadoV>(std::move(report));
     default:
         break;
     }
