@@ -10,12 +10,14 @@
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UCaixa.h"
+#include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
+#include "tools/UModeloPeticao1.h"
 #include "tools/UPiscina.h"
 #include "tools/UTrigonometria.h"
 #include "tools/UVolume.h"
@@ -69,7 +71,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
-        {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
+        {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
@@ -78,7 +80,7 @@ FormOpeners openers()
         {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
         {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
-        {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
+        {QStringLiteral("BbtnPeticoes"), [] { createShowFree(FormPeticao1); }},
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},

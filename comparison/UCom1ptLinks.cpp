@@ -2,11 +2,81 @@
 #include "comparison/UCom1ptLinks.h"
 
 #include "comparison/DataSheetMenus.h"
+#include "comparison/OpinionPage1.h"
+#include "comparison/OpinionPage2.h"
+#include "comparison/UComRes1Rpt.h"
+#include "comparison/UComRes1pt.h"
+#include "comparison/UComRes3Rpt.h"
+#include "comparison/UComRes3pt.h"
 #include "comparison/UCom1Links.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+// ----- the result pages of a technical opinion --------------------------------------------
+
+OpinionPages::OpinionPages(std::function<OpinionPage1*()> page1, std::function<OpinionPage2*()> page2)
+    : page1_(std::move(page1)), page2_(std::move(page2))
+{
+}
+
+void OpinionPages::showFirstPage(const FirstPageTexts& texts)
+{
+    OpinionPage1* page = page1_();
+    page->Ed5->setText(texts.Ed5);
+    page->Ed9->setText(texts.Ed9);
+    page->showModal();
+}
+
+void OpinionPages::clearTotalValue()
+{
+    // The screening and the total stood on the table as it was.
+    page1_()->BtnLimparClick();
+    page2_()->Ed7a->clear();
+}
+
+void OpinionPages::clearComputedResults()
+{
+    page2_()->ClearComputedResults();
+}
+
+void OpinionPages::clearSubjectArea()
+{
+    page2_()->Ed5a->clear();
+}
+
+void OpinionPages::clearReportInputs()
+{
+    page2_()->Ed5a->clear();
+    page2_()->Ed7a->clear();
+}
+
+void OpinionPages::clearFirstPage()
+{
+    page1_()->BtnLimparClick();
+}
+
+QStringList OpinionPages::reportFields() const
+{
+    const OpinionPage2* p = page2_();
+    return {p->Ed5a->text(), p->Ed6a1->text(), p->RE1->toPlainText()};
+}
+
+void OpinionPages::setReportFields(const QStringList& fields)
+{
+    OpinionPage2* p = page2_();
+    p->Ed5a->setText(fields.value(0));
+    p->Ed6a1->setText(fields.value(1));
+    p->RE1->setPlainText(fields.value(2));
+}
+
+// ----- the urban opinion ------------------------------------------------------------------
 
 std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
 {
-    return nullptr;
+    // The start-up pages, looked up when used: the form may be built before they are.
+    return std::make_unique<OpinionPages>([] { return static_cast<OpinionPage1*>(FormComRes1pt); },
+                                          [] { return static_cast<OpinionPage2*>(FormComRes3pt); });
 }
 
 ToolbarOpeners UrbanOpinionOpeners()
@@ -28,9 +98,12 @@ std::vector<MenuEntry> UrbanOpinionMenu()
     };
 }
 
+// ----- the rural opinion ------------------------------------------------------------------
+
 std::unique_ptr<ComparisonResultPages> RuralOpinionPages()
 {
-    return nullptr;
+    return std::make_unique<OpinionPages>([] { return static_cast<OpinionPage1*>(FormComRes1Rpt); },
+                                          [] { return static_cast<OpinionPage2*>(FormComRes3Rpt); });
 }
 
 ToolbarOpeners RuralOpinionOpeners()
