@@ -3,8 +3,13 @@
 #include "common/UFoto.h"
 #include "datasheets/UBApartamento.h"
 #include "datasheets/UBCasaIsol.h"
+#include "datasheets/UBLoja.h"
 #include "datasheets/UBLote.h"
+#include "datasheets/UBPersonalizado.h"
+#include "datasheets/UDCasaGem.h"
+#include "datasheets/UDSala.h"
 #include "datasheets/UGalpao.h"
+#include "datasheets/UGleba.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
@@ -86,14 +91,14 @@ FormOpeners openers()
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
         {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
-        {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
+        {QStringLiteral("BtnCasaGeminada"), [] { createShowFree<TFormBDCasaGeminada>(); }},
         {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},
         {QStringLiteral("BtnGalpao"), [] { createShowFree<TFormBGalpao>(); }},
-        {QStringLiteral("BtnGleba"), {}},        // TFormBGleba
-        {QStringLiteral("BtnLoja"), {}},         // TFormBLoja
+        {QStringLiteral("BtnGleba"), [] { createShowFree<TFormBGleba>(); }},
+        {QStringLiteral("BtnLoja"), [] { createShowFree<TFormBLoja>(); }},
         {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
-        {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
-        {QStringLiteral("BtnSala"), {}},         // TFormBDSala
+        {QStringLiteral("Personalizado1"), [] { createShowFree<TFormBPersonalizado>(); }},
+        {QStringLiteral("BtnSala"), [] { createShowFree<TFormBDSala>(); }},
     };
 }
 

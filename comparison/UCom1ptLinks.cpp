@@ -1,6 +1,8 @@
 // Every link of the technical opinion's input forms, urban and rural, to forms of other units.
 #include "comparison/UCom1ptLinks.h"
 
+#include "common/HowToUseForm.h"
+#include "comparison/BandScreening.h"
 #include "comparison/DataSheetMenus.h"
 #include "comparison/OpinionPage1.h"
 #include "comparison/OpinionPage2.h"
@@ -70,6 +72,23 @@ void OpinionPages::setReportFields(const QStringList& fields)
     p->RE1->setPlainText(fields.value(2));
 }
 
+QString OpinionPages::weightingFactor() const
+{
+    const OpinionPage1* p = page1_();
+    std::optional<int> factor = p->weightingFactor();
+    for (int k = 0; !factor && k < OpinionPage1::Factors; ++k)
+        if (p->ET[k]->text() == QLatin1String("S"))
+            factor = k;
+    return factor ? QString::number(screening::WeightingPercent(*factor)) : QString();
+}
+
+void OpinionPages::setWeightingFactor(const QString& factor)
+{
+    OpinionPage1* p = page1_();
+    for (int k = 0; k < OpinionPage1::Factors; ++k)
+        p->ET[k]->setText(factor == QString::number(screening::WeightingPercent(k)) ? QStringLiteral("S") : QString());
+}
+
 // ----- the urban opinion ------------------------------------------------------------------
 
 std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
@@ -81,7 +100,7 @@ std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
 
 ToolbarOpeners UrbanOpinionOpeners()
 {
-    return ComparisonMenuItems::Openers({});
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::Comparativopt); });
 }
 
 std::vector<MenuEntry> UrbanOpinionMenu()
@@ -108,7 +127,7 @@ std::unique_ptr<ComparisonResultPages> RuralOpinionPages()
 
 ToolbarOpeners RuralOpinionOpeners()
 {
-    return ComparisonMenuItems::Openers({});
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::ComparativoRpt); });
 }
 
 std::vector<MenuEntry> RuralOpinionMenu()

@@ -25,6 +25,9 @@ public:
     // Page 2's area (Ed5a), arbitrated value (Ed6a1) and notes (RE1).
     QStringList reportFields() const override;
     void setReportFields(const QStringList& fields) override;
+    // Page 1's factor: its radio, or the mirror an opened work wrote while page 1 was not shown.
+    QString weightingFactor() const override;
+    void setWeightingFactor(const QString& factor) override;
 
 private:
     std::function<OpinionPage1*()> page1_;

@@ -2,6 +2,7 @@
 
 #include "common/UImpressaoComparativoRpt.h"
 #include "comparison/OpinionDataSet.h"
+#include "comparison/OpinionPrint.h"
 #include "comparison/UComRes1Rpt.h"
 #include "comparison/UComRes4Rpt.h"
 #include "comparison/UComRes5Rpt.h"
@@ -20,7 +21,7 @@ const OpinionPage1* TFormComRes3Rpt::firstPage() const
 // The opinion's print dialog: created, shown and freed.
 void TFormComRes3Rpt::openPrintDialog()
 {
-    TFormImpComparativoRpt dialog;
+    TFormImpComparativoRpt dialog(OpinionPrint::Rural());
     dialog.showModal();
 }
 

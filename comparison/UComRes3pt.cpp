@@ -2,6 +2,7 @@
 
 #include "common/UImpressaoComparativopt.h"
 #include "comparison/OpinionDataSet.h"
+#include "comparison/OpinionPrint.h"
 #include "comparison/UComRes1pt.h"
 #include "comparison/UComRes4pt.h"
 #include "comparison/UComRes5pt.h"
@@ -17,10 +18,10 @@ const OpinionPage1* TFormComRes3pt::firstPage() const
     return FormComRes1pt;
 }
 
-// The opinion's print dialog: created, shown and freed.
+// The printed opinion as the pages show it now, in its print dialog: created, shown and freed.
 void TFormComRes3pt::openPrintDialog()
 {
-    TFormImpComparativopt dialog;
+    TFormImpComparativopt dialog(OpinionPrint::Urban());
     dialog.showModal();
 }
 

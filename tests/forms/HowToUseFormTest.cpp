@@ -41,6 +41,8 @@ TEST_F(HowToUseFormTest, OnlyTheWrittenGuidesCanBeOpened)
              HowTo::BenfR,
              HowTo::Comparativo,
              HowTo::ComparativoR,
+             HowTo::ComparativoRpt,
+             HowTo::Comparativopt,
              HowTo::Conversor,
              HowTo::CParticulares,
              HowTo::Custo1,

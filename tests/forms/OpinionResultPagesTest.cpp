@@ -7,6 +7,7 @@
 #include "common/UImpressaoComparativoRpt.h"
 #include "common/UImpressaoComparativopt.h"
 #include "comparison/OpinionDataSet.h"
+#include "comparison/OpinionPrint.h"
 #include "comparison/UCom1Rpt.h"
 #include "comparison/UCom1pt.h"
 #include "comparison/UComRes1Rpt.h"
@@ -20,11 +21,14 @@
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/PrintTestSupport.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -43,16 +47,17 @@ struct Opinion {
     OpinionPage1* page1;
     OpinionPage2* page2;
     const char* name;
+    PriceEstimateChartPage* prices;
 };
 
 Opinion urban()
 {
-    return {UrbanOpinion, UrbanOpinionFigures, FormComRes1pt, FormComRes3pt, "urbano"};
+    return {UrbanOpinion, UrbanOpinionFigures, FormComRes1pt, FormComRes3pt, "urbano", FormComRes4pt};
 }
 
 Opinion rural()
 {
-    return {RuralOpinion, RuralOpinionFigures, FormComRes1Rpt, FormComRes3Rpt, "rural"};
+    return {RuralOpinion, RuralOpinionFigures, FormComRes1Rpt, FormComRes3Rpt, "rural", FormComRes4Rpt};
 }
 
 // What the input form's "Próxima" leaves: the data set and page 1's sum and mean.
@@ -349,11 +354,15 @@ TEST_F(OpinionResultPagesTest, CalcularWritesTheTotalAndItsWords)
 
 // ----- from the menus ---------------------------------------------------------------------
 
-// The whole opinion of one side, from its comparison menu to the print dialog.
+// The whole opinion of one side, from its comparison menu to its PDF: the six sheets, sheet 04
+// with page 2's total and words, and "Página 05" previewed as the price-estimate chart.
 template <class Menu, class Input, class Page1, class Page2, class Prices, class Dispersion, class Print>
-void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const Opinion& other)
+void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const Opinion& other, const QString& pdf)
 {
     const QString otherTotal = other.page2->Ed7a->text();
+    host.printJobs.clear();
+    host.previews.clear();
+    printing::Report printed;
     host.onModal<Menu>([&](Menu& m) {
         host.onModal<Input>([&](Input& input) {
             input.Ed11->setText(QStringLiteral("Parecer"));
@@ -380,7 +389,23 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
                     click(&p2, QStringLiteral("BtnGrafico"));
                     host.onModal<Dispersion>([](Dispersion&) {});
                     click(&p2, QStringLiteral("BtnGrafico2"));
-                    host.onModal<Print>([](Print&) {});
+                    p2.RE1->setPlainText(QStringLiteral("Vistoria em 10/12/2026.\nImóvel desocupado."));
+                    host.onModal<Print>([&](Print& dialog) {
+                        printed = dialog.report();
+                        const OpinionPrint::SheetContents sheet4 = OpinionPrint::conclusionContents(p2);
+                        ASSERT_EQ(sheet4.size(), 3); // the field, the conclusion, the notes
+                        EXPECT_EQ(sheet4[1].lines[2].value, QStringLiteral("39.600,00"));
+                        ASSERT_EQ(sheet4[1].texts.size(), 1);
+                        EXPECT_EQ(sheet4[1].texts[0].text, QStringLiteral("( trinta e nove mil, seiscentos reais )"));
+                        EXPECT_EQ(sheet4[2].texts[0].text, p2.RE1->toPlainText());
+                        click(&dialog, QStringLiteral("CheckBox7")); // "Página 05"
+                        click(&dialog, QStringLiteral("BtnVsL"));
+                        click(&dialog, QStringLiteral("CheckBox1")); // "Tudo"
+                        type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
+                        dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
+                        host.nextSaveFileName(pdf);
+                        click(&dialog, QStringLiteral("BtnOK"));
+                    });
                     click(&p2, QStringLiteral("BtnProxima"));
                 });
                 click(&p1, QStringLiteral("BtnAvancar"));
@@ -397,6 +422,7 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
             input.LimparRes3();
             EXPECT_TRUE(o.page2->Ed10->text().isEmpty());
             EXPECT_TRUE(o.page2->Ed11->text().isEmpty());
+            host.answerNext(false); // left without saving
         });
         click(&m, QStringLiteral("BtnPtam"));
     });
@@ -405,17 +431,32 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
     host.allowUnscriptedModals(false);
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
     EXPECT_EQ(other.page2->Ed7a->text(), otherTotal);
+
+    ASSERT_EQ(printed.pageCount(), 6);
+    ASSERT_EQ(host.printJobs.size(), 1);
+    EXPECT_TRUE(host.printJobs[0].succeeded);
+    EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(pdfPageCount(pdf), 6);
+    ASSERT_EQ(host.previews.size(), 1);
+    EXPECT_EQ(host.previews[0].pages, QList<int>{4});
+    ASSERT_EQ(host.previews[0].sheets.size(), 1);
+    // Page 05 is the price-estimate chart page as it paints itself, not the dispersion chart.
+    printing::Report prices = printed;
+    prices.pages[4] = o.prices->printedPage();
+    EXPECT_EQ(printing::renderPage(printed, 4), printing::renderPage(prices, 4));
+    EXPECT_NE(printing::renderPage(printed, 4), printing::renderPage(printed, 5));
     (void)t;
 }
 
-TEST_F(OpinionResultPagesTest, EachMenuWalksToThePrintDialogWithoutTouchingTheOtherSide)
+TEST_F(OpinionResultPagesTest, EachMenuWalksToThePdfWithoutTouchingTheOtherSide)
 {
+    QTemporaryDir dir;
     FormComRes3Rpt->Ed7a->setText(QStringLiteral("rural"));
     walk<TFormPrincipalCP, TFormComparativo1pt, TFormComRes1pt, TFormComRes3pt, TFormComRes4pt, TFormComRes5pt,
-         TFormImpComparativopt>(*this, host, FormPrincipalCP, urban(), rural());
+         TFormImpComparativopt>(*this, host, FormPrincipalCP, urban(), rural(), dir.filePath(QStringLiteral("urbano.pdf")));
     FormComRes3pt->Ed7a->setText(QStringLiteral("urbano"));
     walk<TFormPrincipalCPR, TFormComparativo1Rpt, TFormComRes1Rpt, TFormComRes3Rpt, TFormComRes4Rpt, TFormComRes5Rpt,
-         TFormImpComparativoRpt>(*this, host, FormPrincipalCPR, rural(), urban());
+         TFormImpComparativoRpt>(*this, host, FormPrincipalCPR, rural(), urban(), dir.filePath(QStringLiteral("rural.pdf")));
 }
 
 } // namespace
