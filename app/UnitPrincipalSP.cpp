@@ -14,12 +14,14 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "tools/UArea.h"
+#include "tools/UBDI.h"
 #include "tools/UCaixa.h"
 #include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
+#include "tools/UFinanceiro.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
 #include "tools/UModeloPeticao1.h"
@@ -72,8 +74,8 @@ FormOpeners openers()
     return {
         {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
         {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
-        {QStringLiteral("BtnBDI"), {}},          // TFormBDI
-        {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
+        {QStringLiteral("BtnBDI"), [] { OpenFormBDI(); }},
+        {QStringLiteral("BbtnFinanceiro"), [] { OpenFormFinanceiro(); }},
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
         {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
