@@ -10,13 +10,17 @@
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UCaixa.h"
+#include "tools/UConcreto.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
+#include "tools/UFundacao.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
+#include "tools/UMateriais.h"
 #include "tools/UPiscina.h"
+#include "tools/UTraco.h"
 #include "tools/UTrigonometria.h"
 #include "tools/UVolume.h"
 
@@ -68,19 +72,19 @@ FormOpeners openers()
         {QStringLiteral("BtnBDI"), {}},          // TFormBDI
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
-        {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
+        {QStringLiteral("BbtnCArmado"), [] { OpenFormConcreto(); }},
         {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
         {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
         {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
-        {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
+        {QStringLiteral("BBtnFund"), [] { OpenFormFundacao(); }},
         {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
-        {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
+        {QStringLiteral("BBtnMateriais"), [] { OpenFormMateriais(); }},
         {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
-        {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
+        {QStringLiteral("BbtnTraco"), [] { OpenFormTraco(); }},
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
         {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
