@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -86,6 +87,13 @@ std::vector<double> read(std::initializer_list<QLineEdit*> inputs)
     for (const QLineEdit* e : inputs)
         values.push_back(StrToFloat(e->text()));
     return values;
+}
+
+Label* raisedFigure(QWidget* parent, const QString& name, QPoint textAt, const QString& textBefore,
+                    const QFont& textFont, const QString& figure, const QColor& colour)
+{
+    const int x = textAt.x() + QFontMetrics(textFont).horizontalAdvance(textBefore);
+    return label(parent, name, {x, textAt.y() - 5}, figure, Font::arial(8).bold(), colour);
 }
 
 } // namespace ToolControls

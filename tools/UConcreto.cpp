@@ -57,9 +57,11 @@ QLineEdit* heading(QWidget* parent, const QString& name, QRect rect, const QStri
 // "ÁREA DE FERRO As = cm" and its raised 2.
 void areaHeading(QWidget* parent, const QString& name, QRect rect)
 {
-    heading(parent, name, rect, QStringLiteral("ÁREA DE FERRO As = cm"));
-    label(parent, name + QStringLiteral("2"), {rect.x() + 178, rect.y() - 3}, QStringLiteral("2"),
-          Font::arial(8).bold(), Colors::blue);
+    const QString text = QStringLiteral("ÁREA DE FERRO As = cm");
+    heading(parent, name, rect, text);
+    // The edit draws its text two pixels in.
+    TC::raisedFigure(parent, name + QStringLiteral("2"), {rect.x() + 2, rect.y() + 2}, text, Font::arial(11).bold(),
+                     QStringLiteral("2"), Colors::blue);
 }
 
 QStringList numbered(int from, int to, int step, int decimals)
@@ -216,9 +218,9 @@ TFormConcreto::TFormConcreto() : SupportTool(toolFrame("FormConcreto"))
     CbLargViga = TC::choice(box, "CbLargViga", {330, rows[0], 75, 21}, numbered(10, 50, 1, 0));
     CbCobrim = TC::choice(box, "CbCobrim", {330, rows[1], 75, 21}, numbered(10, 60, 5, 1));
     CbEstr = TC::choice(box, "CbEstr", {330, rows[2], 75, 21},
-                    {"3,2", "3,4", "4,0", "4,2", "4,6", "5,0", "6,0", "6,3", "6,4", "7,0", "8,0", "9,5", "10,0"});
+                        {"3,2", "3,4", "4,0", "4,2", "4,6", "5,0", "6,0", "6,3", "6,4", "7,0", "8,0", "9,5", "10,0"});
     CbDLong = TC::choice(box, "CbDLong", {330, rows[3], 75, 21},
-                     {"6,3", "6,4", "7,0", "8,0", "9,5", "10,0", "12,5", "16,0", "20,0", "22,0", "25,0", "32,0"});
+                         {"6,3", "6,4", "7,0", "8,0", "9,5", "10,0", "12,5", "16,0", "20,0", "22,0", "25,0", "32,0"});
     for (QComboBox* c : {CbLargViga, CbCobrim, CbEstr, CbDLong})
         c->setCurrentIndex(-1);
     EdBrita = TC::input(box, "EdBrita", {330, rows[4], 75, 21}, 10);
@@ -252,12 +254,14 @@ TFormConcreto::TFormConcreto() : SupportTool(toolFrame("FormConcreto"))
     for (int i = 0; i < 6; ++i) {
         const AnchorageTable& t = anchorageTables[i];
         const int rowsOf = t.steel == ConcreteTables::Steel::CA60 ? 14 : 11;
-        const int x = 4 + 348 * (i % 2), y = 56 + 330 * (i / 2);
-        QGroupBox* g = groupBox(TabSheet4, QStringLiteral("GroupBoxA%1").arg(i + 1), {x, y, 342, 320},
+        // Boxes of the bars (11 rows) above those of the wires (14 rows).
+        const int x = 4 + 348 * (i % 2), y = 56 + 300 * (i / 2);
+        const int gridHeight = rowsOf * (18 + ReferenceTables::GridLineWidth) + 4;
+        QGroupBox* g = groupBox(TabSheet4, QStringLiteral("GroupBoxA%1").arg(i + 1), {x, y, 342, 52 + gridHeight + 12},
                                 QString::fromUtf8(t.caption), Font::arial(10).bold());
         label(g, QStringLiteral("LabelA%1").arg(i + 1), {8, 18}, QString::fromUtf8(t.heading), bold, t.colour);
         label(g, QStringLiteral("LabelF%1").arg(i + 1), {150, 36}, QStringLiteral("fck (MPa)"), Font::arial(10).bold());
-        *grids[i] = grid(g, t.grid, {8, 52, 326, rowsOf * 18 + 4}, 9, rowsOf, 2, 1, 34);
+        *grids[i] = grid(g, t.grid, {8, 52, 326, gridHeight}, 9, rowsOf, 2, 1, 34);
         label(g, QStringLiteral("LabelD%1").arg(i + 1), {12, 72}, QStringLiteral("D(mm)"), Font::arial(10).bold());
         label(g, QStringLiteral("LabelC%1").arg(i + 1), {80, 72}, QStringLiteral("Comprimento de Ancoragem (cm)"),
               Font::arial(10).bold());

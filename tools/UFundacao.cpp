@@ -132,12 +132,13 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
         const auto caption = [&](QWidget* parent, const Field& f, int x, const QColor& colour) {
             const QStringList lines = QString::fromUtf8(f.caption).split(u'\n');
             for (int i = 0; i < lines.size(); ++i) {
-                Label* l = label(parent, QStringLiteral("L%1_%2").arg(QLatin1String(f.name)).arg(i),
-                                 {x, y + 14 * i - (lines.size() - 1) * 7}, lines[i], bold, colour);
+                const QPoint at{x, y + 14 * i - (lines.size() - 1) * 7};
+                label(parent, QStringLiteral("L%1_%2").arg(QLatin1String(f.name)).arg(i), at, lines[i], bold, colour);
+                // The 2 of cm2 or m2, after the unit and before " ):".
                 if (f.squared && i == lines.size() - 1)
-                    label(parent, QStringLiteral("L%1_2").arg(QLatin1String(f.name)),
-                          {x + l->width() - 18, y - 5 - (lines.size() - 1) * 7 + 14 * i}, QStringLiteral("2"),
-                          Font::arial(8).bold(), colour);
+                    TC::raisedFigure(parent, QStringLiteral("L%1_2").arg(QLatin1String(f.name)), at,
+                                     lines[i].left(lines[i].lastIndexOf(QStringLiteral(" )"))), bold,
+                                     QStringLiteral("2"), colour);
             }
         };
         for (std::size_t i = 0; i < inputs.size(); ++i) {

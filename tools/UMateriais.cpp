@@ -16,7 +16,7 @@ TFormMateriais* FormMateriais = nullptr;
 TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
 {
     const int top = bodyTop();
-    QGroupBox* box = groupBox(client(), QStringLiteral("GroupBox1"), {8, top + 6, 467, 380},
+    QGroupBox* box = groupBox(client(), QStringLiteral("GroupBox1"), {8, top + 6, 467, 362},
                               QStringLiteral("Materiais"), Font::arial(11).bold());
     label(box, QStringLiteral("Label9"), {196, 16}, QStringLiteral("Peso Específico Médio:"), Font::arial(11).bold(),
           Colors::blue);
@@ -24,7 +24,7 @@ TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
     const QString hint = QStringLiteral("Selecione uma das opções");
     for (std::size_t i = 0; i < categories.size(); ++i) {
         const MaterialsTable::Category& c = categories[i];
-        const int y = 34 + 43 * static_cast<int>(i);
+        const int y = 34 + 41 * static_cast<int>(i);
         label(box, QStringLiteral("LabelCat%1").arg(i + 1), {10, y}, QString::fromUtf8(c.label), Font::arial(11));
         QComboBox* combo = ToolControls::choice(box, c.combo, {10, y + 15, 178, 21}, MaterialsTable::items(c));
         combo->setCurrentIndex(-1);
@@ -42,7 +42,7 @@ TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
         QObject::connect(combo, &QComboBox::currentTextChanged, this,
                          [this, row = static_cast<int>(i)] { guard([&] { CategoryChange(row); }); });
     }
-    QFrame* bottom = panel(client(), QStringLiteral("Panel2"), {8, top + 394, 467, 42}, Colors::face, Bevel::Lowered);
+    QFrame* bottom = panel(client(), QStringLiteral("Panel2"), {8, top + 374, 467, 42}, Colors::face, Bevel::Lowered);
     label(bottom, QStringLiteral("Label10"), {10, 4}, QStringLiteral("Obs: "), Font::arial(11).bold(), Colors::maroon);
     label(bottom, QStringLiteral("Label11"), {10, 20}, QStringLiteral("Adotado:  1 KNewton = 100,0 kgf"),
           Font::arial(11).bold(), Colors::maroon);

@@ -35,17 +35,18 @@ QStringList factors()
 TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
 {
     const int top = bodyTop();
-    QFrame* body = panel(client(), QStringLiteral("Panel2"), {0, top, client()->width(), 500 - top + 70}, Colors::face);
+    QFrame* body =
+        panel(client(), QStringLiteral("Panel2"), {0, top, client()->width(), client()->height() - top}, Colors::face);
     const QFont bold = Font::arial(11).bold();
 
-    QGroupBox* direction = groupBox(body, QStringLiteral("GroupBox1"), {10, 6, 250, 70},
+    QGroupBox* direction = groupBox(body, QStringLiteral("GroupBox1"), {10, 6, 200, 70},
                                     QStringLiteral("Selecione uma das Opções:"), bold);
-    RBVP = radio(direction, QStringLiteral("RBVP"), {12, 20, 220, 20}, QStringLiteral("De Volume para Peso"));
-    RBPV = radio(direction, QStringLiteral("RBPV"), {12, 44, 220, 20}, QStringLiteral("De Peso Para Volume"));
+    RBVP = radio(direction, QStringLiteral("RBVP"), {12, 20, 180, 20}, QStringLiteral("De Volume para Peso"));
+    RBPV = radio(direction, QStringLiteral("RBPV"), {12, 44, 180, 20}, QStringLiteral("De Peso Para Volume"));
     RBVP->setChecked(true);
 
     QGroupBox* parameters =
-        groupBox(body, QStringLiteral("GroupBox2"), {270, 6, 250, 130}, QStringLiteral("Parâmetros:"), bold);
+        groupBox(body, QStringLiteral("GroupBox2"), {218, 6, 236, 130}, QStringLiteral("Parâmetros:"), bold);
     const char* const parameterLabels[] = {
         "Yapar. Cimento............(Kg/L):", "Yapar. Areia Seca........(kg/L):",
         "Yapar. Brita..................(kg/L):", "Yabs. Concreto............(kg/L):"};
@@ -53,13 +54,13 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
     for (int i = 0; i < 4; ++i) {
         label(parameters, QStringLiteral("LabelP%1").arg(i + 1), {10, 24 + 25 * i},
               QString::fromUtf8(parameterLabels[i]));
-        *parameterEdits[i] =
-            TC::input(parameters, QByteArray("Edd" + QByteArray::number(i + 1)).constData(), {178, 21 + 25 * i, 62, 21}, 6);
+        *parameterEdits[i] = TC::input(parameters, QByteArray("Edd" + QByteArray::number(i + 1)).constData(),
+                                       {166, 21 + 25 * i, 62, 21}, 6);
     }
 
     QFont underlined = bold;
     underlined.setUnderline(true);
-    label(body, QStringLiteral("Label20"), {532, 10}, QStringLiteral("Observações importantes:"), underlined);
+    label(body, QStringLiteral("Label20"), {462, 10}, QStringLiteral("Observações importantes:"), underlined);
     const char* const notes[] = {"* Caso deseje, altere os valores apresentados no item \"Parâmetros\";",
                                  "* Os valores apresentados no item \"Parâmetros\", foram estimados",
                                  "considerando: ",
@@ -67,7 +68,7 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
                                  "* AREIA SECA;",
                                  "* 50% Brita # 1 + 50% Brita # 2."};
     for (int i = 0; i < 6; ++i)
-        label(body, QStringLiteral("LabelObs%1").arg(i + 1), {532, 30 + 17 * i}, QString::fromUtf8(notes[i]),
+        label(body, QStringLiteral("LabelObs%1").arg(i + 1), {462, 30 + 17 * i}, QString::fromUtf8(notes[i]),
               Font::arial(10));
 
     GroupBox3 =
@@ -130,14 +131,18 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
             *b.edits[i] = TC::result(box, b.names[i], {x, y + 16, 80, 21});
         }
     }
-    // The raised 3 of m3 after the per-m3 caption.
-    label(body, QStringLiteral("Label3"), {262, 224}, QStringLiteral("3"), Font::arial(8).bold());
+    // The raised 3 of m3 in the per-m3 caption.
+    TC::raisedFigure(body, QStringLiteral("Label3"), {10, 230}, QStringLiteral("Consumo Médio para 1,00 m"), bold,
+                     QStringLiteral("3"));
 
-    QFrame* bar = panel(body, QStringLiteral("Panel3"), {0, 370, client()->width(), 60}, Colors::navy);
-    BtnCalcularTraco1 =
-        TC::command(bar, "BtnCalcularTraco1", {client()->width() / 2 - 170, 15, 150, 30}, TC::Command::Calcular, nullptr, bold);
-    LimparTraco1 =
-        TC::command(bar, "LimparTraco1", {client()->width() / 2 + 20, 15, 150, 30}, TC::Command::Limpar, nullptr, bold);
+    // The navy strip of the commands, down to the bottom of the window.
+    const int barHeight = body->height() - 370;
+    QFrame* bar = panel(body, QStringLiteral("Panel3"), {0, 370, client()->width(), barHeight}, Colors::navy);
+    const int buttonTop = (barHeight - 30) / 2;
+    BtnCalcularTraco1 = TC::command(bar, "BtnCalcularTraco1", {client()->width() / 2 - 170, buttonTop, 150, 30},
+                                    TC::Command::Calcular, nullptr, bold);
+    LimparTraco1 = TC::command(bar, "LimparTraco1", {client()->width() / 2 + 20, buttonTop, 150, 30},
+                               TC::Command::Limpar, nullptr, bold);
 
     results_ = new ResultGroup(this);
     for (QLineEdit* e : {Edd1, Edd2, Edd3, Edd4, EdVolAr1, EdVolBrita1})
