@@ -11,10 +11,14 @@
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
+#include "comparison/UComRes1Rpt.h"
+#include "comparison/UComRes1pt.h"
 #include "comparison/UComRes2.h"
 #include "comparison/UComRes2R.h"
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
+#include "comparison/UComRes3Rpt.h"
+#include "comparison/UComRes3pt.h"
 #include "comparison/UComRes4.h"
 #include "comparison/UComRes4R.h"
 #include "comparison/UComRes4Rpt.h"
@@ -110,8 +114,12 @@ void CreateStartupForms()
     create(FormComRes4R);     // 22
     create(FormComRes5);      // 23
     create(FormComRes5R);     // 24
+    create(FormComRes1pt);    // 25
+    create(FormComRes3pt);    // 26
     create(FormComRes4pt);    // 27
     create(FormComRes5pt);    // 28
+    create(FormComRes1Rpt);   // 29
+    create(FormComRes3Rpt);   // 30
     create(FormComRes4Rpt);   // 31
     create(FormComRes5Rpt);   // 32
 }

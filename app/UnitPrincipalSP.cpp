@@ -3,14 +3,20 @@
 #include "common/UFoto.h"
 #include "datasheets/UBApartamento.h"
 #include "datasheets/UBCasaIsol.h"
+#include "datasheets/UBLoja.h"
 #include "datasheets/UBLote.h"
+#include "datasheets/UBPersonalizado.h"
+#include "datasheets/UDCasaGem.h"
+#include "datasheets/UDSala.h"
 #include "datasheets/UGalpao.h"
+#include "datasheets/UGleba.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "tools/UArea.h"
 #include "tools/UCaixa.h"
 #include "tools/UConcreto.h"
+#include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
@@ -19,6 +25,7 @@
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
 #include "tools/UMateriais.h"
+#include "tools/UModeloPeticao1.h"
 #include "tools/UPiscina.h"
 #include "tools/UTraco.h"
 #include "tools/UTrigonometria.h"
@@ -73,7 +80,7 @@ FormOpeners openers()
         {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), [] { OpenFormConcreto(); }},
-        {QStringLiteral("BbtnConversor"), {}},   // TFormConversao
+        {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
@@ -82,20 +89,20 @@ FormOpeners openers()
         {QStringLiteral("BBtnFund"), [] { OpenFormFundacao(); }},
         {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
         {QStringLiteral("BBtnMateriais"), [] { OpenFormMateriais(); }},
-        {QStringLiteral("BbtnPeticoes"), {}},    // TFormPeticao1
+        {QStringLiteral("BbtnPeticoes"), [] { createShowFree(FormPeticao1); }},
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
         {QStringLiteral("BbtnTraco"), [] { OpenFormTraco(); }},
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
         {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},
-        {QStringLiteral("BtnCasaGeminada"), {}}, // TFormBDCasaGeminada
+        {QStringLiteral("BtnCasaGeminada"), [] { createShowFree<TFormBDCasaGeminada>(); }},
         {QStringLiteral("BtnCasaIsolada"), [] { createShowFree<TFormBCasaIsol>(); }},
         {QStringLiteral("BtnGalpao"), [] { createShowFree<TFormBGalpao>(); }},
-        {QStringLiteral("BtnGleba"), {}},        // TFormBGleba
-        {QStringLiteral("BtnLoja"), {}},         // TFormBLoja
+        {QStringLiteral("BtnGleba"), [] { createShowFree<TFormBGleba>(); }},
+        {QStringLiteral("BtnLoja"), [] { createShowFree<TFormBLoja>(); }},
         {QStringLiteral("BtnLote"), [] { createShowFree<TFormBLote>(); }},
-        {QStringLiteral("Personalizado1"), {}},  // TFormBPersonalizado
-        {QStringLiteral("BtnSala"), {}},         // TFormBDSala
+        {QStringLiteral("Personalizado1"), [] { createShowFree<TFormBPersonalizado>(); }},
+        {QStringLiteral("BtnSala"), [] { createShowFree<TFormBDSala>(); }},
     };
 }
 

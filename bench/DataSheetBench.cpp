@@ -1,5 +1,6 @@
 // Opening a data sheet: building it from its descriptor and showing it.
 #include "datasheets/UBApartamento.h"
+#include "datasheets/UBLoja.h"
 
 #include <QApplication>
 
@@ -23,5 +24,7 @@ void BM_OpenSheet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenSheet<TFormBApartamento>)->Name("BM_OpenApartmentSample")->Unit(benchmark::kMillisecond)->Iterations(20);
+// The largest sheet.
+BENCHMARK(BM_OpenSheet<TFormBLoja>)->Name("BM_OpenShopSample")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

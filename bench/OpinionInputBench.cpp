@@ -1,5 +1,6 @@
 // Speed of the technical opinion's input form: opening it and building the largest table, and
 // deleting a sample from that table (every cell built again and refilled).
+#include "app/Startup.h"
 #include "comparison/UCom1pt.h"
 
 #include <QApplication>
@@ -12,6 +13,12 @@
 #include <memory>
 
 namespace {
+
+// The start-up result pages the form clears as the user edits its table.
+struct StartupPages {
+    StartupPages() { CreateStartupForms(); }
+    ~StartupPages() { DestroyStartupForms(); }
+};
 
 // A shown form with its 15 x 10 table built.
 std::unique_ptr<TFormComparativo1pt> openWithTable()
@@ -27,6 +34,7 @@ std::unique_ptr<TFormComparativo1pt> openWithTable()
 
 void BM_OpenAndBuildLargestTable(benchmark::State& state)
 {
+    const StartupPages pages;
     for (auto _ : state) {
         auto form = openWithTable();
         QApplication::processEvents();
@@ -40,6 +48,7 @@ BENCHMARK(BM_OpenAndBuildLargestTable)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_DeleteSampleOfLargestTable(benchmark::State& state)
 {
+    const StartupPages pages;
     for (auto _ : state) {
         state.PauseTiming();
         auto form = openWithTable();

@@ -48,6 +48,13 @@ HowToUseMember row(HowTo guide, const char* name, QSize outer, unsigned flags = 
 // The window of a guide whose size its form's description leaves open, until its text is written.
 constexpr QSize Usual{768, 496};
 
+// The line of a sheet's guide that names the file type of its stored work.
+QPair<QString, QString> fileTypeLine(const char* fileType)
+{
+    return qMakePair(QStringLiteral("{arquivo}"),
+                     QStringLiteral("- Os arquivos gravados terão a extensão *.%1;").arg(QLatin1String(fileType)));
+}
+
 // The data sheets share one guide; each names its own file type, and two say it differently.
 enum class SheetGuide { Family, OneBlankLineBeforeNew, WithoutSupportSection };
 
@@ -56,8 +63,7 @@ HowToUseMember sheetGuide(HowTo guide, const char* name, const char* fileType, S
 {
     HowToUseMember m = row(guide, name, Usual, None, caption);
     m.textResource = QStringLiteral(":/texts/howto/UTFicha.txt");
-    m.replacements << qMakePair(QStringLiteral("{arquivo}"),
-                                QStringLiteral("- Os arquivos gravados terão a extensão *.%1;").arg(QLatin1String(fileType)));
+    m.replacements << fileTypeLine(fileType);
     const QString newSheet = QStringLiteral("PARA CRIAR UMA NOVA FICHA:");
     if (variant == SheetGuide::OneBlankLineBeforeNew)
         m.replacements << qMakePair(QStringLiteral("\n\n\n") + newSheet, QStringLiteral("\n\n") + newSheet);
@@ -65,6 +71,15 @@ HowToUseMember sheetGuide(HowTo guide, const char* name, const char* fileType, S
         m.replacements << qMakePair(QStringLiteral("PARA ACESSAR O MÓDULO SUPORTE:\n\n- Clique em \"Módulo Suporte\" no "
                                                    "menu, no alto da tela.\n\n\n"),
                                     QString());
+    return m;
+}
+
+// The custom sheets share one guide of their own, each naming its file type.
+HowToUseMember customGuide(HowTo guide, const char* name, QSize outer, const char* fileType)
+{
+    HowToUseMember m = row(guide, name, outer);
+    m.textResource = QStringLiteral(":/texts/howto/UTPersonalizado.txt");
+    m.replacements << fileTypeLine(fileType);
     return m;
 }
 
@@ -101,10 +116,10 @@ const std::array<HowToUseMember, HowToCount>& table()
         row(H::Fundacao, "UTFundacao", Usual, StandardIcons | SansSerif | NoScrollBar),
         sheetGuide(H::Galpao, "UTGalpao", "FGP"),
         sheetGuide(H::GalpaoV, "UTGalpaoV", "FGY"),
-        row(H::Geminada, "UTGeminada", Usual),
-        row(H::GeminadaV, "UTGeminadaV", Usual),
-        row(H::Gleba, "UTGleba", Usual),
-        row(H::GlebaV, "UTGlebaV", Usual),
+        sheetGuide(H::Geminada, "UTGeminada", "FGM", SheetGuide::OneBlankLineBeforeNew),
+        sheetGuide(H::GeminadaV, "UTGeminadaV", "FGW", SheetGuide::OneBlankLineBeforeNew),
+        sheetGuide(H::Gleba, "UTGleba", "FGL"),
+        sheetGuide(H::GlebaV, "UTGlebaV", "FGK"),
         row(H::Hidraulica, "UTHidraulica", Usual, StandardIcons | SansSerif | NoScrollBar | Wheel),
         row(H::Horas, "UTHoras", {707, 395}, SansSerif | NoScrollBar | Wheel, HowToCaption, {9, 13, 657, 457}),
         row(H::InvCompleto, "UTInvCompleto", Usual),
@@ -112,17 +127,17 @@ const std::array<HowToUseMember, HowToCount>& table()
         sheetGuide(H::Isolada, "UTIsolada", "FIS"),
         sheetGuide(H::IsoladaV, "UTIsoladaV", "FIV"),
         row(H::Locativo, "UTLocativo", Usual),
-        row(H::Loja, "UTLoja", Usual),
-        row(H::LojaV, "UTLojaV", Usual),
+        sheetGuide(H::Loja, "UTLoja", "FLJ"),
+        sheetGuide(H::LojaV, "UTLojaV", "FLC"),
         sheetGuide(H::Lote, "UTLote", "FLT", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
         sheetGuide(H::LoteV, "UTLoteV", "FLV", SheetGuide::Family, QStringLiteral("Quintor 5.1 - Como Utilizar")),
         row(H::Materiais, "UTMateriais", Usual),
-        row(H::Personalizado, "UTPersonalizado", {734, 496}),
-        row(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}),
+        customGuide(H::Personalizado, "UTPersonalizado", {734, 496}, "FPS"),
+        customGuide(H::PersonalizadoV, "UTPersonalizadoV", {739, 496}, "FVS"),
         row(H::Peticao, "UTPeticao", Usual, StandardIcons),
         row(H::PontoComercial, "UTPontoComercial", Usual),
-        row(H::Sala, "UTSala", Usual),
-        row(H::SalaV, "UTSalaV", Usual),
+        sheetGuide(H::Sala, "UTSala", "FSL", SheetGuide::WithoutSupportSection),
+        sheetGuide(H::SalaV, "UTSalaV", "FSV", SheetGuide::WithoutSupportSection),
         row(H::Traco, "UTTraco", Usual),
         row(H::Trigo, "UTTrigo", Usual),
         row(H::Venal, "UTVenal", Usual),

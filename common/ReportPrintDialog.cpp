@@ -49,6 +49,15 @@ const QList<ReportPageBox> ThreePages{
     {QStringLiteral("CheckBox4"), 3, {8, 80}},
 };
 
+// The technical opinion's tab orders: the urban one from the buttons, the rural one from the date.
+const QStringList OpinionTabOrder{QStringLiteral("BtnOK"),     QStringLiteral("BtnSair"),  QStringLiteral("PageBoxes"),
+                                  QStringLiteral("SpinEdit1"), QStringLiteral("ListBox1"), QStringLiteral("Mk1"),
+                                  QStringLiteral("Ed1"),       QStringLiteral("Ed2"),      QStringLiteral("BtnVsL")};
+const QStringList RuralOpinionTabOrder{QStringLiteral("Mk1"),      QStringLiteral("Ed1"),   QStringLiteral("Ed2"),
+                                       QStringLiteral("SpinEdit1"), QStringLiteral("PageBoxes"),
+                                       QStringLiteral("ListBox1"), QStringLiteral("BtnOK"), QStringLiteral("BtnVsL"),
+                                       QStringLiteral("BtnSair")};
+
 // The cost dialogs' tab orders from the date on.
 const QStringList CostTabOrder{QStringLiteral("Mk1"),     QStringLiteral("Ed1"),       QStringLiteral("Ed2"),
                                QStringLiteral("PageBoxes"), QStringLiteral("SpinEdit1"), QStringLiteral("BtnOK"),
@@ -65,8 +74,10 @@ const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
     static const ReportPrintMember members[] = {
         {QStringLiteral("FormImpComparativo"), ModelCaption, BI::SystemMenu, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
         {QStringLiteral("FormImpComparativoR"), ModelCaption, BI::Standard, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
-        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint, {}},
-        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint, {}},
+        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint,
+         OpinionTabOrder},
+        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint,
+         RuralOpinionTabOrder},
         {QStringLiteral("FormImpICusto"), ModelCaption, BI::SystemMenu, 8, FourPages, QStringLiteral("Panel5"), NameHint,
          CostTabOrder},
         {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),

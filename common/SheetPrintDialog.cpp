@@ -36,6 +36,14 @@ SheetPrintMember placedMember(const char* formName)
     return m;
 }
 
+// The semi-detached house's dialogs write their heading word in white.
+SheetPrintMember whiteHeadingMember(const char* formName)
+{
+    SheetPrintMember m = dataSheetMember(formName);
+    m.headingColor = Colors::white;
+    return m;
+}
+
 } // namespace
 
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
@@ -52,6 +60,16 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
         placedMember("FormImpBApartamentoV"),
         dataSheetMember("FormImpBCasaIsolada"),
         dataSheetMember("FormImpBCasaIsoladaV"),
+        dataSheetMember("FormImpBGleba"),
+        dataSheetMember("FormImpBGlebaV"),
+        dataSheetMember("FormImpBLoja"),
+        dataSheetMember("FormImpBLojaV"),
+        whiteHeadingMember("FormImpBCasaGeminada"),
+        whiteHeadingMember("FormImpBCasaGeminadaV"),
+        dataSheetMember("FormImpBSala"),
+        dataSheetMember("FormImpBSalaV"),
+        dataSheetMember("FormImpBPersonalizado"),
+        dataSheetMember("FormImpBPersonalizadoV"),
         // The start-up dialogs of the cash book and the hours timesheet.
         {QStringLiteral("FormImpCaixa"), {618, 254}, QStringLiteral("Relatório"), true, false, false, Colors::silver,
          true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 148, 178},

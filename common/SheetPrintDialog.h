@@ -50,6 +50,7 @@ enum class SheetPrintKind {
     BGalpao, Foto,
     // The data sheets' dialogs (the model is BGalpao's).
     BGalpaoV, BLote, BLoteV, BApartamento, BApartamentoV, BCasaIsolada, BCasaIsoladaV,
+    BGleba, BGlebaV, BLoja, BLojaV, BCasaGeminada, BCasaGeminadaV, BSala, BSalaV, BPersonalizado, BPersonalizadoV,
     // The start-up dialogs of the cash book and the hours timesheet.
     Caixa, Horas,
 };

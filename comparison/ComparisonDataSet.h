@@ -4,6 +4,7 @@
 #include "common/ReportSheets.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -16,6 +17,7 @@ struct ComparisonDataSet {
     std::vector<double> OfferedPrices;     // R$
     std::vector<double> EquivalentAreas;   // m² (ha rural)
     ReportHeader Header;
+    QStringList FactorNames;               // F1 .. F10 as named, copied with the header
     int SampleCount = 0;                   // N
     int FactorCount = 0;                   // k
     double HomogenisedSum = 0;

@@ -100,6 +100,9 @@ void ComparisonInputForm::copyHeader()
         }
     }
     data_.Header = h;
+    data_.FactorNames.clear();
+    for (const QComboBox* name : FactorNames)
+        data_.FactorNames << name->currentText();
 }
 
 QString ComparisonInputForm::gradeText() const

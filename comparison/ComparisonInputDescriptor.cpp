@@ -58,6 +58,7 @@ ComparisonInputDescriptor OpinionBase()
     d.markerFocusEnablesUnmark = true;
     d.avancarOnce = true;
     d.tableEditing = true;
+    d.stored = OpinionStoredLayout();
     return d;
 }
 

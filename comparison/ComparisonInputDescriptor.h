@@ -7,6 +7,7 @@
 #include "comparison/SampleTable.h"
 #include "common/IdentificationField.h"
 #include "common/MainMenu.h"
+#include "common/StoredWork.h"
 
 #include <QColor>
 #include <QFont>
@@ -73,6 +74,10 @@ public:
     // arbitrated value (Ed6xa), the three note lines (Edit1 .. Edit3) and the notes (RE1).
     virtual QStringList reportFields() const = 0;
     virtual void setReportFields(const QStringList& fields) = 0;
+    // The weighting factor of the screening ("25" for 25 %; empty: none chosen), where the
+    // report has one; setting it has the screening run with it when its page is next shown.
+    virtual QString weightingFactor() const { return QString(); }
+    virtual void setWeightingFactor(const QString& factor) { (void)factor; }
 };
 
 // The number of page 3's fields in stored work, and what a fresh report has in them.
@@ -83,6 +88,32 @@ inline QStringList FreshReportFields()
     fields[0] = QStringLiteral("80");
     return fields;
 }
+
+// The parts of a stored work's record, in the order a form's StoredLayout gives them.
+enum class StoredPart {
+    Identification,  // the identification fields but the date, in the block's order
+    Counts,          // Ed20, Ed21
+    FactorNames,     // Ed1 .. Ed10, all ten
+    Limits,          // EF1, EF2, EC1, EC2, EE1, EE2
+    ReportFields,    // the result pages' stored fields (ComparisonResultPages::reportFields)
+    Date,            // MaskEdit1
+    SampleLimits,    // EG1, EG2
+    Mode,            // "RBMA", "RBS" or empty
+    WeightingFactor, // the screening's factor, "10" to "50" or empty
+};
+
+// What a form's stored work holds, in order, and what the result pages' fields may hold.
+struct StoredLayout {
+    std::vector<StoredPart> parts;
+    std::vector<StoredWork::Field> reportFields;
+    QStringList freshReportFields; // what a fresh report has in them
+};
+
+namespace ComparisonInput {
+// The full report's record and the technical opinion's.
+StoredLayout FullReportStoredLayout();
+StoredLayout OpinionStoredLayout();
+} // namespace ComparisonInput
 
 // The forms the tool bar opens besides the calculator.
 struct ToolbarOpeners {
@@ -159,6 +190,7 @@ struct ComparisonInputDescriptor {
     // the file chooser calls it. None: "Novo", "Abrir" and "Gravar" do nothing.
     QString storedWorkType;
     QString storedWorkDescription;
+    StoredLayout stored = ComparisonInput::FullReportStoredLayout();
 
     ComparisonDataSet* data = nullptr;
     std::function<std::unique_ptr<ComparisonResultPages>()> resultPages;

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace FullReportPrint {
 
 namespace {
@@ -139,57 +141,81 @@ SheetContents thirdPageContents(const ResultPage3& page)
         line(QStringLiteral("LIMITE SUPERIOR ( + 15% )"), value, page.Ed12),
     };
 
-    Section conclusion;
-    conclusion.heading = QStringLiteral("5.7) CONCLUSÃO:");
-    conclusion.lines = {
-        line(QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':', page.Ed5a),
-        line(QStringLiteral("Valor arbitrado"), value, page.Ed6xa),
-        line(QStringLiteral("Valor total do imóvel avaliando"), QStringLiteral("(R$):"), page.Ed7a, true),
-    };
-    const QString words = page.Memo1->toPlainText().trimmed();
-    if (!words.isEmpty())
-        conclusion.texts = {TextBlock{QString(), QStringLiteral("( %1 )").arg(words), Qt::black, true}};
-
-    SheetContents sheet{level, interval, field, conclusion};
-    const QString notes = page.RE1->toPlainText().trimmed();
-    if (!notes.isEmpty()) {
-        Section remarks;
-        remarks.heading = QStringLiteral("6) OBSERVAÇÕES GERAIS:");
-        remarks.texts = {TextBlock{QString(), notes, Qt::black, false}};
-        sheet << remarks;
-    }
+    SheetContents sheet{level, interval, field,
+                        conclusionSection(QStringLiteral("5.7) CONCLUSÃO:"), side, page.Ed5a, page.Ed6xa, page.Ed7a,
+                                          page.Memo1)};
+    if (const auto remarks = notesSection(QStringLiteral("6) OBSERVAÇÕES GERAIS:"), page.RE1))
+        sheet << *remarks;
     return sheet;
+}
+
+Section conclusionSection(const QString& heading, ReportSide side, const QLineEdit* area, const QLineEdit* unitValue,
+                          const QLineEdit* total, const QPlainTextEdit* words)
+{
+    Section conclusion;
+    conclusion.heading = heading;
+    conclusion.lines = {
+        line(QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':', area),
+        line(QStringLiteral("Valor arbitrado"), valueUnit(side), unitValue),
+        line(QStringLiteral("Valor total do imóvel avaliando"), QStringLiteral("(R$):"), total, true),
+    };
+    const QString text = words->toPlainText().trimmed();
+    if (!text.isEmpty())
+        conclusion.texts = {TextBlock{QString(), QStringLiteral("( %1 )").arg(text), Qt::black, true}};
+    return conclusion;
+}
+
+std::optional<Section> notesSection(const QString& heading, const QTextEdit* notes)
+{
+    const QString text = notes->toPlainText().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    Section remarks;
+    remarks.heading = heading;
+    remarks.texts = {TextBlock{QString(), text, Qt::black, false}};
+    return remarks;
 }
 
 // ----- the report -------------------------------------------------------------------------
 
-QString sheetHeading(ReportSide side)
+QString sheetHeading(ReportSide side, Kind kind)
 {
-    return side == ReportSide::Rural ? QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais")
-                                     : QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Urbanos");
+    const QString method = side == ReportSide::Rural
+                               ? QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais")
+                               : QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Urbanos");
+    return kind == Kind::Opinion ? QStringLiteral("PTAM - ") + method : method;
+}
+
+ReportSheets::HeaderRows headerRows(const ReportHeader& header, ReportSide side, Kind kind)
+{
+    ReportSheets::HeaderRows rows = ReportSheets::identificationRows(header, side == ReportSide::Rural);
+    // The opinion has no report type: its requester takes the whole row.
+    if (kind == Kind::Opinion)
+        rows[1] = {{QStringLiteral("Solicitante:"), header.requester, 1.0}};
+    return rows;
 }
 
 QRectF paintHeader(QPainter& painter, const QRectF& body, ReportSide side, const ReportHeader& header, bool complete)
 {
-    return ReportSheets::paintHeader(painter, body, ReportSheets::identificationRows(header, side == ReportSide::Rural),
-                                     complete);
+    return ReportSheets::paintHeader(painter, body, headerRows(header, side, Kind::FullReport), complete);
 }
 
 namespace {
 
-QString documentTitle(ReportSide side, const ReportHeader& header)
+QString documentTitle(ReportSide side, const ReportHeader& header, Kind kind)
 {
-    const QString kind = side == ReportSide::Rural ? QStringLiteral("Laudo Comparativo Rural")
-                                                   : QStringLiteral("Laudo Comparativo Urbano");
+    const bool rural = side == ReportSide::Rural;
+    const QString name = kind == Kind::Opinion
+                             ? (rural ? QStringLiteral("Parecer Técnico Rural") : QStringLiteral("Parecer Técnico Urbano"))
+                             : (rural ? QStringLiteral("Laudo Comparativo Rural") : QStringLiteral("Laudo Comparativo Urbano"));
     const QString id = header.identification.trimmed();
-    return id.isEmpty() ? kind : kind + QStringLiteral(" - ") + id;
+    return id.isEmpty() ? name : name + QStringLiteral(" - ") + id;
 }
 
 } // namespace
 
-Document::Document(ReportSide side, const ReportHeader& header)
-    : ReportSheets::Document(documentTitle(side, header), sheetHeading(side),
-                             ReportSheets::identificationRows(header, side == ReportSide::Rural))
+Document::Document(ReportSide side, const ReportHeader& header, Kind kind)
+    : ReportSheets::Document(documentTitle(side, header, kind), sheetHeading(side, kind), headerRows(header, side, kind))
 {
 }
 

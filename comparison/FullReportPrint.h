@@ -22,7 +22,12 @@
 
 #include <QString>
 
+#include <optional>
+
+class QLineEdit;
 class QPainter;
+class QPlainTextEdit;
+class QTextEdit;
 class ResultPage1;
 class ResultPage2;
 class ResultPage3;
@@ -46,17 +51,31 @@ SheetContents thirdPageContents(const ResultPage3& page);
 
 // ----- the report -------------------------------------------------------------------------
 
-// The report of one side: its title and heading, the identification from header.
+// The two reports of the comparison method: the full report and the technical opinion.
+enum class Kind { FullReport, Opinion };
+
+// The conclusion of a last result page: area, arbitrated value, total (bold) and the total in
+// words under them.
+Section conclusionSection(const QString& heading, ReportSide side, const QLineEdit* area, const QLineEdit* unitValue,
+                          const QLineEdit* total, const QPlainTextEdit* words);
+// The general notes under heading; nothing when they are empty.
+std::optional<Section> notesSection(const QString& heading, const QTextEdit* notes);
+
+// The report of one side: its title and heading, the identification from header (the opinion's
+// has no report type).
 class Document : public ReportSheets::Document {
 public:
-    Document(ReportSide side, const ReportHeader& header);
+    Document(ReportSide side, const ReportHeader& header, Kind kind = Kind::FullReport);
 
     // Appends pages 1 to 3: what the three result pages show now.
     void addResultPages(const ResultPage1& page1, const ResultPage2& page2, const ResultPage3& page3);
 };
 
-// The heading of every sheet: "Método Comparativo de Dados de Mercado - Imóveis Urbanos".
-QString sheetHeading(ReportSide side);
+// The heading of every sheet: "Método Comparativo de Dados de Mercado - Imóveis Urbanos"
+// ("PTAM - Método ..." for the opinion).
+QString sheetHeading(ReportSide side, Kind kind = Kind::FullReport);
+// The header block's rows of a report of kind.
+ReportSheets::HeaderRows headerRows(const ReportHeader& header, ReportSide side, Kind kind);
 
 // Paints the report's header block at the top of body and returns the body below it: complete
 // on the first sheet, its first line (identification and date) on the others.

@@ -151,31 +151,14 @@ ResultPage3::ResultPage3(const QString& formName, ReportSide side, const Compari
     // 5.7) the conclusion and 6) the notes
     constexpr int CaptionLeft = 16;
     constexpr int InputLeft = 480;
-    constexpr int InputWidth = 150;
     Panel4 = panel(c, QStringLiteral("Panel4"), {PanelLeft, 392, PanelWidth, 250}, Colors::face, Bevel::Single);
     label(Panel4, QStringLiteral("Label17"), {8, 7}, QStringLiteral("5.7) CONCLUSÃO:"), bold);
-    label(Panel4, QStringLiteral("Label18"), {CaptionLeft, 33},
-          dotLeader(QStringLiteral("Área equivalente do imóvel avaliando"), areaText(side) + QLatin1Char(':'), font,
-                    InputLeft - CaptionLeft - 6),
-          font);
-    Ed5a = edit(Panel4, QStringLiteral("Ed5a"), {InputLeft, 30, InputWidth, 21}, font);
-    Ed5a->setMaxLength(15);
-    setHint(Ed5a, QStringLiteral("Digite a área equivalente do imóvel avaliando"));
-    label(Panel4, QStringLiteral("Label19"), {CaptionLeft, 59},
-          dotLeader(QStringLiteral("Valor arbitrado"), unitValue + QLatin1Char(':'), font, InputLeft - CaptionLeft - 6),
-          font);
-    Ed6xa = edit(Panel4, QString::fromLatin1(texts.arbitratedValueName), {InputLeft, 56, InputWidth, 21}, font);
-    Ed6xa->setMaxLength(15);
-    setHint(Ed6xa, QStringLiteral("Digite o valor unitário arbitrado"));
-    label(Panel4, QStringLiteral("Label20"), {CaptionLeft, 85},
-          dotLeader(QStringLiteral("Valor total do imóvel avaliando"), QStringLiteral("(R$):"), bold,
-                    InputLeft - CaptionLeft - 6),
-          bold);
-    Ed7a = resultEdit(Panel4, QStringLiteral("Ed7a"), {InputLeft, 82, InputWidth, 21}, bold);
-    setHint(Ed7a, QStringLiteral("Valor total do imóvel avaliando"));
-    Memo1 = memo(Panel4, QStringLiteral("Memo1"), {CaptionLeft, 112, 706, 44}, bold);
-    Memo1->setReadOnly(true);
-    setColors(Memo1, Colors::cream);
+    const ConclusionEdits conclusion =
+        conclusionRows(Panel4, side, QString::fromLatin1(texts.arbitratedValueName), 30, InputLeft, {706, 44});
+    Ed5a = conclusion.area;
+    Ed6xa = conclusion.unitValue;
+    Ed7a = conclusion.total;
+    Memo1 = conclusion.words;
     label(Panel4, QStringLiteral("Label21"), {CaptionLeft, 164}, QStringLiteral("6) OBSERVAÇÕES GERAIS:"), bold);
     RE1 = richEdit(Panel4, QStringLiteral("RE1"), {CaptionLeft, 182, 706, 58}, font);
     Edit1 = edit(Panel4, QStringLiteral("Edit1"), {CaptionLeft, 182, 706, 19}, font);
@@ -190,30 +173,13 @@ ResultPage3::ResultPage3(const QString& formName, ReportSide side, const Compari
 
     // the buttons
     Panel5 = panel(c, QStringLiteral("Panel5"), {PanelLeft, 646, PanelWidth, 45}, Colors::navy, Bevel::Raised);
-    const QFont buttonFont = Font::arial(12).bold();
-    const struct {
-        QPushButton* ResultPage3::*button;
-        const char* name;
-        int left;
-        int width;
-        const char* caption;
-        const char* hint;
-    } buttons[] = {
-        {&ResultPage3::BtnCalcular, "BtnCalcular", 8, 105, "Calcular", "Clique aqui para calcular o valor total do imóvel"},
-        {&ResultPage3::BtnLimpar, "BtnLimpar", 119, 90, "Limpar", "Limpar"},
-        {&ResultPage3::BtnVoltar, "BtnVoltar", 215, 90, "Voltar", "Clique aqui para voltar para a página anterior"},
-        {&ResultPage3::BtnGrafico, "BtnGrafico", 311, 150, "Mostrar Gráficos (1)", "Clique aqui para mostrar os gráficos"},
-        {&ResultPage3::BtnGrafico2, "BtnGrafico2", 467, 150, "Mostrar Gráficos (2)",
-         "Clique aqui para mostrar os gráficos"},
-        {&ResultPage3::BtnProxima, "BtnProxima", 623, 105, "Próxima", "Clique aqui para avançar para a próxima página"},
-    };
-    for (const auto& b : buttons) {
-        QPushButton* w = button(Panel5, QString::fromLatin1(b.name), {b.left, 10, b.width, 25},
-                                QString::fromUtf8(b.caption), buttonFont);
-        setHint(w, QString::fromUtf8(b.hint));
-        w->setCursor(Qt::PointingHandCursor);
-        this->*b.button = w;
-    }
+    const ConclusionButtons buttons = conclusionButtons(Panel5);
+    BtnCalcular = buttons.calcular;
+    BtnLimpar = buttons.limpar;
+    BtnVoltar = buttons.voltar;
+    BtnGrafico = buttons.grafico;
+    BtnGrafico2 = buttons.grafico2;
+    BtnProxima = buttons.proxima;
 
     // The rural page opens its conclusion only once an interval has been worked out.
     if (side == ReportSide::Rural) {
@@ -328,27 +294,7 @@ void ResultPage3::CBox5bChange()
 
 void ResultPage3::BtnCalcularClick()
 {
-    if (Ed5a->text().isEmpty())
-        fail(Ed5a, QStringLiteral("Campo de preenchimento obrigatório !!!\rEntre com a área do imóvel avaliando"));
-    if (Ed6xa->text().isEmpty())
-        fail(Ed6xa, QStringLiteral("Campo de preenchimento obrigatório !!!\rArbitre um valor"));
-    const double area = StrToFloat(Ed5a->text());
-    if (area <= 0)
-        fail(Ed5a, QStringLiteral("O Área equiv. avalianda é inválida:\rAw > 0"));
-    const double unitValue = StrToFloat(Ed6xa->text());
-    const double total = unitValue * area;
-    Ed5a->setText(FloatToStr(area));
-    Ed6xa->setText(FloatToStr(unitValue));
-    if (std::isfinite(total))
-        Ed7a->setText(FloatToStr(total));
-    else
-        Ed7a->clear();
-    requirePropertyTotalInRange(total);
-    // The words are those of the very value the total edit shows to the cent.
-    Memo1->setPlainText(UFuncao::AmountInWords(total).trimmed());
-    writingTotal_ = true;
-    Ed7a->setText(FormatFloat(MoneyMask, total));
-    writingTotal_ = false;
+    CalculateTotalValue({Ed5a, Ed6xa, Ed7a, Memo1}, QStringLiteral("Campo de preenchimento obrigatório !!!\rArbitre um valor"));
 }
 
 void ResultPage3::Ed5aChange()
@@ -366,8 +312,7 @@ void ResultPage3::Ed6xaChange()
 void ResultPage3::Ed7aChange()
 {
     // Whoever changes or empties the total (this page or the input form), its words go.
-    if (!writingTotal_)
-        Memo1->clear();
+    Memo1->clear();
 }
 
 void ResultPage3::Limpar()

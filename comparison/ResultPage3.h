@@ -105,6 +105,4 @@ private:
     ReportSide side_;
     const ComparisonDataSet& data_;
     const SampleGroupFigures& figures_;
-    // Set while "Calcular" writes the formatted total, which must not clear the words.
-    bool writingTotal_ = false;
 };

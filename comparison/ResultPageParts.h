@@ -6,7 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace resultpages {
 
@@ -59,5 +62,37 @@ namespace resultpages {
 QString unitValueText(ReportSide side);
 // "(m2)" or "(ha)".
 QString areaText(ReportSide side);
+
+// The conclusion of a last result page: the area of the property under appraisal, the
+// arbitrated unit value, the total and the total in words.
+struct ConclusionEdits {
+    QLineEdit* area = nullptr;
+    QLineEdit* unitValue = nullptr;
+    QLineEdit* total = nullptr;
+    QPlainTextEdit* words = nullptr;
+};
+
+// The three rows from top down, 26 px apart, their inputs at inputLeft, and the words under them.
+ConclusionEdits conclusionRows(QWidget* panel, ReportSide side, const QString& unitValueName, int top, int inputLeft,
+                               QSize wordsSize);
+
+// "Calcular": the area must be given and above zero (and, when emptyValueMessage is given, the
+// unit value must be given); total = unit value x area. The three edits are rewritten in plain
+// figures ("120,00" becomes "120"); a total not above zero or of 10^15 or more is refused and
+// stays there unformatted; a valid total gets its words, from the total itself, and the money
+// mask.
+void CalculateTotalValue(const ConclusionEdits& edits, const QString& emptyValueMessage = QString());
+
+// The navy button bar under the conclusion: "Calcular", "Limpar", "Voltar", "Mostrar Gráficos (1)",
+// "Mostrar Gráficos (2)" and "Próxima", with their hints.
+struct ConclusionButtons {
+    QPushButton* calcular = nullptr;
+    QPushButton* limpar = nullptr;
+    QPushButton* voltar = nullptr;
+    QPushButton* grafico = nullptr;
+    QPushButton* grafico2 = nullptr;
+    QPushButton* proxima = nullptr;
+};
+ConclusionButtons conclusionButtons(QFrame* panel);
 
 } // namespace resultpages

@@ -64,6 +64,8 @@ ComparisonInputDescriptor RuralOpinionInput()
     d.factorNameOrder = {9, 8, 7, 6, 5, 0, 1, 2, 3, 4};
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (ha)"), QStringLiteral("V.Unt(R$/ha)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/ha)");
+    d.storedWorkType = QStringLiteral("CTR");
+    d.storedWorkDescription = QStringLiteral("Parecer Técnico Rural");
     d.data = &RuralOpinion;
     d.resultPages = RuralOpinionPages;
     d.openers = RuralOpinionOpeners();

@@ -57,6 +57,8 @@ ComparisonInputDescriptor UrbanOpinionInput()
     d.factorNameOrder = {0, 5, 1, 6, 2, 7, 8, 3, 9, 4};
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (m2)"), QStringLiteral("V.Unt(R$/m2)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/m2)");
+    d.storedWorkType = QStringLiteral("CTU");
+    d.storedWorkDescription = QStringLiteral("Parecer Técnico Urbano");
     d.data = &UrbanOpinion;
     d.resultPages = UrbanOpinionPages;
     d.openers = UrbanOpinionOpeners();

@@ -1,17 +1,106 @@
 // Every link of the technical opinion's input forms, urban and rural, to forms of other units.
 #include "comparison/UCom1ptLinks.h"
 
+#include "common/HowToUseForm.h"
+#include "comparison/BandScreening.h"
 #include "comparison/DataSheetMenus.h"
+#include "comparison/OpinionPage1.h"
+#include "comparison/OpinionPage2.h"
+#include "comparison/UComRes1Rpt.h"
+#include "comparison/UComRes1pt.h"
+#include "comparison/UComRes3Rpt.h"
+#include "comparison/UComRes3pt.h"
 #include "comparison/UCom1Links.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+// ----- the result pages of a technical opinion --------------------------------------------
+
+OpinionPages::OpinionPages(std::function<OpinionPage1*()> page1, std::function<OpinionPage2*()> page2)
+    : page1_(std::move(page1)), page2_(std::move(page2))
+{
+}
+
+void OpinionPages::showFirstPage(const FirstPageTexts& texts)
+{
+    OpinionPage1* page = page1_();
+    page->Ed5->setText(texts.Ed5);
+    page->Ed9->setText(texts.Ed9);
+    page->showModal();
+}
+
+void OpinionPages::clearTotalValue()
+{
+    // The screening and the total stood on the table as it was.
+    page1_()->BtnLimparClick();
+    page2_()->Ed7a->clear();
+}
+
+void OpinionPages::clearComputedResults()
+{
+    page2_()->ClearComputedResults();
+}
+
+void OpinionPages::clearSubjectArea()
+{
+    page2_()->Ed5a->clear();
+}
+
+void OpinionPages::clearReportInputs()
+{
+    page2_()->Ed5a->clear();
+    page2_()->Ed7a->clear();
+}
+
+void OpinionPages::clearFirstPage()
+{
+    page1_()->BtnLimparClick();
+}
+
+QStringList OpinionPages::reportFields() const
+{
+    const OpinionPage2* p = page2_();
+    return {p->Ed5a->text(), p->Ed6a1->text(), p->RE1->toPlainText()};
+}
+
+void OpinionPages::setReportFields(const QStringList& fields)
+{
+    OpinionPage2* p = page2_();
+    p->Ed5a->setText(fields.value(0));
+    p->Ed6a1->setText(fields.value(1));
+    p->RE1->setPlainText(fields.value(2));
+}
+
+QString OpinionPages::weightingFactor() const
+{
+    const OpinionPage1* p = page1_();
+    std::optional<int> factor = p->weightingFactor();
+    for (int k = 0; !factor && k < OpinionPage1::Factors; ++k)
+        if (p->ET[k]->text() == QLatin1String("S"))
+            factor = k;
+    return factor ? QString::number(screening::WeightingPercent(*factor)) : QString();
+}
+
+void OpinionPages::setWeightingFactor(const QString& factor)
+{
+    OpinionPage1* p = page1_();
+    for (int k = 0; k < OpinionPage1::Factors; ++k)
+        p->ET[k]->setText(factor == QString::number(screening::WeightingPercent(k)) ? QStringLiteral("S") : QString());
+}
+
+// ----- the urban opinion ------------------------------------------------------------------
 
 std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
 {
-    return nullptr;
+    // The start-up pages, looked up when used: the form may be built before they are.
+    return std::make_unique<OpinionPages>([] { return static_cast<OpinionPage1*>(FormComRes1pt); },
+                                          [] { return static_cast<OpinionPage2*>(FormComRes3pt); });
 }
 
 ToolbarOpeners UrbanOpinionOpeners()
 {
-    return ComparisonMenuItems::Openers({});
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::Comparativopt); });
 }
 
 std::vector<MenuEntry> UrbanOpinionMenu()
@@ -28,14 +117,17 @@ std::vector<MenuEntry> UrbanOpinionMenu()
     };
 }
 
+// ----- the rural opinion ------------------------------------------------------------------
+
 std::unique_ptr<ComparisonResultPages> RuralOpinionPages()
 {
-    return nullptr;
+    return std::make_unique<OpinionPages>([] { return static_cast<OpinionPage1*>(FormComRes1Rpt); },
+                                          [] { return static_cast<OpinionPage2*>(FormComRes3Rpt); });
 }
 
 ToolbarOpeners RuralOpinionOpeners()
 {
-    return ComparisonMenuItems::Openers({});
+    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::ComparativoRpt); });
 }
 
 std::vector<MenuEntry> RuralOpinionMenu()

@@ -63,7 +63,7 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
     QMenuBar* bar = mainMenu();
     AnexoFotogrfico1 = menuItem(bar, QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"));
     MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-    setOuterSize(815, 635);
+    setOuterSize(descriptor_.outerWidth, 635);
     centreOnScreen();
 
     buildFrame();
@@ -82,7 +82,7 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
         controls_[mirror->objectName()] = mirror;
     }
 
-    setScrollable(30);
+    setScrollable(descriptor_.scrollStep);
     setWheelScroll(true);
     setPageKeyScroll(descriptor_.pageKeys);
     connectInputs();
@@ -296,11 +296,20 @@ void PropertyDataSheet::Ed1Change()
     setModified(true);
 }
 
+void PropertyDataSheet::addControl(QWidget* input)
+{
+    controls_[input->objectName()] = input;
+}
+
+void PropertyDataSheet::setHeading(const QString& text)
+{
+    Heading->setText(text);
+    Heading->move((GroupWidth - Heading->width()) / 2, Heading->y());
+}
+
 // ----- values ------------------------------------------------------------------------------------
 
-namespace {
-
-QString textOf(const QWidget* w)
+QString PropertyDataSheet::textOf(const QWidget* w)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->inputMask().isEmpty() ? e->text() : maskedText(e);
@@ -311,7 +320,7 @@ QString textOf(const QWidget* w)
     return QString();
 }
 
-void setTextOf(QWidget* w, const QString& text)
+void PropertyDataSheet::setTextOf(QWidget* w, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->inputMask().isEmpty())
@@ -329,8 +338,6 @@ void setTextOf(QWidget* w, const QString& text)
         n->setPlainText(text);
     }
 }
-
-} // namespace
 
 SheetValues PropertyDataSheet::values() const
 {
@@ -465,9 +472,14 @@ void PropertyDataSheet::Limpar()
     }
 }
 
+QStringList PropertyDataSheet::cipherFields() const
+{
+    return storedTextFields(descriptor_, role_);
+}
+
 void PropertyDataSheet::Criptografia()
 {
-    for (const QString& name : storedTextFields(descriptor_, role_)) {
+    for (const QString& name : cipherFields()) {
         QWidget* w = control(name);
         setTextOf(w, UFuncao::TextCipher(QStringLiteral("C"), textOf(w)));
     }
@@ -475,7 +487,7 @@ void PropertyDataSheet::Criptografia()
 
 void PropertyDataSheet::Descriptografia()
 {
-    for (const QString& name : storedTextFields(descriptor_, role_)) {
+    for (const QString& name : cipherFields()) {
         QWidget* w = control(name);
         setTextOf(w, UFuncao::TextCipher(QStringLiteral("D"), textOf(w)));
     }
@@ -483,14 +495,19 @@ void PropertyDataSheet::Descriptografia()
 
 // ----- handlers ------------------------------------------------------------------------------
 
+QWidget* PropertyDataSheet::firstField() const
+{
+    return control(QStringLiteral("Ed1"));
+}
+
 void PropertyDataSheet::FormShow()
 {
-    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    firstField()->setFocus(Qt::OtherFocusReason);
 }
 
 void PropertyDataSheet::FormActivate()
 {
-    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    firstField()->setFocus(Qt::OtherFocusReason);
 }
 
 void PropertyDataSheet::FormClose()
@@ -507,7 +524,7 @@ void PropertyDataSheet::TbNovoClick()
         return;
     Limpar();
     fileName_.clear();
-    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    firstField()->setFocus(Qt::OtherFocusReason);
     setModified(false);
 }
 
@@ -520,21 +537,40 @@ void PropertyDataSheet::TbAbrirClick()
 {
     if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
         return;
-    const auto opened = StoredWork::open(sheetFileKind(descriptor_, role_));
+    const auto opened = StoredWork::open(storedKind());
     if (!opened)
         return;
-    const SheetValues stored = sheetValues(opened->record, static_cast<int>(storedTextFields(descriptor_, role_).size()),
-                                           static_cast<int>(dateFields(descriptor_, role_).size()));
-    setValues(stored);
+    fill(opened->record);
     fileName_ = opened->fileName;
     setModified(false);
-    control(QStringLiteral("Ed1"))->setFocus(Qt::OtherFocusReason);
+    firstField()->setFocus(Qt::OtherFocusReason);
+}
+
+StoredWork::FileKind PropertyDataSheet::storedKind() const
+{
+    return sheetFileKind(descriptor_, role_);
+}
+
+StoredWork::Record PropertyDataSheet::record() const
+{
+    return sheetRecord(values());
+}
+
+QStringList PropertyDataSheet::recordFields() const
+{
+    return storedFields(descriptor_, role_);
+}
+
+void PropertyDataSheet::fill(const StoredWork::Record& record)
+{
+    setValues(sheetValues(record, static_cast<int>(storedTextFields(descriptor_, role_).size()),
+                          static_cast<int>(dateFields(descriptor_, role_).size())));
 }
 
 bool PropertyDataSheet::TbSalvarClick()
 {
-    const QStringList fields = storedFields(descriptor_, role_);
-    const QString name = StoredWork::saveAs(sheetFileKind(descriptor_, role_), sheetRecord(values()), fileName_,
+    const QStringList fields = recordFields();
+    const QString name = StoredWork::saveAs(storedKind(), record(), fileName_,
                                             [&](const StoredWork::Place& p) { return control(fields.value(p.field)); });
     if (name.isEmpty())
         return false;

@@ -66,11 +66,11 @@ public:
     // Puts values into the sheet's controls (they must have the sheet's shape).
     void setValues(const sheets::SheetValues& values);
     // What the sheet shows, group by group and row by row, for printing.
-    sheets::PrintedSheet printed() const;
+    virtual sheets::PrintedSheet printed() const;
 
     // --- published procedures
     // Empties every edit, combo, date, note and mirror field and unticks every box.
-    void Limpar();
+    virtual void Limpar();
     // Every stored text field replaced by its enciphered form, and back.
     void Criptografia();
     void Descriptografia();
@@ -95,15 +95,33 @@ public:
     // Every change of an input: the sheet holds unsaved changes.
     void Ed1Change();
 
+    // --- what a sheet with parts of its own beside its groups gives differently
+    // The text fields Criptografia and Descriptografia pass, in order.
+    virtual QStringList cipherFields() const;
+    // Its kind of stored work, its record and the control of each of the record's fields.
+    virtual StoredWork::FileKind storedKind() const;
+    virtual StoredWork::Record record() const;
+    virtual QStringList recordFields() const;
+    // Puts a record its kind accepted into the sheet.
+    virtual void fill(const StoredWork::Record& record);
+    // Where the focus goes on showing, activation, "Novo" and "Abrir".
+    virtual QWidget* firstField() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void setModified(bool on);
+    // A control of the sheet's own, found by control(name).
+    void addControl(QWidget* input);
+    // The heading's text, centred across its panel.
+    void setHeading(const QString& text);
+    static QString textOf(const QWidget* input);
+    static void setTextOf(QWidget* input, const QString& text);
 
 private:
     void buildFrame();
     void buildGroup(const sheets::Group& group, int number, int& top);
     void connectInputs();
     void applyOpeningTexts();
-    void setModified(bool on);
 
     sheets::SheetType type_;
     sheets::SheetRole role_;

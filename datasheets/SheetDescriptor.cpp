@@ -196,11 +196,10 @@ void setFamilyRoles(SheetDescriptor& sheet, const char* formBase, SheetPrintKind
 
 const SheetDescriptor& sheetDescriptor(SheetType type)
 {
-    static const std::array<SheetDescriptor, 4> sheets{
-        warehouseSheet(),
-        lotSheet(),
-        apartmentSheet(),
-        detachedHouseSheet(),
+    static const std::array<SheetDescriptor, 9> sheets{
+        warehouseSheet(), lotSheet(),  apartmentSheet(),         detachedHouseSheet(),
+        tractSheet(),     shopSheet(), semiDetachedHouseSheet(), officeRoomSheet(),
+        customSheet(),
     };
     return sheets.at(static_cast<std::size_t>(type));
 }

@@ -17,7 +17,7 @@
 
 namespace sheets {
 
-enum class SheetType { Galpao, Lote, Apartamento, CasaIsolada, Gleba, Loja, CasaGeminada, Sala };
+enum class SheetType { Galpao, Lote, Apartamento, CasaIsolada, Gleba, Loja, CasaGeminada, Sala, Personalizado };
 enum class SheetRole { Sample, Subject };
 
 enum class FieldKind {
@@ -102,6 +102,8 @@ struct SheetDescriptor {
     std::vector<Group> groups;  // the sample sheet's
     // Key preview: Page Down and Page Up scroll the sheet from any field.
     bool pageKeys = false;
+    int outerWidth = 815;
+    int scrollStep = 30; // pixels per line (and per wheel notch)
     // The stored fields' order where it is not the tab order; subject sheets leave out the
     // sample-only fields.
     QStringList storedOrder;
@@ -160,6 +162,9 @@ BoxPanel surroundingsPanel(int lastRow);
 std::vector<Field> surroundingsBoxes();
 // "Características do Lote:" of the buildings' sheets.
 Group lotGroup();
+// "Características do Prédio:" of the shop and office-room sheets: its nine combos numbered from
+// firstCombo; the one named unguarded steps through its list with the arrows.
+Group commercialBuildingGroup(int firstCombo, const char* unguarded);
 
 } // namespace sheets
 
@@ -170,6 +175,12 @@ SheetDescriptor warehouseSheet();
 SheetDescriptor lotSheet();
 SheetDescriptor apartmentSheet();
 SheetDescriptor detachedHouseSheet();
+SheetDescriptor tractSheet();
+SheetDescriptor shopSheet();
+SheetDescriptor semiDetachedHouseSheet();
+SheetDescriptor officeRoomSheet();
+// The custom sheets' identification and sources groups and frame (CustomDataSheet.cpp).
+SheetDescriptor customSheet();
 
 // The two roles of a type as the family has them: headings "Formulário de <type> - Amostra"
 // and "... - Avaliando", form names formBase and formBase + "V", the model's frame.

@@ -60,6 +60,9 @@ SHEET_ITEMS(yesNo, "Sim", "Não")
 SHEET_ITEMS(developmentTypes, "Loteamento Aberto", "Loteamento Fechado (Condomínios)")
 SHEET_ITEMS(facadePositions, "Frente", "Fundos", "Lateral", "Mista", "Outras")
 SHEET_ITEMS(partitions, "Alvenaria", "Fórmica", "Gesso", "Outros")
+SHEET_ITEMS(roomShapes, "Quadrada", "Retangular", "Triangular", "Trapeizodal", "Irregular", "Outras")
+SHEET_ITEMS(floors, "Laminado", "Paviflex", "Tábua Corrida", "Tacão", "Taco", "Ardósia", "Cerâmica", "Cimentado",
+            "Granito", "Mármore", "Pedras Naturais", "Porcelanato", "Misto", "Outros")
 
 #undef SHEET_ITEMS
 

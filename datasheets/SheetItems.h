@@ -40,5 +40,7 @@ const QStringList& yesNo();           // "Sim", "Não"
 const QStringList& developmentTypes(); // "Loteamento Aberto", "Loteamento Fechado (Condomínios)"
 const QStringList& facadePositions(); // "Frente", "Fundos", ...
 const QStringList& partitions();      // "Divisórias:"
+const QStringList& roomShapes();      // "Forma:" of a shop's hall: "Quadrada" ...
+const QStringList& floors();          // "Pisos:": the warm floors, then the cold ones
 
 } // namespace sheets::items

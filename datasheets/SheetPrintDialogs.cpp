@@ -8,6 +8,16 @@
 #include "datasheets/UImpApartamentoV.h"
 #include "datasheets/UImpCasaIsolada.h"
 #include "datasheets/UImpCasaIsoladaV.h"
+#include "datasheets/UImpGleba.h"
+#include "datasheets/UImpGlebaV.h"
+#include "datasheets/UImpLoja.h"
+#include "datasheets/UImpLojaV.h"
+#include "datasheets/UImpCasaGeminada.h"
+#include "datasheets/UImpCasaGeminadaV.h"
+#include "datasheets/UImpSala.h"
+#include "datasheets/UImpSalaV.h"
+#include "datasheets/UImpBPersonalizado.h"
+#include "datasheets/UImpBPersonalizadoV.h"
 
 #include <stdexcept>
 
@@ -30,6 +40,26 @@ std::unique_ptr<SheetPrintDialog> createSheetPrintDialog(SheetPrintKind kind, pr
         return std::make_unique<TFormImpBCasaIsolada>(std::move(report));
     case SheetPrintKind::BCasaIsoladaV:
         return std::make_unique<TFormImpBCasaIsoladaV>(std::move(report));
+    case SheetPrintKind::BGleba:
+        return std::make_unique<TFormImpBGleba>(std::move(report));
+    case SheetPrintKind::BGlebaV:
+        return std::make_unique<TFormImpBGlebaV>(std::move(report));
+    case SheetPrintKind::BLoja:
+        return std::make_unique<TFormImpBLoja>(std::move(report));
+    case SheetPrintKind::BLojaV:
+        return std::make_unique<TFormImpBLojaV>(std::move(report));
+    case SheetPrintKind::BCasaGeminada:
+        return std::make_unique<TFormImpBCasaGeminada>(std::move(report));
+    case SheetPrintKind::BCasaGeminadaV:
+        return std::make_unique<TFormImpBCasaGeminadaV>(std::move(report));
+    case SheetPrintKind::BSala:
+        return std::make_unique<TFormImpBSala>(std::move(report));
+    case SheetPrintKind::BSalaV:
+        return std::make_unique<TFormImpBSalaV>(std::move(report));
+    case SheetPrintKind::BPersonalizado:
+        return std::make_unique<TFormImpBPersonalizado>(std::move(report));
+    case SheetPrintKind::BPersonalizadoV:
+        return std::make_unique<TFormImpBPersonalizadoV>(std::move(report));
     default:
         break;
     }

@@ -40,6 +40,11 @@ StoredWork::Field storedText(const Field& f, const QString& refused)
 
 } // namespace
 
+StoredWork::Field storedField(const SheetDescriptor& sheet, const QString& name)
+{
+    return storedText(*fieldNamed(sheet, name), QString());
+}
+
 QStringList storedFields(const SheetDescriptor& sheet, SheetRole role)
 {
     return storedTextFields(sheet, role) + dateFields(sheet, role) + boxFields(sheet, role);

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace platform {
 
 const QString IncompleteDateMessage =
@@ -25,9 +27,9 @@ QChar blankOf(const QLineEdit* edit)
     return semicolon >= 0 && semicolon + 1 < mask.size() ? mask.at(semicolon + 1) : QChar(u' ');
 }
 
-class DateMaskGuardFilter : public QObject {
+class MaskGuardFilter : public QObject {
 public:
-    explicit DateMaskGuardFilter(QLineEdit* date) : QObject(date), date_(date)
+    MaskGuardFilter(QLineEdit* date, QString message) : QObject(date), date_(date), message_(std::move(message))
     {
         // The user's typing emits textEdited just before textChanged; the program's writes only
         // textChanged, and what the program writes is never refused.
@@ -84,11 +86,12 @@ private:
             !date_->isEnabled())
             return;
         refusing_ = true;
-        guard([this] { fail(date_, IncompleteDateMessage); });
+        guard([this] { fail(date_, message_); });
         refusing_ = false;
     }
 
     QPointer<QLineEdit> date_;
+    QString message_;
     QString entered_;
     bool typed_ = false;
     bool userEdit_ = false;
@@ -135,7 +138,12 @@ bool isMaskedDateText(const QString& text)
 
 void installDateMaskGuard(QLineEdit* date)
 {
-    date->installEventFilter(new DateMaskGuardFilter(date));
+    installMaskGuard(date, IncompleteDateMessage);
+}
+
+void installMaskGuard(QLineEdit* edit, const QString& message)
+{
+    edit->installEventFilter(new MaskGuardFilter(edit, message));
 }
 
 } // namespace platform

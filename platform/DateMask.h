@@ -26,5 +26,8 @@ extern const QString IncompleteDateMessage;
 // through the error box. Esc abandons the typing and restores the text the date had when the
 // user entered it. A date entered and left without typing is never refused.
 void installDateMaskGuard(QLineEdit* date);
+// The same guard on any masked edit whose mask has required places (a taxpayer number), with the
+// message of its own.
+void installMaskGuard(QLineEdit* edit, const QString& message);
 
 } // namespace platform

@@ -98,6 +98,8 @@ const std::vector<ToolFrame>& toolFrames()
          {novo("TbNovo"), sair("TbSair"), abrir("TbAbrir"), gravar("TbSalvar"), imprimir("TbImprimir"),
           calculadora("TbCalculadora"), calendario("TbCalendario"), comoUtilizar("TbUtilizar")},
          HowTo::Peticao, S::WheelOnly, WindowLine, ToolActivation::OncePerOpening},
+        {"FormConversao", Caption, "Panel1", "Conversor de Unidades", {880, 600}, false, false, "ToolBar1",
+         threeButtons(), HowTo::Conversor, S::None, 0, ToolActivation::OncePerOpening},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 // "Abrir", "Novo" and the question on leaving with unsaved changes.
 #include "comparison/UCom1.h"
 #include "comparison/UCom1R.h"
+#include "tests/support/FormSnapshot.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/StoredWorkFiles.h"
 
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <map>
 
 using namespace testing_support;
 
@@ -63,56 +63,6 @@ std::vector<Side> sides()
         {"rural", [] { return std::unique_ptr<ComparisonInputForm>(new TFormComparativo1R); }, RuralFullReport, "CMR",
          "2"},
     };
-}
-
-// What the user sees of a form: every named edit, combo, button and label with its text, its
-// enabled and shown state, checked or not, and its place when it is shown.
-using Snapshot = std::map<QString, QString>;
-Snapshot snapshot(QWidget* form, bool skipComputed = false)
-{
-    Snapshot s;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        if (skipComputed && (name.startsWith(QLatin1String("EdE")) || name.startsWith(QLatin1String("EdRes"))))
-            continue;
-        QString text;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            text = e->displayText() + u'|' + (e->isReadOnly() ? u'r' : u'w');
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            text = c->currentText() + QStringLiteral("|%1|").arg(c->count()) + c->itemText(0);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            text = b->text() + (b->isChecked() ? QStringLiteral("|x") : QString());
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            text = l->text();
-        else
-            continue;
-        const bool shown = w->isVisibleTo(form);
-        QString state = text + (w->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off"))
-                        + (shown ? QStringLiteral("|shown") : QStringLiteral("|hidden"));
-        if (shown)
-            state += QStringLiteral("|%1,%2").arg(w->x()).arg(w->y());
-        s[name] = state;
-    }
-    return s;
-}
-
-// The differences between two snapshots, for a readable failure.
-QStringList differences(const Snapshot& a, const Snapshot& b)
-{
-    QStringList d;
-    for (const auto& [name, state] : a) {
-        auto it = b.find(name);
-        if (it == b.end())
-            d << name + QStringLiteral(": missing");
-        else if (it->second != state)
-            d << name + QStringLiteral(": ") + state + QStringLiteral(" / ") + it->second;
-    }
-    for (const auto& [name, state] : b)
-        if (!a.count(name))
-            d << name + QStringLiteral(": extra");
-    return d;
 }
 
 class ComparisonStoredWorkTest : public FormTest {
@@ -200,9 +150,9 @@ TEST_F(ComparisonStoredWorkTest, AFilledTableComesBackAsItWasSaved)
         ASSERT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_EQ(page3, savedPage3);
         // As it was, the computed cells apart; "Avançar" is left disabled.
-        Snapshot expected = snapshot(saved.get(), true);
+        Snapshot expected = skipComputed(snapshot(saved.get()));
         expected[QStringLiteral("BtnAvancar")].replace(QStringLiteral("|on|"), QStringLiteral("|off|"));
-        EXPECT_EQ(differences(expected, snapshot(reopened.get(), true)), QStringList());
+        EXPECT_EQ(differences(expected, skipComputed(snapshot(reopened.get()))), QStringList());
         // Where the guide says the user goes on: the table, "Avançar" and "Abrir" disabled.
         EXPECT_FALSE(reopened->isModified());
         EXPECT_FALSE(reopened->BtnAvancar->isEnabled());

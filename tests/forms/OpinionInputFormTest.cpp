@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
+#include "common/HowToUseForm.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/UCom1Rpt.h"
 #include "comparison/UCom1pt.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -153,14 +155,10 @@ TEST_F(OpinionInputFormTest, ShowsItsHeaderCountsAndMenus)
             walked << focusName(f());
         }
         EXPECT_EQ(walked, r.header);
-        // Nothing to store yet: the stored-work buttons do nothing, and "Gravar" only shows
-        // that something changed.
+        // "Gravar" shows that something changed.
         EXPECT_FALSE(form->isModified());
         type(f(), QStringLiteral("Ed13"), QStringLiteral("Banco"));
         EXPECT_TRUE(form->isModified());
-        click(f(), QStringLiteral("TbSalvar"));
-        click(f(), QStringLiteral("TbAbrir"));
-        EXPECT_TRUE(host.fileCaptions.isEmpty());
     }
 }
 
@@ -473,6 +471,7 @@ TEST_F(OpinionInputFormTest, ANewTableKeepsTheHeaderAndTheNames)
     form->Cbx[0]->setFocus();
     click(f(), QStringLiteral("Cbx1"));
     const int computed = log.computedClears;
+    host.answerNext(false); // the table typed is not saved
     click(f(), QStringLiteral("Button1"));
     EXPECT_FALSE(form->table().isBuilt());
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("EdC1")), nullptr);
@@ -518,6 +517,43 @@ TEST_F(OpinionInputFormTest, ChoicesMarkTheFormAndClearTheSecondPage)
     }
 }
 
+// "Como Utilizar" shows the side's own guide, from its first line to its last.
+TEST_F(OpinionInputFormTest, ComoUtilizarShowsTheSidesGuide)
+{
+    const struct {
+        Side side;
+        const char* caption;
+        QSize outer;
+        const char* firstLine;
+        const char* fileType;
+        const char* otherType;
+    } cases[] = {
+        {Side::Urban, "Quintor - PTAM - Como Utilizar", {759, 509},
+         "MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS URBANOS (PTAM)", ".CTU", ".CTR"},
+        {Side::Rural, "Quintor 6.0 - PTAM - Como Utilizar", {775, 509},
+         "1) SELECIONANDO O MÉTODO COMPARATIVO DE DADOS DE MERCADO COM FATORES - IMÓVEIS RURAIS (PTAM):", ".CTR",
+         ".CTU"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sideName(c.side));
+        open(c.side);
+        bool shown = false;
+        host.onModal<HowToUseForm>([&](HowToUseForm& guide) {
+            shown = true;
+            EXPECT_EQ(guide.caption(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(guide.size() + QSize(16, 38), c.outer);
+            const QStringList lines = guide.Memo1->toPlainText().split(u'\n');
+            EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
+            EXPECT_EQ(lines.at(lines.size() - 5), QStringLiteral("Observações referentes à 3ª tela de respostas:"));
+            EXPECT_EQ(lines.last(), QStringLiteral("   por extenso."));
+            EXPECT_TRUE(guide.Memo1->toPlainText().contains(QString::fromLatin1(c.fileType)));
+            EXPECT_FALSE(guide.Memo1->toPlainText().contains(QString::fromLatin1(c.otherType)));
+        });
+        click(f(), QStringLiteral("ToolButton4"));
+        EXPECT_TRUE(shown);
+    }
+}
+
 // Each comparison menu opens a fresh form; closing it leaves the data set of the opinion.
 TEST_F(OpinionInputFormTest, FromEachMenuAFreshFormThatLeavesItsDataSet)
 {
@@ -544,6 +580,7 @@ TEST_F(OpinionInputFormTest, FromEachMenuAFreshFormThatLeavesItsDataSet)
                     }
                     input.setResultPages(nullptr);
                     click(&input, QStringLiteral("BtnAvancar1"));
+                    host.answerNext(false); // left without saving
                 });
                 click(&menu, QStringLiteral("BtnPtam"));
                 EXPECT_EQ(formVariable, nullptr);

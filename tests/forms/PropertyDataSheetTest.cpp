@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,7 +41,9 @@ using platform::maskedText;
 
 namespace {
 
-const SheetType AllTypes[] = {SheetType::Galpao, SheetType::Lote, SheetType::Apartamento, SheetType::CasaIsolada};
+const SheetType AllTypes[] = {SheetType::Galpao, SheetType::Lote,         SheetType::Apartamento,
+                              SheetType::CasaIsolada, SheetType::Gleba, SheetType::Loja,
+                              SheetType::CasaGeminada, SheetType::Sala};
 const SheetRole BothRoles[] = {SheetRole::Sample, SheetRole::Subject};
 
 // "ED", 20, 23 gives ED20, ED21, ED22, ED23.
@@ -67,6 +70,19 @@ QStringList familyHeader()
            QStringList{"RE3"};
 }
 const QStringList FamilySources = range("Ed", 7, 11) + QStringList{"Cb2", "Cb3", "Cb4", "RE1"};
+
+// The shop's building group in stored order (its "Idade Aparente" after "Padrão Construtivo:"),
+// its general part and one of the three like parts, the first numbered from ED35, CB29, RE5.
+QStringList shopBuilding()
+{
+    return range("ED", 20, 25) + range("CB", 17, 23) + QStringList{"ED26", "CB24", "CB25", "ED27", "RE4"};
+}
+QStringList shopPart(int k)
+{
+    const int ed = 35 + 8 * k, cb = 29 + 12 * k, re = 5 + 2 * k;
+    return range("ED", ed, ed + 2) + range("CB", cb, cb + 11) + range("ED", ed + 3, ed + 7) +
+           range("RE", re, re + 1);
+}
 
 // A sheet put on screen without blocking, so that focus and keys work as for the user.
 std::unique_ptr<PropertyDataSheet> openSheet(SheetType type, SheetRole role)
@@ -126,11 +142,12 @@ using SheetFamilyTest = FormTest;
 TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
 {
     const QStringList header = familyHeader();
+    enum class Guide { Family, OneBlankLineBeforeNew, WithoutSupportSection };
     struct Row {
         SheetType type;
         const char* form;
         const char* heading; // "- Amostra" / "- Avaliando" follow
-        QStringList ownTitles;
+        QStringList ownTitles; // the groups after the surroundings group
         QStringList stored;  // the sample's stored text fields
         QStringList sources; // what the subject sheet lacks
         int storedCount;     // sample; the subject has nine fewer
@@ -138,28 +155,54 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
         const char* printForm;
         const char* guideCaption;
         const char* fileTypes[2];
+        Guide guide = Guide::Family;
     };
+    const QString lot = QStringLiteral("Características do Lote:");
     const Row rows[] = {
-        {SheetType::Galpao, "FormBGalpao", "Formulário de Galpão", {"Características do Galpão:"},
+        {SheetType::Galpao, "FormBGalpao", "Formulário de Galpão", {lot, "Características do Galpão:"},
          header + QStringList{"ED20"} + range("CB", 15, 27) + range("ED", 21, 26) + QStringList{"CB28", "CB29"} +
              range("ED", 27, 33) + QStringList{"RE4", "RE5"},
          FamilySources, 67, 105, "FormImpBGalpao", "Quintor 6.0 - Como Utilizar", {"FGP", "FGY"}},
-        {SheetType::Lote, "FormBLote", "Formulário de Lote", {},
+        {SheetType::Lote, "FormBLote", "Formulário de Lote", {lot},
          range("Ed", 1, 7) + QStringList{"Cb1"} + range("Ed", 8, 11) + QStringList{"Cb2", "Cb3", "Ed12", "Cb4", "RE1"} +
              QStringList{"Cb5", "Ed13", "Cb6", "Ed14", "CB7", "Ed15", "RE2"} + range("CB", 8, 18) +
              range("ED", 16, 25) + QStringList{"CB19", "ED26", "ED27", "ED28", "RE3"},
          range("Ed", 8, 12) + QStringList{"Cb2", "Cb3", "Cb4", "RE1"}, 50, 88, "FormImpBLote",
          "Quintor 5.1 - Como Utilizar", {"FLT", "FLV"}},
         {SheetType::Apartamento, "FormBApartamento", "Formulário de Apartamento",
-         {"Características do Prédio:", "Características do Apartamento:"},
+         {lot, "Características do Prédio:", "Características do Apartamento:"},
          header + range("ED", 20, 25) + range("CB", 15, 21) + QStringList{"ED26", "ED27", "CB22", "CB23", "RE4", "ED28"} +
              range("CB", 24, 36) + QStringList{"ED29", "ED30", "CB37", "CB38"} + range("ED", 31, 39) +
              QStringList{"RE5", "RE6"},
          FamilySources, 83, 177, "FormImpBApartamento", "Quintor 6.0 - Como Utilizar", {"FPT", "FPV"}},
-        {SheetType::CasaIsolada, "FormBCasaIsol", "Formulário de Casa Isolada", {"Características da Casa:"},
+        {SheetType::CasaIsolada, "FormBCasaIsol", "Formulário de Casa Isolada", {lot, "Características da Casa:"},
          header + QStringList{"ED20"} + range("CB", 15, 26) + QStringList{"ED21", "ED22", "CB27", "CB28"} +
              range("ED", 23, 33) + QStringList{"RE4", "RE5"},
          FamilySources, 66, 132, "FormImpBCasaIsolada", "Quintor 6.0 - Como Utilizar", {"FIS", "FIV"}},
+        {SheetType::Gleba, "FormBGleba", "Formulário de Gleba Urbanizável", {"Características da Gleba:"},
+         QStringList{"Ed1", "Ed2", "Ed3", "ED4", "ED5", "Cb1"} + range("Ed", 6, 9) +
+             QStringList{"Cb2", "Cb3", "Ed10", "Cb4", "RE1", "CB5", "ED11", "CB6", "ED12", "CB7", "ED13", "ED14", "RE2"} +
+             range("CB", 8, 11) + QStringList{"ED15", "ED16", "ED17", "CB12", "CB13", "ED18", "CB14"} +
+             range("ED", 19, 21) + QStringList{"RE3"},
+         range("Ed", 6, 10) + QStringList{"Cb2", "Cb3", "Cb4", "RE1"}, 38, 76, "FormImpBGleba",
+         "Quintor 6.0 - Como Utilizar", {"FGL", "FGK"}},
+        {SheetType::Loja, "FormBLoja", "Formulário de Loja", {lot, "Características do Prédio:", "Características da Loja:"},
+         header + shopBuilding() + QStringList{"ED28", "ED29", "CB26", "CB27", "CB28"} + range("ED", 30, 34) +
+             shopPart(0) + shopPart(1) + shopPart(2),
+         FamilySources, 130, 220, "FormImpBLoja", "Quintor 6.0 - Como Utilizar", {"FLJ", "FLC"}},
+        {SheetType::CasaGeminada, "FormBDCasaGeminada", "Formulário de Casa Geminada",
+         {lot, "Características do Conjunto:", "Características da Unidade:"},
+         header + range("ED", 20, 23) + range("CB", 15, 18) + QStringList{"ED24", "CB19", "CB20", "RE4", "ED25"} +
+             range("CB", 21, 32) + QStringList{"ED26", "ED27", "CB33", "CB34"} + range("ED", 28, 38) +
+             QStringList{"RE5", "RE6"},
+         FamilySources, 78, 184, "FormImpBCasaGeminada", "Quintor 6.0 - Como Utilizar", {"FGM", "FGW"},
+         Guide::OneBlankLineBeforeNew},
+        {SheetType::Sala, "FormBDSala", "Formulário de Sala", {lot, "Características do Prédio:", "Características do Sala:"},
+         header + range("ED", 20, 25) + range("CB", 15, 21) + QStringList{"ED26", "ED27", "CB22", "CB23", "RE4", "ED28"} +
+             range("CB", 24, 36) + QStringList{"ED29", "ED30", "CB37", "CB38"} + range("ED", 31, 39) +
+             QStringList{"RE5", "RE6"},
+         FamilySources, 83, 157, "FormImpBSala", "Quintor 6.0 - Como Utilizar", {"FSL", "FSV"},
+         Guide::WithoutSupportSection},
     };
     for (const Row& r : rows) {
         for (const SheetRole role : BothRoles) {
@@ -176,7 +219,6 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
             if (sample)
                 captions << QStringLiteral("2) Fontes de Informações:");
             captions << QStringLiteral("%1) Características do Entorno:").arg(captions.size() + 1);
-            captions << QStringLiteral("%1) Características do Lote:").arg(captions.size() + 1);
             for (const QString& own : r.ownTitles)
                 captions << QStringLiteral("%1) %2").arg(captions.size() + 1).arg(own);
             QStringList shown;
@@ -197,15 +239,20 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
                 EXPECT_EQ(d.CheckBox1->text(), QStringLiteral("Ficha"));
                 EXPECT_NE(d.BtnVsL, nullptr) << "a preview of the sheet";
             });
+            EXPECT_EQ(sheet.TbImprimir->objectName(),
+                      r.type == SheetType::Sala && !sample ? QStringLiteral("V") : QStringLiteral("TbImprimir"));
             sheet.TbImprimir->click();
             host.onModal<HowToUseForm>([&](HowToUseForm& g) {
                 EXPECT_EQ(g.caption(), QString::fromLatin1(r.guideCaption));
                 const QString text = g.Memo1->toPlainText();
                 EXPECT_TRUE(text.startsWith(QStringLiteral("PARA PREENCHER:")));
-                for (const QString& section : {QStringLiteral("PARA ACESSAR O MÓDULO SUPORTE:"),
-                                               QStringLiteral("\n\n\nPARA CRIAR UMA NOVA FICHA:"),
-                                               QStringLiteral("PARA SALVAR:"), QStringLiteral("PARA IMPRIMIR:")})
+                for (const QString& section : {QStringLiteral("PARA SALVAR:"), QStringLiteral("PARA IMPRIMIR:")})
                     EXPECT_TRUE(text.contains(section)) << section.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("PARA ACESSAR O MÓDULO SUPORTE:")),
+                          r.guide != Guide::WithoutSupportSection);
+                EXPECT_EQ(text.contains(QStringLiteral("\n\n\nPARA CRIAR UMA NOVA FICHA:")),
+                          r.guide != Guide::OneBlankLineBeforeNew);
+                EXPECT_TRUE(text.contains(QStringLiteral("\n\nPARA CRIAR UMA NOVA FICHA:")));
                 const QString line = QStringLiteral("- Os arquivos gravados terão a extensão *.%1;");
                 EXPECT_TRUE(text.contains(line.arg(QLatin1String(r.fileTypes[sample ? 0 : 1]))));
                 EXPECT_FALSE(text.contains(line.arg(QLatin1String(r.fileTypes[sample ? 1 : 0]))));
@@ -225,7 +272,13 @@ TEST_F(SheetFamilyTest, ANewSheetIsEmptyWithGravarDisabledAndTheFocusInTheFirstF
             EXPECT_FALSE(sheet->isModified());
             EXPECT_EQ(focusName(sheet.get()), QStringLiteral("Ed1"));
             const SheetValues v = sheet->values();
-            EXPECT_TRUE(std::all_of(v.texts.begin(), v.texts.end(), [](const QString& t) { return t.isEmpty(); }));
+            // Only the shop subject's "Rev. Paredes:" of the main hall opens with a text.
+            const QStringList texts = storedTextFields(sheet->descriptor(), role);
+            for (int i = 0; i < texts.size(); ++i)
+                EXPECT_EQ(v.texts[i], type == SheetType::Loja && role == SheetRole::Subject && texts[i] == "CB34"
+                                          ? QStringLiteral("Azulejos")
+                                          : QString())
+                    << texts[i].toStdString();
             EXPECT_TRUE(std::all_of(v.dates.begin(), v.dates.end(),
                                     [](const QString& d) { return d == QLatin1String("  /  /    "); }));
             EXPECT_FALSE(v.boxes.contains(true));
@@ -257,6 +310,48 @@ TEST_F(SheetFamilyTest, TheCipherPairEnciphersTheStoredTextsInPlaceAndBack)
     EXPECT_EQ(back, filled);
 }
 
+TEST_F(SheetFamilyTest, TheShopSheetsHoldTheirInventoryAndNumberTheirShopPartsByTheirGroup)
+{
+    for (const SheetRole role : BothRoles) {
+        const bool sample = role == SheetRole::Sample;
+        PropertyDataSheet sheet(SheetType::Loja, role);
+        SCOPED_TRACE(sheet.objectName().toStdString());
+        int edits = 0, combos = 0, dates = 0, notes = 0, mirrors = 0, boxes = 0;
+        for (QWidget* w : sheet.clearedControls()) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                const bool mirror = e->objectName().startsWith("ET") || e->objectName().startsWith("EK");
+                (mirror ? mirrors : e->inputMask().isEmpty() ? edits : dates)++;
+            }
+            combos += qobject_cast<QComboBox*>(w) != nullptr;
+            notes += qobject_cast<QTextEdit*>(w) != nullptr;
+            boxes += qobject_cast<QCheckBox*>(w) != nullptr;
+        }
+        EXPECT_EQ(edits, sample ? 58 : 53);
+        EXPECT_EQ(combos, sample ? 62 : 59);
+        EXPECT_EQ(dates, sample ? 2 : 0);
+        EXPECT_EQ(notes, sample ? 10 : 9);
+        EXPECT_EQ(boxes, 44);
+        EXPECT_EQ(mirrors, 44);
+        EXPECT_EQ(sheet.control("CB15"), nullptr);
+        EXPECT_EQ(sheet.Panel1->objectName(), QStringLiteral("Panel2"));
+
+        const QString n = sample ? QStringLiteral("6") : QStringLiteral("5");
+        QStringList subheadings;
+        const PrintedSheet printed = sheet.printed();
+        for (const PrintedItem& item : printed.groups.last().items)
+            if (item.kind == PrintedItem::Kind::Subheading)
+                subheadings << item.caption;
+        EXPECT_EQ(subheadings, (QStringList{n + ".1) Características Gerais:", n + ".2) Características do Salão Principal:",
+                                            n + ".3) Características da Sub Loja:",
+                                            n + ".4) Características da Sobre Loja:"}));
+        QStringList shown;
+        for (QLabel* l : sheet.Groups.last()->findChildren<QLabel*>())
+            if (l->text().startsWith(n + "."))
+                shown << l->text();
+        EXPECT_EQ(shown, subheadings) << "the blue lines on the sheet";
+    }
+}
+
 // ----- key rules -------------------------------------------------------------------------------------
 
 using SheetKeysTest = FormTest;
@@ -266,8 +361,9 @@ TEST_F(SheetKeysTest, EnterWalksTheFieldsAndWrapsFromTheLastToTheFirst)
     const struct {
         SheetType type;
         const char* last;
-    } rows[] = {{SheetType::Galpao, "RE5"}, {SheetType::Lote, "RE3"}, {SheetType::Apartamento, "RE6"},
-                {SheetType::CasaIsolada, "RE5"}};
+    } rows[] = {{SheetType::Galpao, "RE5"}, {SheetType::Lote, "RE3"},       {SheetType::Apartamento, "RE6"},
+                {SheetType::CasaIsolada, "RE5"}, {SheetType::Gleba, "RE3"}, {SheetType::Loja, "RE10"},
+                {SheetType::CasaGeminada, "RE6"}, {SheetType::Sala, "CH18"}};
     for (const auto& r : rows) {
         auto sheet = openSheet(r.type, SheetRole::Sample);
         SCOPED_TRACE(sheet->objectName().toStdString());
@@ -282,6 +378,12 @@ TEST_F(SheetKeysTest, EnterWalksTheFieldsAndWrapsFromTheLastToTheFirst)
     EXPECT_EQ(focusName(sheet.get()), QStringLiteral("CBox1"));
     type(sheet.get(), QStringLiteral("CBox18"), QStringLiteral("\n"));
     EXPECT_EQ(focusName(sheet.get()), QStringLiteral("CB9"));
+    // The office room's box of equipment, drawn beside the register, comes after the notes.
+    auto room = openSheet(SheetType::Sala, SheetRole::Subject);
+    type(room.get(), QStringLiteral("ED39"), QStringLiteral("\n"));
+    EXPECT_EQ(focusName(room.get()), QStringLiteral("RE5"));
+    type(room.get(), QStringLiteral("RE6"), QStringLiteral("\n"));
+    EXPECT_EQ(focusName(room.get()), QStringLiteral("CH15"));
 }
 
 TEST_F(SheetKeysTest, StateListDatesNotesAndTypedLimits)
@@ -333,6 +435,14 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
         {SheetType::Apartamento, SheetRole::Subject, "Cb1", false}, {SheetType::Apartamento, SheetRole::Subject, "CB36", false},
         {SheetType::CasaIsolada, SheetRole::Sample, "CB25", true},  {SheetType::CasaIsolada, SheetRole::Subject, "CB25", false},
         {SheetType::CasaIsolada, SheetRole::Subject, "CB26", true},
+        {SheetType::Gleba, SheetRole::Sample, "CB5", true},         {SheetType::Gleba, SheetRole::Subject, "CB5", true},
+        {SheetType::Gleba, SheetRole::Sample, "CB6", false},        {SheetType::Gleba, SheetRole::Sample, "Cb1", false},
+        {SheetType::Loja, SheetRole::Sample, "CB53", true},         {SheetType::Loja, SheetRole::Subject, "CB53", true},
+        {SheetType::Loja, SheetRole::Sample, "CB41", false},        {SheetType::Loja, SheetRole::Sample, "CB29", false},
+        {SheetType::Sala, SheetRole::Sample, "CB20", true},         {SheetType::Sala, SheetRole::Subject, "CB20", true},
+        {SheetType::Sala, SheetRole::Sample, "CB22", false},        {SheetType::Sala, SheetRole::Sample, "CB35", false},
+        {SheetType::CasaGeminada, SheetRole::Sample, "Cb1", true},  {SheetType::CasaGeminada, SheetRole::Sample, "CB34", true},
+        {SheetType::CasaGeminada, SheetRole::Subject, "CB34", false}, {SheetType::CasaGeminada, SheetRole::Subject, "Cb1", false},
     };
     for (const auto& a : arrows) {
         auto sheet = openSheet(a.type, a.role);
@@ -360,16 +470,41 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
         {SheetType::CasaIsolada, SheetRole::Subject, "CB20", "Lam", "Lam"},
         // Typing stops short of "Multifamiliar"; the list gives it whole.
         {SheetType::Lote, SheetRole::Sample, "Cb6", "Multifamiliar", "Multifamilia"},
+        {SheetType::Gleba, SheetRole::Sample, "CB14", "N", "Não"},
+        {SheetType::Gleba, SheetRole::Subject, "CB14", "Sim, com", "Sim"},
+        {SheetType::Gleba, SheetRole::Sample, "CB6", "Multifamiliar", "Multifamili"},
+        {SheetType::Gleba, SheetRole::Sample, "CB13", "Alto luxo / Alto", "Alto luxo / Al"},
+        {SheetType::Loja, SheetRole::Sample, "CB63", "Alto luxo / Alto", "Alto luxo / Al"},
+        {SheetType::Loja, SheetRole::Sample, "ED35", "12345", "1234"},
+        {SheetType::Sala, SheetRole::Subject, "CB35", "Laterais", "Laterai"},
     };
     for (const auto& c : completion) {
         auto sheet = openSheet(c.type, c.role);
         SCOPED_TRACE(c.combo);
         type(sheet.get(), QString::fromLatin1(c.combo), QString::fromUtf8(c.typed));
-        EXPECT_EQ(comboBox(*sheet, c.combo)->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(textOf(sheet.get(), QString::fromLatin1(c.combo)), QString::fromUtf8(c.shown));
     }
-    auto lot = openSheet(SheetType::Lote, SheetRole::Sample);
-    choose(lot.get(), QStringLiteral("Cb6"), QStringLiteral("Multifamiliar"));
-    EXPECT_EQ(comboBox(*lot, "Cb6")->currentText(), QStringLiteral("Multifamiliar"));
+    // A picked item shows whole past the typing limit.
+    const struct {
+        SheetType type;
+        const char* combo;
+        const char* item;
+    } picked[] = {{SheetType::Lote, "Cb6", "Multifamiliar"},
+                  {SheetType::Gleba, "CB6", "Multifamiliar"},
+                  {SheetType::Gleba, "CB13", "Alto luxo / Alto"},
+                  {SheetType::Loja, "CB39", "Alto luxo / Alto"},
+                  {SheetType::Loja, "CB51", "Alto luxo / Alto"},
+                  {SheetType::Sala, "Cb1", "Tocatins"}};
+    for (const auto& p : picked) {
+        auto sheet = openSheet(p.type, SheetRole::Sample);
+        SCOPED_TRACE(p.combo);
+        choose(sheet.get(), QString::fromLatin1(p.combo), QString::fromUtf8(p.item));
+        EXPECT_EQ(comboBox(*sheet, p.combo)->currentText(), QString::fromUtf8(p.item));
+        EXPECT_TRUE(sheet->isModified());
+    }
+    auto room = openSheet(SheetType::Sala, SheetRole::Subject);
+    EXPECT_EQ(comboBox(*room, "Cb1")->count(), 27);
+    EXPECT_EQ(comboBox(*room, "Cb1")->itemText(26), QStringLiteral("Tocatins"));
 }
 
 TEST_F(SheetKeysTest, TheApartmentSubjectRefusesTheCharactersOfFileNames)
@@ -408,7 +543,9 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
         int moved;
     } rows[] = {{SheetType::Apartamento, SheetRole::Sample, 10}, {SheetType::Apartamento, SheetRole::Subject, 10},
                 {SheetType::Galpao, SheetRole::Sample, 0},       {SheetType::Lote, SheetRole::Subject, 0},
-                {SheetType::CasaIsolada, SheetRole::Sample, 0}};
+                {SheetType::CasaIsolada, SheetRole::Sample, 0},  {SheetType::CasaGeminada, SheetRole::Sample, 0},
+                {SheetType::CasaGeminada, SheetRole::Subject, 0}, {SheetType::Sala, SheetRole::Sample, 0},
+                {SheetType::Sala, SheetRole::Subject, 0}};
     for (const auto& r : rows) {
         auto sheet = openSheet(r.type, r.role);
         SCOPED_TRACE(sheet->objectName().toStdString());
@@ -470,6 +607,31 @@ TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
     QTest::mouseClick(lineEdit(*house, "ED29"), Qt::LeftButton);
     EXPECT_TRUE(house->isModified());
     EXPECT_TRUE(lineEdit(*house, "ED29")->text().isEmpty());
+}
+
+TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)
+{
+    auto shop = openSheet(SheetType::Loja, SheetRole::Subject);
+    EXPECT_EQ(comboBox(*shop, "CB34")->currentText(), QStringLiteral("Azulejos"));
+    EXPECT_TRUE(comboBox(*shop, "CB46")->currentText().isEmpty());
+    EXPECT_FALSE(shop->isModified());
+    shop->TbNovo->click();
+    EXPECT_TRUE(comboBox(*shop, "CB34")->currentText().isEmpty());
+    EXPECT_FALSE(shop->isModified());
+    EXPECT_TRUE(host.questions.isEmpty());
+    auto shopSample = openSheet(SheetType::Loja, SheetRole::Sample);
+    EXPECT_TRUE(comboBox(*shopSample, "CB34")->currentText().isEmpty());
+
+    // Every box of the semi-detached sheets counts as a change, the surroundings' too.
+    for (const SheetRole role : BothRoles)
+        for (const char* box : {"CBox3", "CH20", "CH34"}) {
+            auto sheet = openSheet(SheetType::CasaGeminada, role);
+            SCOPED_TRACE(box);
+            QCheckBox* check = checkBox(*sheet, box);
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); // on its square
+            EXPECT_TRUE(check->isChecked());
+            EXPECT_TRUE(sheet->isModified());
+        }
 }
 
 // ----- stored work -------------------------------------------------------------------------------------
@@ -653,6 +815,58 @@ TEST_F(SheetPrintingTest, AFilledSheetPrintsToPdfAndPreviewsWithEveryGroupWhole)
                 ink += page.pixelColor(x, y).lightness() < 128;
         EXPECT_GT(ink, 2000);
     }
+}
+
+TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
+{
+    QTemporaryDir dir;
+    auto sheet = openSheet(SheetType::Loja, SheetRole::Sample);
+    const SheetValues filled = filledValues(*sheet, QStringLiteral("6"));
+    sheet->setValues(filled);
+
+    const PrintedSheet printed = sheet->printed();
+    ASSERT_EQ(printed.groups.size(), 6);
+    // Every value typed is printed, once.
+    QStringList values;
+    int ticked = 0, boxes = 0;
+    for (const PrintedGroup& g : printed.groups)
+        for (const PrintedItem& item : g.items) {
+            for (const PrintedField& f : item.fields)
+                if (!f.value.isEmpty() && !f.value.contains(u'/'))
+                    values << f.value;
+            for (const PrintedBox& b : item.boxes) {
+                ++boxes;
+                ticked += b.ticked;
+            }
+        }
+    QStringList texts = filled.texts;
+    texts.sort();
+    values.sort();
+    EXPECT_EQ(values, texts);
+    EXPECT_EQ(boxes, 44);
+    EXPECT_EQ(ticked, static_cast<int>(filled.boxes.count(true)));
+
+    // Each group is printed whole: split only when it is taller than a page, in order, nothing left out.
+    const auto pages = sheetPages(printed);
+    QList<int> next(printed.groups.size(), 0);
+    for (const auto& page : pages)
+        for (const GroupPart& part : page) {
+            EXPECT_EQ(part.first, next[part.group]);
+            next[part.group] += part.count;
+        }
+    for (int g = 0; g < printed.groups.size(); ++g)
+        EXPECT_EQ(next[g], printed.groups[g].items.size()) << g;
+
+    const QString pdf = dir.filePath(QStringLiteral("loja.pdf"));
+    host.onModal<SheetPrintDialog>([&](SheetPrintDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FormImpBLoja"));
+        d.ListBox1->setCurrentRow(d.ListBox1->count() - 1); // "PDF"
+        host.nextSaveFileName(pdf);
+        click(&d, QStringLiteral("BtnOK"));
+    });
+    sheet->TbImprimir->click();
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), pages.size());
 }
 
 // ----- the walk from the support menu ----------------------------------------------------------------

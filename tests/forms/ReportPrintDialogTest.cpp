@@ -117,8 +117,8 @@ TEST_F(ReportPrintDialogTest, PageBoxesOfEveryMemberTickOneAtATime)
     }
 }
 
-// The cost members' tab orders from the date ("Visualizar" is disabled at start).
-TEST_F(ReportPrintDialogTest, CostMembersTabOrder)
+// The tab orders from the date ("Visualizar" is disabled at start).
+TEST_F(ReportPrintDialogTest, TabOrders)
 {
     const QStringList icusto{"Mk1", "Ed1", "Ed2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                              "CheckBox5", "SpinEdit1", "BtnOK", "BtnSair", "ListBox1"};
@@ -132,6 +132,12 @@ TEST_F(ReportPrintDialogTest, CostMembersTabOrder)
         {factory<TFormImpBenf>(), benf},
         {factory<TFormImpBenfR>(), QStringList{"Mk1", "Ed1", "Ed2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                                                "SpinEdit1", "BtnOK", "BtnSair", "ListBox1"}},
+        {factory<TFormImpComparativopt>(),
+         QStringList{"Mk1", "Ed1", "Ed2", "BtnOK", "BtnSair", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                     "CheckBox6", "CheckBox7", "CheckBox8", "SpinEdit1", "ListBox1"}},
+        {factory<TFormImpComparativoRpt>(),
+         QStringList{"Mk1", "Ed1", "Ed2", "SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6",
+                     "CheckBox7", "CheckBox8", "ListBox1", "BtnOK", "BtnSair"}},
     };
     for (const auto& c : cases) {
         std::unique_ptr<ReportPrintDialog> d(c.create());

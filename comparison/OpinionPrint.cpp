@@ -1,0 +1,193 @@
+#include "comparison/OpinionPrint.h"
+
+#include "comparison/BandScreening.h"
+#include "comparison/FullReportPrint.h"
+#include "comparison/OpinionDataSet.h"
+#include "comparison/OpinionPage1.h"
+#include "comparison/OpinionPage2.h"
+#include "comparison/UComRes1Rpt.h"
+#include "comparison/UComRes1pt.h"
+#include "comparison/UComRes3Rpt.h"
+#include "comparison/UComRes3pt.h"
+#include "comparison/UComRes4Rpt.h"
+#include "comparison/UComRes4pt.h"
+#include "comparison/UComRes5Rpt.h"
+#include "comparison/UComRes5pt.h"
+#include "platform/Controls.h"
+#include "platform/Numbers.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace OpinionPrint {
+
+using ReportSheets::Section;
+using ReportSheets::TextBlock;
+using ReportSheets::ValueLine;
+using resultpages::MoneyMask;
+
+namespace {
+
+QString money(const std::vector<double>& values, int i)
+{
+    return platform::FormatFloat(MoneyMask, values.at(static_cast<size_t>(i)));
+}
+
+// Areas and factors as typed: every digit the user gave.
+QString plain(double value)
+{
+    return platform::FloatToStr(value);
+}
+
+QString valueUnit(ReportSide side)
+{
+    return resultpages::unitValueText(side) + u':';
+}
+
+ValueLine line(const QString& caption, const QString& unit, const QLineEdit* edit, bool bold = false)
+{
+    return {caption, unit, edit->text(), bold};
+}
+
+} // namespace
+
+SheetContents sampleContents(ReportSide side, const ComparisonDataSet& data)
+{
+    const int n = std::min<int>(data.SampleCount, static_cast<int>(data.OfferedPrices.size()));
+    const int k = data.FactorCount;
+    const QString count = QStringLiteral("(Ud):");
+
+    Section counts;
+    counts.heading = QStringLiteral("2) ENTRADA DE DADOS:");
+    counts.lines = {{QStringLiteral("Nº de amostras"), count, QString::number(data.SampleCount)},
+                    {QStringLiteral("Nº de fatores de homogeneização"), count, QString::number(k)}};
+
+    Section names;
+    names.heading = QStringLiteral("2.1) NOMEAÇÃO DOS FATORES:");
+    names.tableHeads = {QStringLiteral("FATOR"), QStringLiteral("NOME")};
+    names.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft};
+    for (int j = 0; j < k; ++j)
+        names.tableRows << QStringList{QStringLiteral("F%1").arg(j + 1), data.FactorNames.value(j)};
+
+    const QString unit = resultpages::unitValueText(side);
+    Section samples;
+    samples.heading = QStringLiteral("2.2) AMOSTRAS:");
+    samples.tableHeads = {QStringLiteral("AMOSTRA"), QStringLiteral("V.Ofert (R$)"),
+                          QStringLiteral("A.Equiv ") + resultpages::areaText(side), QStringLiteral("V.Unt ") + unit,
+                          QStringLiteral("V.Hom ") + unit};
+    samples.tableAlignment = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
+
+    Section factors;
+    factors.heading = QStringLiteral("2.3) FATORES DE HOMOGENEIZAÇÃO:");
+    factors.tableHeads = {QStringLiteral("AMOSTRA")};
+    factors.tableAlignment = {Qt::AlignHCenter};
+    for (int j = 1; j <= k; ++j) {
+        factors.tableHeads << QStringLiteral("F%1").arg(j);
+        factors.tableAlignment << Qt::AlignRight;
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const QString number = QString::number(i + 1);
+        samples.tableRows << QStringList{number, money(data.OfferedPrices, i), plain(data.EquivalentAreas.at(i)),
+                                         money(data.UnitValues, i), money(data.HomogenisedValues, i)};
+        QStringList row{number};
+        for (int j = 0; j < k; ++j)
+            row << plain(data.FactorMatrix.at(i).at(j));
+        factors.tableRows << row;
+    }
+    return {counts, names, samples, factors};
+}
+
+SheetContents figureContents(const OpinionPage1& page)
+{
+    const QString value = valueUnit(page.side());
+    Section group;
+    group.heading = QStringLiteral("3) CARACTERÍSTICAS DO GRUPO AMOSTRAL:");
+    group.lines = {
+        line(QStringLiteral("Nº de amostras"), QStringLiteral("(Ud):"), page.Ed1),
+        line(QStringLiteral("Menor valor homogeneizado"), value, page.Ed6),
+        line(QStringLiteral("Maior valor homogeneizado"), value, page.Ed7),
+        line(QStringLiteral("Somatório dos valores homogeneizados"), value, page.Ed5),
+        line(QStringLiteral("Amplitude total"), value, page.Ed8),
+        line(QStringLiteral("Média aritmética"), value, page.Ed9, true),
+    };
+    return {group};
+}
+
+SheetContents screeningContents(const OpinionPage1& page, const ComparisonDataSet& data)
+{
+    Section s;
+    s.heading = QStringLiteral("4) SANEAMENTO DAS AMOSTRAS:");
+    s.note = QStringLiteral("Testa as amostras e elimina os dados discrepantes (outlier).");
+    const std::optional<int> factor = page.weightingFactor();
+    s.lines = {{QStringLiteral("Fator de ponderação em torno da média"), QStringLiteral("(%):"),
+                factor ? QString::number(screening::WeightingPercent(*factor)) : QString(), true}};
+
+    // The verdict of each row, as the screening the page shows gave it.
+    std::optional<screening::Screening> screened;
+    if (factor && !page.Ed24->text().isEmpty())
+        screened = screening::Screen(data.HomogenisedValues, data.SampleCount, data.HomogenisedMean, *factor);
+    if (screened) {
+        s.tableHeads = {QStringLiteral("AMOSTRA"), QStringLiteral("V.Hom ") + resultpages::unitValueText(page.side()),
+                        QStringLiteral("DESVIO DA MÉDIA (%)"), QStringLiteral("SITUAÇÃO")};
+        s.tableAlignment = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
+        for (int i = 0; i < data.SampleCount && i < OpinionPage1::Rows; ++i)
+            s.tableRows << QStringList{QString::number(i + 1), page.E[i]->text(), page.V[i]->text(),
+                                       screened->Accepted.at(static_cast<size_t>(i)) ? QStringLiteral("Aceitar")
+                                                                                      : QStringLiteral("Descartar")};
+    }
+    s.texts = {TextBlock{QStringLiteral("OBS:"), page.Ed24->text(), page.Ed24->palette().color(QPalette::Text), true}};
+    return {s};
+}
+
+SheetContents conclusionContents(const OpinionPage2& page)
+{
+    const ReportSide side = page.side();
+    const QString value = valueUnit(side);
+    Section field;
+    field.heading = QStringLiteral("5) CAMPO DE ARBÍTRIO:");
+    field.lines = {
+        line(QStringLiteral("LIMITE INFERIOR ( %1 )").arg(page.Lb1->text()), value, page.Ed10),
+        line(QStringLiteral("VALOR MÉDIO"), value, page.Ed11),
+        line(QStringLiteral("LIMITE SUPERIOR ( %1 )").arg(page.Lb2->text()), value, page.Ed12),
+    };
+    SheetContents sheet{field, FullReportPrint::conclusionSection(QStringLiteral("6) CONCLUSÃO:"), side, page.Ed5a,
+                                                                  page.Ed6a1, page.Ed7a, page.Memo1)};
+    if (const auto notes = FullReportPrint::notesSection(QStringLiteral("7) OBSERVAÇÕES GERAIS:"), page.RE1))
+        sheet << *notes;
+    return sheet;
+}
+
+namespace {
+
+printing::Report report(ReportSide side, const ComparisonDataSet& data, const OpinionPage1& page1,
+                        const OpinionPage2& page2, printing::PagePainter prices, printing::PagePainter dispersion)
+{
+    FullReportPrint::Document document(side, data.Header, FullReportPrint::Kind::Opinion);
+    document.addSections(sampleContents(side, data));
+    document.addSections(figureContents(page1));
+    document.addSections(screeningContents(page1, data));
+    document.addSections(conclusionContents(page2));
+    document.addPage(std::move(prices));
+    document.addPage(std::move(dispersion));
+    return document.report();
+}
+
+} // namespace
+
+printing::Report Urban()
+{
+    return report(ReportSide::Urban, UrbanOpinion, *FormComRes1pt, *FormComRes3pt, FormComRes4pt->printedPage(),
+                  FormComRes5pt->printedPage());
+}
+
+printing::Report Rural()
+{
+    return report(ReportSide::Rural, RuralOpinion, *FormComRes1Rpt, *FormComRes3Rpt, FormComRes4Rpt->printedPage(),
+                  FormComRes5Rpt->printedPage());
+}
+
+} // namespace OpinionPrint

@@ -1,0 +1,5 @@
+#include "datasheets/UBLoja.h"
+
+TFormBLoja::TFormBLoja() : PropertyDataSheet(sheets::SheetType::Loja, sheets::SheetRole::Sample)
+{
+}

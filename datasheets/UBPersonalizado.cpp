@@ -1,0 +1,5 @@
+#include "datasheets/UBPersonalizado.h"
+
+TFormBPersonalizado::TFormBPersonalizado() : CustomDataSheet(sheets::SheetRole::Sample)
+{
+}

@@ -1,0 +1,5 @@
+#include "datasheets/UBPersonalizadoV.h"
+
+TFormBPersonalizadoV::TFormBPersonalizadoV() : CustomDataSheet(sheets::SheetRole::Subject)
+{
+}

@@ -1,0 +1,5 @@
+#include "datasheets/UDCasaGemV.h"
+
+TFormBDCasaGeminadaV::TFormBDCasaGeminadaV() : PropertyDataSheet(sheets::SheetType::CasaGeminada, sheets::SheetRole::Subject)
+{
+}

@@ -1,0 +1,5 @@
+#include "datasheets/UDSalaV.h"
+
+TFormBDSalaV::TFormBDSalaV() : PropertyDataSheet(sheets::SheetType::Sala, sheets::SheetRole::Subject)
+{
+}

@@ -1,0 +1,6 @@
+#include "datasheets/UImpGleba.h"
+
+TFormImpBGleba::TFormImpBGleba(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::BGleba), std::move(report))
+{
+}
