@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "tools/UArea.h"
+#include "tools/UBDI.h"
 #include "tools/UCaixa.h"
 #include "tools/UConcreto.h"
 #include "tools/UConversao.h"
@@ -21,6 +22,7 @@
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
+#include "tools/UFinanceiro.h"
 #include "tools/UFundacao.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
@@ -76,8 +78,8 @@ FormOpeners openers()
     return {
         {QStringLiteral("BtnAnexoFoto"), [] { createShowFree<TFormFoto>(); }},
         {QStringLiteral("BbtnArea"), [] { createShowFree(FormArea); }},
-        {QStringLiteral("BtnBDI"), {}},          // TFormBDI
-        {QStringLiteral("BbtnFinanceiro"), {}},  // TFormFinanceiro
+        {QStringLiteral("BtnBDI"), [] { OpenFormBDI(); }},
+        {QStringLiteral("BbtnFinanceiro"), [] { OpenFormFinanceiro(); }},
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
         {QStringLiteral("BbtnCArmado"), [] { OpenFormConcreto(); }},
         {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},

@@ -98,6 +98,12 @@ const std::vector<ToolFrame>& toolFrames()
          {novo("TbNovo"), sair("TbSair"), abrir("TbAbrir"), gravar("TbSalvar"), imprimir("TbImprimir"),
           calculadora("TbCalculadora"), calendario("TbCalendario"), comoUtilizar("TbUtilizar")},
          HowTo::Peticao, S::WheelOnly, WindowLine, ToolActivation::OncePerOpening},
+        {"FormFinanceiro", Caption, "Panel1", "Cálculos Financeiros", {800, 600}, false, false, "ToolBar1",
+         {sair("ToolButton2"), calculadora("ToolButton4"), calendario("ToolButton6"), comoUtilizar("ToolButton8")},
+         HowTo::Financeiro, S::WheelOnly, WindowLine, ToolActivation::EveryReturn},
+        {"FormBDI", Caption, nullptr, nullptr, {790, 540}, true, false, "ToolBar1",
+         {sair("ToolButton3"), calculadora("ToolButton2"), comoUtilizar("ToolButton4")}, HowTo::Bdi, S::None, 0,
+         ToolActivation::EveryReturn},
         {"FormConversao", Caption, "Panel1", "Conversor de Unidades", {880, 600}, false, false, "ToolBar1",
          threeButtons(), HowTo::Conversor, S::None, 0, ToolActivation::OncePerOpening},
     };

@@ -74,19 +74,29 @@ QString requiredMessage()
     return QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório");
 }
 
-void requireFilled(std::initializer_list<QLineEdit*> inputs, const QString& message)
+void requireFilled(const std::vector<QLineEdit*>& inputs, const QString& message)
 {
     for (QLineEdit* e : inputs)
         if (e->text().isEmpty())
             fail(e, message);
 }
 
-std::vector<double> read(std::initializer_list<QLineEdit*> inputs)
+void requireFilled(std::initializer_list<QLineEdit*> inputs, const QString& message)
+{
+    requireFilled(std::vector<QLineEdit*>(inputs), message);
+}
+
+std::vector<double> read(const std::vector<QLineEdit*>& inputs)
 {
     std::vector<double> values;
     for (const QLineEdit* e : inputs)
         values.push_back(StrToFloat(e->text()));
     return values;
+}
+
+std::vector<double> read(std::initializer_list<QLineEdit*> inputs)
+{
+    return read(std::vector<QLineEdit*>(inputs));
 }
 
 Label* raisedFigure(QWidget* parent, const QString& name, QPoint textAt, const QString& textBefore,

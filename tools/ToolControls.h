@@ -50,9 +50,11 @@ QString requiredMessage();
 // The first of inputs whose text is empty (no characters at all: blanks are a text, which
 // reading then refuses) takes the focus and stops the calculation with message.
 void requireFilled(std::initializer_list<QLineEdit*> inputs, const QString& message = requiredMessage());
+void requireFilled(const std::vector<QLineEdit*>& inputs, const QString& message = requiredMessage());
 // The inputs' texts read as numbers, in order; a text that is not one stops with the
 // conversion error.
 std::vector<double> read(std::initializer_list<QLineEdit*> inputs);
+std::vector<double> read(const std::vector<QLineEdit*>& inputs);
 
 // A small raised figure ("2" of cm2, "3" of m3) placed just after the part textBefore of a caption
 // whose text starts at textAt in textFont, in parent's coordinates.

@@ -215,19 +215,24 @@ void TFormHidraulica::buildFirstPage()
                              std::array<QComboBox*, 18>& fittings, std::array<QLineEdit*, 18>& quantities) {
         QGroupBox* g = groupBox(page, QString::fromLatin1(box), {4, top, PageWidth, 210}, utf8(caption), bold);
         setColors(g, QColor(), colour);
+        // The slots sit on a sheet of the standard font, so the 36 combos inherit it rather than
+        // each taking a font of its own (which would build every combo's list at once).
+        auto* sheet = new QWidget(g);
+        sheet->setGeometry(0, 0, PageWidth, 210);
+        sheet->setFont(Font::standard());
         for (int column = 0; column < 3; ++column) {
             const int x = 10 + column * 242;
-            label(g, QStringLiteral("%1Conexoes%2").arg(QLatin1String(box)).arg(column + 1), {x, 20},
+            label(sheet, QStringLiteral("%1Conexoes%2").arg(QLatin1String(box)).arg(column + 1), {x, 20},
                   QStringLiteral("Conexões:"), bold, colour);
-            label(g, QStringLiteral("%1Quant%2").arg(QLatin1String(box)).arg(column + 1), {x + 174, 20},
+            label(sheet, QStringLiteral("%1Quant%2").arg(QLatin1String(box)).arg(column + 1), {x + 174, 20},
                   QStringLiteral("Quant.(Ud):"), bold, colour);
         }
         for (int n = 0; n < Hydraulics::SlotsPerSide; ++n) {
             const int x = 10 + (n / 6) * 242;
             const int y = 38 + (n % 6) * 28;
-            fittings[n] = ToolControls::choice(g, QStringLiteral("CBox%1%2").arg(n + 1).arg(QLatin1String(suffix)).toLatin1().constData(),
+            fittings[n] = ToolControls::choice(sheet, QStringLiteral("CBox%1%2").arg(n + 1).arg(QLatin1String(suffix)).toLatin1().constData(),
                                  {x, y, 168, 21}, fittingItems());
-            quantities[n] = ToolControls::input(g, QStringLiteral("EdR%1%2").arg(n + 1).arg(QLatin1String(suffix)).toLatin1().constData(),
+            quantities[n] = ToolControls::input(sheet, QStringLiteral("EdR%1%2").arg(n + 1).arg(QLatin1String(suffix)).toLatin1().constData(),
                                   {x + 174, y, 54, 21}, 5, QStringLiteral("0"));
         }
     };

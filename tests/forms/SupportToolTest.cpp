@@ -42,7 +42,7 @@ class SupportToolTest : public FormTest {};
 
 TEST_F(SupportToolTest, EveryToolBuildsItsWindowTitleAndToolBarFromItsRow)
 {
-    EXPECT_EQ(toolFrames().size(), 17u);
+    EXPECT_EQ(toolFrames().size(), 19u);
     for (const ToolFrame& row : toolFrames()) {
         SCOPED_TRACE(row.formName);
         ProbeTool tool(row);
