@@ -16,16 +16,20 @@
 #include "tools/UArea.h"
 #include "tools/UBDI.h"
 #include "tools/UCaixa.h"
+#include "tools/UConcreto.h"
 #include "tools/UConversao.h"
 #include "tools/UDepreciacao.h"
 #include "tools/UDesenho.h"
 #include "tools/UEstatistica.h"
 #include "tools/UFideal.h"
 #include "tools/UFinanceiro.h"
+#include "tools/UFundacao.h"
 #include "tools/UHidraulica.h"
 #include "tools/UHoras.h"
+#include "tools/UMateriais.h"
 #include "tools/UModeloPeticao1.h"
 #include "tools/UPiscina.h"
+#include "tools/UTraco.h"
 #include "tools/UTrigonometria.h"
 #include "tools/UVolume.h"
 
@@ -77,19 +81,19 @@ FormOpeners openers()
         {QStringLiteral("BtnBDI"), [] { OpenFormBDI(); }},
         {QStringLiteral("BbtnFinanceiro"), [] { OpenFormFinanceiro(); }},
         {QStringLiteral("BbtnHoras"), [] { createShowFree(FormHoras); }},
-        {QStringLiteral("BbtnCArmado"), {}},     // TFormConcreto
+        {QStringLiteral("BbtnCArmado"), [] { OpenFormConcreto(); }},
         {QStringLiteral("BbtnConversor"), [] { createShowFree(FormConversao); }},
         {QStringLiteral("BBtnDepre"), [] { OpenFormDepreciacao(); }},
         {QStringLiteral("BBtnDesenho"), [] { createShowFree(FormDesenho); }},
         {QStringLiteral("BbtnEstatistica"), [] { createShowFree(FormEstatistica); }},
         {QStringLiteral("BbtnCaixa"), [] { createShowFree(FormCaixa); }},
         {QStringLiteral("BitBtn1"), [] { OpenFormFideal(); }},
-        {QStringLiteral("BBtnFund"), {}},        // TFormFundacao
+        {QStringLiteral("BBtnFund"), [] { OpenFormFundacao(); }},
         {QStringLiteral("BBtnHid"), [] { createShowFree<TFormHidraulica>(FormHidraulica); }},
-        {QStringLiteral("BBtnMateriais"), {}},   // TFormMateriais
+        {QStringLiteral("BBtnMateriais"), [] { OpenFormMateriais(); }},
         {QStringLiteral("BbtnPeticoes"), [] { createShowFree(FormPeticao1); }},
         {QStringLiteral("BBtnPisc"), [] { createShowFree(FormPiscina); }},
-        {QStringLiteral("BbtnTraco"), {}},       // TFormTraco
+        {QStringLiteral("BbtnTraco"), [] { OpenFormTraco(); }},
         {QStringLiteral("BbtnTrigo"), [] { createShowFree(FormTrigonometria); }},
         {QStringLiteral("BbtnVolume"), [] { createShowFree(FormVolume); }},
         {QStringLiteral("BtnApartamento"), [] { createShowFree<TFormBApartamento>(); }},

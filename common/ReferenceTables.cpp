@@ -22,7 +22,7 @@ QString blanked(int blanks, const char* text)
     return QString(blanks, u' ') + QString::fromUtf8(text);
 }
 
-// Paints a cell as the reference tables show it: black when fixed, blue otherwise, white text,
+// Paints a cell as the reference tables show it: the grid's fixed or value colour, its text colour,
 // and a grid line of GridLineWidth pixels on its right and bottom.
 class CellPainter : public QStyledItemDelegate {
 public:
@@ -33,9 +33,9 @@ public:
         const QRect cell = option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
         painter->save();
         painter->fillRect(option.rect, GridLineColour);
-        painter->fillRect(cell, isFixedCell(grid_, index.column(), index.row()) ? Colors::black : ValueCellColour);
+        painter->fillRect(cell, isFixedCell(grid_, index.column(), index.row()) ? grid_.fixedColour : grid_.valueColour);
         painter->setClipRect(cell);
-        painter->setPen(Colors::white);
+        painter->setPen(grid_.textColour);
         painter->setFont(option.font);
         painter->drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
@@ -45,6 +45,8 @@ public:
 private:
     Grid grid_;
 };
+
+} // namespace
 
 QTableWidget* buildGrid(QWidget* parent, const Grid& g)
 {
@@ -70,12 +72,19 @@ QTableWidget* buildGrid(QWidget* parent, const Grid& g)
     f.setBold(g.bold);
     t->setFont(f);
     // Beyond the last cells the grid shows its own colour.
-    setColors(t, ValueCellColour, Colors::white);
+    setColors(t, g.valueColour, g.textColour);
     // Read-only and out of reach: no focus, no selection, no editing.
     t->setEnabled(false);
     t->show();
     return t;
 }
+
+void setCell(QTableWidget* grid, int column, int row, const QString& text)
+{
+    grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+namespace {
 
 QLineEdit* buildTitle(QWidget* parent, const Title& title)
 {

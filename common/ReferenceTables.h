@@ -37,6 +37,10 @@ struct Grid {
     bool bold;
     bool allFixed; // every cell black: a grid of row labels
     std::vector<Cell> cells;
+    // The colours of the fixed cells, the value cells and the text.
+    QColor fixedColour{0, 0, 0};
+    QColor valueColour{51, 153, 255};
+    QColor textColour{255, 255, 255};
 };
 
 // A borderless black edit over a grid's top rows, its text centred by leading blanks.
@@ -94,6 +98,11 @@ std::vector<Grid> ruralUsefulLifeGrids();
 inline const QColor ValueCellColour{51, 153, 255};
 // The width of the grid lines, in pixels.
 inline constexpr int GridLineWidth = 2;
+
+// Builds a read-only grid (its cells empty), out of the focus, in parent.
+QTableWidget* buildGrid(QWidget* parent, const Grid& grid);
+// Writes one cell's text.
+void setCell(QTableWidget* grid, int column, int row, const QString& text);
 
 // Builds a panel with its grids (empty), titles and captions.
 QFrame* buildPanel(QWidget* parent, const Panel& panel);
