@@ -8,6 +8,8 @@
 
 #include <QFrame>
 #include <QShowEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -164,6 +166,7 @@ SupportTool::SupportTool(const ToolFrame& frame) : Form(QString::fromLatin1(fram
         break;
     }
 
+    frameDelta_ = size() - client()->size();
     const int width = client()->width();
     toolBar_ = platform::toolBar(client(), QString::fromLatin1(frame.toolBarName), {0, 0, width, ToolBarHeight});
     for (const ToolBarButton& b : frame.buttons) {
@@ -252,9 +255,35 @@ void SupportTool::focusToolBar()
 void SupportTool::showEvent(QShowEvent* event)
 {
     // A new showing is a new opening.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         activated_ = false;
+        fitBandsToView();
+    }
     Form::showEvent(event);
+}
+
+void SupportTool::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    fitBandsToView();
+}
+
+void SupportTool::fitBandsToView()
+{
+    if (!toolBar_)
+        return;
+    const QSize visible = size() - frameDelta_;
+    const bool tall = isScrollable() && client()->childrenRect().bottom() + 1 > visible.height();
+    const int width = visible.width() - (tall ? scrollArea()->verticalScrollBar()->sizeHint().width() : 0);
+    if (width <= 0 || toolBar_->width() == width)
+        return;
+    if (titlePanel_ && titlePanel_->width() == toolBar_->width()) {
+        titlePanel_->resize(width, titlePanel_->height());
+        for (QWidget* title : titlePanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            title->move((width - title->width()) / 2, title->y());
+    }
+    toolBar_->resize(width, toolBar_->height());
+    updateScrollRange();
 }
 
 void SupportTool::FormActivate()

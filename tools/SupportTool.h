@@ -106,8 +106,15 @@ protected:
     void FormActivate() final;
     void showEvent(QShowEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+    // The tool bar and a heading as wide as it follow the window's width; on a tall tool they keep
+    // beside the vertical bar, so that no horizontal bar is needed. After the tool resizes itself
+    // or its body.
+    void fitBandsToView();
+
 private:
     const ToolFrame& frame_;
+    QSize frameDelta_; // the window's size less the client area it shows
     QToolBar* toolBar_ = nullptr;
     QFrame* titlePanel_ = nullptr;
     std::vector<std::pair<ToolAction, QToolButton*>> buttons_;

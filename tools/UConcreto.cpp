@@ -291,6 +291,7 @@ void TFormConcreto::setSizes(int formHeight, int formWidth, int pagesHeight, int
     titlePanel()->resize(pagesWidth, titlePanel()->height());
     client()->resize(std::max(client()->width(), PageControl1->geometry().right() + 1),
                      std::max(client()->height(), PageControl1->geometry().bottom() + 1));
+    fitBandsToView();
     updateScrollRange();
 }
 

@@ -11,8 +11,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolBar>
 
 using namespace platform;
@@ -216,13 +214,6 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
     }
     Ed1 = calculators_.front().inputs.front();
 
-    // The sheet is taller than the window: the tool bar and the heading keep clear of the
-    // vertical scroll bar, so that no horizontal one is needed.
-    const int viewWidth = client()->width() - scrollArea()->verticalScrollBar()->sizeHint().width();
-    toolBar()->resize(viewWidth, toolBar()->height());
-    titlePanel()->resize(viewWidth, titlePanel()->height());
-    for (QWidget* title : titlePanel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        title->move((viewWidth - title->width()) / 2, title->y());
     updateScrollRange();
 }
 
