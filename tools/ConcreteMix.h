@@ -15,22 +15,13 @@ enum class Direction { VolumeToWeight, WeightToVolume };
 // The inputs in the order they are checked: the unit weights of cement, dry
 // sand, gravel and concrete (kg/L), the sand and gravel parts of the mix, and
 // the water/cement factor.
-enum Input {
-  Cement,
-  Sand,
-  Gravel,
-  Concrete,
-  SandPart,
-  GravelPart,
-  Factor,
-  InputCount
-};
+enum Input { Cement, Sand, Gravel, Concrete, SandPart, GravelPart, Factor, InputCount };
 
 struct Mix {
-  double unitWeight[4]; // cement, sand, gravel, concrete (kg/L)
-  double sand;
-  double gravel;
-  double factor;
+    double unitWeight[4]; // cement, sand, gravel, concrete (kg/L)
+    double sand;
+    double gravel;
+    double factor;
 };
 
 // The results in the order of the form's result edits: the corresponding mix
@@ -38,33 +29,32 @@ struct Mix {
 // (cement, sand, gravel, water); per bag in kg and in litres (sand, gravel,
 // water).
 enum Result {
-  MixCement,
-  MixSand,
-  MixGravel,
-  MixFactor,
-  KgCement,
-  KgSand,
-  KgGravel,
-  KgWater,
-  LitresCement,
-  LitresSand,
-  LitresGravel,
-  LitresWater,
-  BagKgSand,
-  BagKgGravel,
-  BagKgWater,
-  BagLitresSand,
-  BagLitresGravel,
-  BagLitresWater,
-  ResultCount
+    MixCement,
+    MixSand,
+    MixGravel,
+    MixFactor,
+    KgCement,
+    KgSand,
+    KgGravel,
+    KgWater,
+    LitresCement,
+    LitresSand,
+    LitresGravel,
+    LitresWater,
+    BagKgSand,
+    BagKgGravel,
+    BagKgWater,
+    BagLitresSand,
+    BagLitresGravel,
+    BagLitresWater,
+    ResultCount
 };
 
 // The checks of the inputs' texts in order (empty, or not above zero, refused;
 // a text that is not a number throws the conversion error) and then the
 // conversion.
-Calc::Outcome calculate(const std::array<QString, InputCount> &texts,
-                        Direction direction);
+Calc::Outcome calculate(const std::array<QString, InputCount>& texts, Direction direction);
 // The conversion of checked inputs.
-std::array<double, ResultCount> convert(const Mix &mix, Direction direction);
+std::array<double, ResultCount> convert(const Mix& mix, Direction direction);
 
 } // namespace ConcreteMix

@@ -14,20 +14,20 @@ namespace ConcreteTables {
 
 // A bar or wire of the section tables, with its texts as the tables show them.
 struct Bar {
-  const char *diameter; // "6,3" (mm)
-  const char *inches;   // "1/4\"", or "---------" for a wire
-  const char *section;  // "0,312" (cm2)
-  const char *weight;   // "0,245" (kg/m)
+    const char* diameter; // "6,3" (mm)
+    const char* inches;   // "1/4\"", or "---------" for a wire
+    const char* section;  // "0,312" (cm2)
+    const char* weight;   // "0,245" (kg/m)
 };
 
 // "AÇO CA 25 e CA 50": the nine bars; "AÇO CA 60": the eleven wires.
-const std::vector<Bar> &bars();
-const std::vector<Bar> &wires();
+const std::vector<Bar>& bars();
+const std::vector<Bar>& wires();
 // The sixteen diameters of the slab table, in mm, as texts.
-const std::vector<const char *> &slabDiameters();
+const std::vector<const char*>& slabDiameters();
 
 // A diameter text ("6,3") as a number of mm.
-double diameter(const char *text);
+double diameter(const char* text);
 
 // The section in cm2 of n bars of diameter d mm.
 double barsSection(int n, double d);
@@ -51,7 +51,7 @@ double anchorageLength(Steel steel, Bond bond, double d, double fck);
 
 // The anchorage grids' fck columns (MPa) and diameters (texts, mm) of each
 // steel.
-const std::array<double, 8> &anchorageStrengths();
-const std::vector<const char *> &anchorageDiameters(Steel steel);
+const std::array<double, 8>& anchorageStrengths();
+const std::vector<const char*>& anchorageDiameters(Steel steel);
 
 } // namespace ConcreteTables

@@ -12,50 +12,34 @@ namespace Foundations {
 // Circular caisson. Inputs in order: N, γf, fck, s, A. Results: DF, DB, HB,
 // area.
 struct Caisson {
-  double load;      // N (tf)
-  double factor;    // γf
-  double fck;       // kgf/cm2
-  double soil;      // s, kgf/cm2
-  double angle;     // A (degrees)
-  double baseWidth; // Db (cm), false ellipse only
+    double load;      // N (tf)
+    double factor;    // γf
+    double fck;       // kgf/cm2
+    double soil;      // s, kgf/cm2
+    double angle;     // A (degrees)
+    double baseWidth; // Db (cm), false ellipse only
 };
 enum CircularInput { CircLoad, CircFactor, CircFck, CircSoil, CircAngle };
-Calc::Outcome circularCaisson(const Caisson &in);
+Calc::Outcome circularCaisson(const Caisson& in);
 
 // False-ellipse caisson. Inputs in order: N, γf, fck, s, A, Db. Results: DF, D,
 // Da, HB, area.
-enum EllipseInput {
-  EllLoad,
-  EllFactor,
-  EllFck,
-  EllSoil,
-  EllAngle,
-  EllBaseWidth
-};
-Calc::Outcome falseEllipseCaisson(const Caisson &in);
+enum EllipseInput { EllLoad, EllFactor, EllFck, EllSoil, EllAngle, EllBaseWidth };
+Calc::Outcome falseEllipseCaisson(const Caisson& in);
 
 // Isolated footing. Inputs in order: N, γf, P, fck, s, C, D, c. Results: A, B,
 // area, H.
 struct Footing {
-  double load;        // N (tf)
-  double factor;      // γf
-  double ownWeight;   // P (tf)
-  double fck;         // kgf/cm2
-  double soil;        // s, kgf/cm2
-  double columnLong;  // C (cm)
-  double columnShort; // D (cm)
-  double cover;       // c (cm)
+    double load;        // N (tf)
+    double factor;      // γf
+    double ownWeight;   // P (tf)
+    double fck;         // kgf/cm2
+    double soil;        // s, kgf/cm2
+    double columnLong;  // C (cm)
+    double columnShort; // D (cm)
+    double cover;       // c (cm)
 };
-enum FootingInput {
-  FootLoad,
-  FootFactor,
-  FootOwnWeight,
-  FootFck,
-  FootSoil,
-  FootLong,
-  FootShort,
-  FootCover
-};
-Calc::Outcome isolatedFooting(const Footing &in);
+enum FootingInput { FootLoad, FootFactor, FootOwnWeight, FootFck, FootSoil, FootLong, FootShort, FootCover };
+Calc::Outcome isolatedFooting(const Footing& in);
 
 } // namespace Foundations
