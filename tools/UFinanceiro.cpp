@@ -33,7 +33,7 @@ struct Field {
 // Where a calculator's panel stands on the sheet.
 enum class Place { Left, RightUpper, RightLower, Right, Across };
 
-struct CalculatorSpec {
+struct CalculatorPanel {
     const char* panel;
     const char* title;    // UTF-8
     const char* subtitle; // nullptr: none
@@ -55,12 +55,12 @@ Field taxa(const char* name) { return {name, "Taxa (%):", 8}; }
 Field tempo(const char* name) { return {name, "Tempo:", 8}; }
 
 // The sheet, in tab order (which is also the order the close empties it).
-const std::vector<CalculatorSpec>& specs()
+const std::vector<CalculatorPanel>& panels()
 {
     const char* const Money = ResultMask::TwoDecimals;
     const char* const Rate = ResultMask::ThreeDecimals;
     const auto none = WorkedExample::Desconto; // unused where there is no example
-    static const std::vector<CalculatorSpec> rows{
+    static const std::vector<CalculatorPanel> rows{
         {"Panel2", "Juros Simples", nullptr, {capital("Ed1"), taxa("Ed2"), tempo("Ed3")},
          {"Ed4", "Montante (R$):", 0}, Money, "BtnCalcularJSimples", "LimparJSimples", nullptr, none,
          [](const Values& v) { return FM::simpleInterest(v[0], v[1], v[2]); }, 0, Place::Left},
@@ -107,18 +107,18 @@ constexpr int HalfHeight = (244 - Margin) / 2; // a conversion panel: half a row
 constexpr int BarHeight = 36;
 constexpr int EditHeight = 21;
 
-QRect panelRect(const CalculatorSpec& spec, int sheetTop)
+QRect panelRect(const CalculatorPanel& panelDef, int sheetTop)
 {
     int top = sheetTop;
-    for (int r = 0; r < spec.row; ++r)
+    for (int r = 0; r < panelDef.row; ++r)
         top += RowHeight[r] + Margin;
     const int right = Margin + ColumnWidth + Margin;
-    switch (spec.place) {
-    case Place::Left: return {Margin, top, ColumnWidth, RowHeight[spec.row]};
-    case Place::Right: return {right, top, ColumnWidth, RowHeight[spec.row]};
+    switch (panelDef.place) {
+    case Place::Left: return {Margin, top, ColumnWidth, RowHeight[panelDef.row]};
+    case Place::Right: return {right, top, ColumnWidth, RowHeight[panelDef.row]};
     case Place::RightUpper: return {right, top, ColumnWidth, HalfHeight};
     case Place::RightLower: return {right, top + HalfHeight + Margin, ColumnWidth, HalfHeight};
-    case Place::Across: return {Margin, top, 2 * ColumnWidth + Margin, RowHeight[spec.row]};
+    case Place::Across: return {Margin, top, 2 * ColumnWidth + Margin, RowHeight[panelDef.row]};
     }
     return {};
 }
@@ -146,26 +146,26 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
     int labelNumber = 2;
     auto nextLabel = [&labelNumber] { return QStringLiteral("Label%1").arg(labelNumber++).toLatin1(); };
 
-    for (const CalculatorSpec& spec : specs()) {
+    for (const CalculatorPanel& panelDef : panels()) {
         Calculator c{};
-        c.panel = panel(client(), QString::fromLatin1(spec.panel), panelRect(spec, bodyTop() + Margin), Colors::face,
+        c.panel = panel(client(), QString::fromLatin1(panelDef.panel), panelRect(panelDef, bodyTop() + Margin), Colors::face,
                         Bevel::Raised);
-        const bool conversion = spec.inputs.size() == 1;
-        centred(c.panel, nextLabel().constData(), 6, QString::fromUtf8(spec.title),
+        const bool conversion = panelDef.inputs.size() == 1;
+        centred(c.panel, nextLabel().constData(), 6, QString::fromUtf8(panelDef.title),
                 Font::arial(conversion ? 11 : 15).bold().underline());
         int top = 34;
-        if (spec.subtitle) {
-            centred(c.panel, nextLabel().constData(), 28, QString::fromUtf8(spec.subtitle), Font::arial(13).bold());
+        if (panelDef.subtitle) {
+            centred(c.panel, nextLabel().constData(), 28, QString::fromUtf8(panelDef.subtitle), Font::arial(13).bold());
             top = 54;
         }
 
         // The inputs side by side, each under its caption; a conversion's result beside its
         // input after an "=", the others' result on the next line.
         int left = 16;
-        for (const Field& f : spec.inputs) {
+        for (const Field& f : panelDef.inputs) {
             label(c.panel, QString::fromLatin1(nextLabel()), {left, top}, QString::fromUtf8(f.label), inputCaption);
             c.inputs.push_back(TC::input(c.panel, f.name, {left, top + 16, inputWidth(f), EditHeight}, f.maxTyped));
-            left += inputWidth(f) + (spec.place == Place::Across ? 40 : 16);
+            left += inputWidth(f) + (panelDef.place == Place::Across ? 40 : 16);
         }
         int resultTop = top + 48;
         int resultLeft = 16;
@@ -175,9 +175,9 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
             resultTop = top;
             resultLeft = left + 36;
         }
-        label(c.panel, QString::fromLatin1(nextLabel()), {resultLeft, resultTop}, QString::fromUtf8(spec.result.label),
+        label(c.panel, QString::fromLatin1(nextLabel()), {resultLeft, resultTop}, QString::fromUtf8(panelDef.result.label),
               resultCaption, Colors::blue);
-        c.result = TC::result(c.panel, spec.result.name, {resultLeft, resultTop + 16, 150, EditHeight},
+        c.result = TC::result(c.panel, panelDef.result.name, {resultLeft, resultTop + 16, 150, EditHeight},
                               Font::arial(12).bold());
         if (!conversion) {
             label(c.panel, QString::fromLatin1(nextLabel()), {16, resultTop + 46},
@@ -187,26 +187,26 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
         }
 
         // The navy button bar along the panel's foot.
-        QFrame* bar = panel(c.panel, QString::fromLatin1(spec.panel) + QStringLiteral("Bar"),
+        QFrame* bar = panel(c.panel, QString::fromLatin1(panelDef.panel) + QStringLiteral("Bar"),
                             {6, c.panel->height() - BarHeight - 6, c.panel->width() - 12, BarHeight}, Colors::navy,
                             Bevel::Raised);
-        const int buttons = spec.exemplo ? 3 : 2;
+        const int buttons = panelDef.exemplo ? 3 : 2;
         int buttonLeft = (bar->width() - buttons * 90 - (buttons - 1) * 16) / 2;
-        c.calcular = TC::command(bar, spec.calcular, {buttonLeft, 6, 90, 25}, TC::Command::Calcular);
-        c.limpar = TC::command(bar, spec.limpar, {buttonLeft += 106, 6, 90, 25}, TC::Command::Limpar);
-        if (spec.exemplo) {
-            QPushButton* exemplo = button(bar, QString::fromLatin1(spec.exemplo), {buttonLeft + 106, 6, 90, 25},
+        c.calcular = TC::command(bar, panelDef.calcular, {buttonLeft, 6, 90, 25}, TC::Command::Calcular);
+        c.limpar = TC::command(bar, panelDef.limpar, {buttonLeft += 106, 6, 90, 25}, TC::Command::Limpar);
+        if (panelDef.exemplo) {
+            QPushButton* exemplo = button(bar, QString::fromLatin1(panelDef.exemplo), {buttonLeft + 106, 6, 90, 25},
                                           QStringLiteral("Exemplo"));
             exemplo->setIcon(Icons::help());
             setHint(exemplo, QStringLiteral("Exemplo"));
             QObject::connect(exemplo, &QPushButton::clicked, this,
-                             [example = spec.example] { guard([&] { OpenWorkedExample(example); }); });
+                             [example = panelDef.example] { guard([&] { OpenWorkedExample(example); }); });
         }
 
         c.group = new ResultGroup(this);
         for (QLineEdit* e : c.inputs)
             c.group->addInput(e);
-        c.group->addResult(c.result, QString::fromLatin1(spec.mask));
+        c.group->addResult(c.result, QString::fromLatin1(panelDef.mask));
         const std::size_t index = calculators_.size();
         QObject::connect(c.calcular, &QPushButton::clicked, this, [this, index] { guard([&] { Calcular(index); }); });
         QObject::connect(c.limpar, &QPushButton::clicked, this, [this, index] { guard([&] { Limpar(index); }); });
@@ -221,7 +221,7 @@ void TFormFinanceiro::Calcular(std::size_t calculator)
 {
     const Calculator& c = calculators_.at(calculator);
     TC::requireFilled(c.inputs);
-    c.group->show(specs()[calculator].formula(TC::read(c.inputs)));
+    c.group->show(panels()[calculator].formula(TC::read(c.inputs)));
 }
 
 void TFormFinanceiro::Limpar(std::size_t calculator)
