@@ -303,9 +303,7 @@ TEST_F(CostBuildingCostTest, FromTheUrbanMenuToThePdf)
             host.onModal<TFormBenfRes>([&](TFormBenfRes& page) {
                 host.onModal<TFormImpBenf>([&](TFormImpBenf& dialog) {
                     EXPECT_EQ(dialog.report().pageCount(), 3);
-                    dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                    host.nextSaveFileName(pdf);
-                    click(&dialog, "BtnOK");
+                    printToPdf(host, dialog, pdf);
                 });
                 click(&page, "Button1");
                 EXPECT_EQ(page.Chart1->series().size(), 4u);
@@ -331,9 +329,7 @@ TEST_F(CostBuildingCostTest, FromTheRuralMenuToThePdf)
                 EXPECT_EQ(page.Button1->parentWidget()->parentWidget(), page.Panel2);
                 host.onModal<TFormImpBenfR>([&](TFormImpBenfR& dialog) {
                     EXPECT_EQ(dialog.report().pageCount(), 3);
-                    dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                    host.nextSaveFileName(pdf);
-                    click(&dialog, "BtnOK");
+                    printToPdf(host, dialog, pdf);
                 });
                 click(&page, "Button1");
                 EXPECT_EQ(page.Chart1->series().size(), 4u);

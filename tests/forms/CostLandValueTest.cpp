@@ -317,9 +317,7 @@ TEST_F(CostLandValueTest, FromTheUrbanMenuToThePdf)
                 EXPECT_EQ(page.Ed12->text(), QStringLiteral("1.163.566,38"));
                 host.onModal<TFormImpICusto>([&](TFormImpICusto& dialog) {
                     EXPECT_EQ(dialog.report().pageCount(), 4);
-                    dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                    host.nextSaveFileName(pdf);
-                    click(&dialog, "BtnOK");
+                    printToPdf(host, dialog, pdf);
                 });
                 click(&page, "Button1");
                 EXPECT_EQ(page.Chart1->series().size(), 6u);

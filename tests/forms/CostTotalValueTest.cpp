@@ -310,9 +310,7 @@ TEST_F(CostTotalValueTest, FromTheMenuToThePdf)
                 click(&page, "BtnCalcular");
                 host.onModal<TFormImpICusto>([&](TFormImpICusto& dialog) {
                     EXPECT_EQ(dialog.report().pageCount(), 4);
-                    dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                    host.nextSaveFileName(pdf);
-                    click(&dialog, "BtnOK");
+                    printToPdf(host, dialog, pdf);
                 });
                 click(&page, "Button1");
                 // Back from the dialog: the same five bars, the final value kept.

@@ -369,9 +369,7 @@ TEST_F(CustomWalkTest, FromTheSupportMenuAndTheFullReportEachOpeningIsANewSheet)
             s.MduloSuporte1->trigger(); // the menu lies beneath: nothing happens
             EXPECT_TRUE(host.errors.isEmpty());
             host.onModal<SheetPrintDialog>([&](SheetPrintDialog& d) {
-                d.ListBox1->setCurrentRow(d.ListBox1->count() - 1); // "PDF"
-                host.nextSaveFileName(pdf);
-                click(&d, QStringLiteral("BtnOK"));
+                printToPdf(host, d, pdf);
             });
             s.TbImprimir->click();
             const sheets::PrintedSheet printed = s.printed();

@@ -120,9 +120,7 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
                             EXPECT_EQ(report.pageCount(), 5); // pages 1 to 3 and the two charts
                             EXPECT_EQ(report.title, QStringLiteral("Laudo Comparativo Urbano - Laudo 001-2026"));
                             type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
-                            dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                            host.nextSaveFileName(pdf);
-                            click(&dialog, QStringLiteral("BtnOK"));
+                            printToPdf(host, dialog, pdf);
                             printed = true;
                         });
                         click(&p3, QStringLiteral("BtnProxima"));
@@ -394,9 +392,7 @@ TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
         p3.Ed6a1->setText(QStringLiteral("25000"));
         host.onModal<TFormImpComparativoR>([&](TFormImpComparativoR& dialog) {
             EXPECT_EQ(dialog.report().pageCount(), 5);
-            dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1);
-            host.nextSaveFileName(pdf);
-            click(&dialog, QStringLiteral("BtnOK"));
+            printToPdf(host, dialog, pdf);
         });
         click(&p3, QStringLiteral("BtnProxima"));
         EXPECT_EQ(p3.Ed7a->text(), QStringLiteral("1.210.000,00"));

@@ -66,9 +66,7 @@ protected:
         host.onModal<TFormImpFoto>([&](TFormImpFoto& dialog) {
             EXPECT_EQ(dialog.report().pageCount(), 1);
             EXPECT_EQ(dialog.report().orientation, QPageLayout::Landscape);
-            dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-            host.nextSaveFileName(pdf);
-            click(&dialog, QStringLiteral("BtnOK"));
+            printToPdf(host, dialog, pdf);
         });
         click(&list, QString::fromLatin1(printButton));
         host.answerNext(false); // leaving without saving

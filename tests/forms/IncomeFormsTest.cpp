@@ -427,9 +427,7 @@ TEST_F(IncomeFormsTest, EachFormPrintsOneA4PageThroughThePhotoAnnexDialog)
         click(f.get(), QString::fromLatin1(c.calculate));
         const QString pdf = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
-            d.ListBox1->setCurrentRow(d.ListBox1->count() - 1);
-            host.nextSaveFileName(pdf);
-            click(&d, QStringLiteral("BtnOK"));
+            printToPdf(host, d, pdf);
         });
         // The car park and cinema panels have no print button of their own.
         click(f.get(), c.chosenCase.isEmpty() ? QStringLiteral("Button1") : QStringLiteral("TbImprimir"));

@@ -402,9 +402,7 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
                         click(&dialog, QStringLiteral("BtnVsL"));
                         click(&dialog, QStringLiteral("CheckBox1")); // "Tudo"
                         type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
-                        dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1); // "PDF"
-                        host.nextSaveFileName(pdf);
-                        click(&dialog, QStringLiteral("BtnOK"));
+                        printToPdf(host, dialog, pdf);
                     });
                     click(&p2, QStringLiteral("BtnProxima"));
                 });

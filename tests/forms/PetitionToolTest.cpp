@@ -487,9 +487,7 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
         EXPECT_TRUE(t.letter().contains(QStringLiteral("Texto Ed14, 14/12/2026.")));
         host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
             EXPECT_EQ(textOf(&d, QStringLiteral("CheckBox1")), QStringLiteral("Página 01"));
-            d.ListBox1->setCurrentRow(d.ListBox1->count() - 1);
-            host.nextSaveFileName(pdf);
-            click(&d, QStringLiteral("BtnOK"));
+            printToPdf(host, d, pdf);
         });
         t.toolButton(ToolAction::Imprimir)->click();
         host.answerNext(false);

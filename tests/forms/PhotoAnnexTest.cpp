@@ -362,9 +362,7 @@ TEST_F(PhotoAnnexTest, ItsSheetPrintsOnOneA4PageAndItsGuideOpens)
         ASSERT_NE(d.BtnVsL, nullptr);
         EXPECT_TRUE(d.BtnVsL->isEnabled());
         click(&d, QStringLiteral("BtnVsL"));
-        d.ListBox1->setCurrentRow(d.ListBox1->count() - 1);
-        host.nextSaveFileName(pdf);
-        click(&d, QStringLiteral("BtnOK"));
+        printToPdf(host, d, pdf);
         click(&d, QStringLiteral("CheckBox1"));
         d.SpinEdit1->setValue(5);
         click(&d, QStringLiteral("BtnOK"));  // nothing ticked

@@ -797,9 +797,7 @@ TEST_F(SheetPrintingTest, AFilledSheetPrintsToPdfAndPreviewsWithEveryGroupWhole)
 
     const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
     host.onModal<SheetPrintDialog>([&](SheetPrintDialog& d) {
-        d.ListBox1->setCurrentRow(d.ListBox1->count() - 1); // "PDF"
-        host.nextSaveFileName(pdf);
-        click(&d, QStringLiteral("BtnOK"));
+        printToPdf(host, d, pdf);
         click(&d, QStringLiteral("BtnVsL"));
     });
     sheet->TbImprimir->click();
@@ -863,9 +861,7 @@ TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
     const QString pdf = dir.filePath(QStringLiteral("loja.pdf"));
     host.onModal<SheetPrintDialog>([&](SheetPrintDialog& d) {
         EXPECT_EQ(d.objectName(), QStringLiteral("FormImpBLoja"));
-        d.ListBox1->setCurrentRow(d.ListBox1->count() - 1); // "PDF"
-        host.nextSaveFileName(pdf);
-        click(&d, QStringLiteral("BtnOK"));
+        printToPdf(host, d, pdf);
     });
     sheet->TbImprimir->click();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();

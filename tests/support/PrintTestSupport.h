@@ -2,8 +2,11 @@
 // PDF files the scripted host writes.
 #pragma once
 #include "common/Printing.h"
+#include "tests/support/FormTest.h"
+#include "tests/support/ScriptedHost.h"
 
 #include <QList>
+#include <QListWidget>
 #include <QString>
 
 #include <memory>
@@ -21,5 +24,15 @@ printing::Report probeReport(int pageCount, std::shared_ptr<PaintLog> log = null
 
 // Number of pages of a PDF file (0 when it is missing or not a PDF).
 int pdfPageCount(const QString& fileName);
+
+// Prints from a print dialog to a PDF file: chooses "PDF", the list's last entry, gives the host
+// the file name it will be asked for and presses OK.
+template <typename Dialog>
+void printToPdf(ScriptedHost& host, Dialog& dialog, const QString& fileName)
+{
+    dialog.ListBox1->setCurrentRow(dialog.ListBox1->count() - 1);
+    host.nextSaveFileName(fileName);
+    click(&dialog, QStringLiteral("BtnOK"));
+}
 
 } // namespace testing_support
