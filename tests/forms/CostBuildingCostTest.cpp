@@ -15,6 +15,7 @@
 #include "cost/UTabBenf.h"
 #include "cost/UTabBenfR.h"
 #include "platform/Controls.h"
+#include "tests/support/CostPageTestSupport.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 #include "tests/support/StoredWorkFiles.h"
@@ -36,20 +37,6 @@ protected:
     static void SetUpTestSuite() { CreateStartupForms(); }
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
-
-QStringList texts(const CostResultPage& page, const QStringList& names)
-{
-    QStringList shown;
-    for (const QString& name : names)
-        shown << page.box(name)->text();
-    return shown;
-}
-
-void leaveUnsaved(CostMethodForm& form)
-{
-    form.TbSalvar->setEnabled(false);
-    form.close();
-}
 
 TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachTheLandHiddenAndModified)
 {

@@ -12,6 +12,7 @@
 #include "cost/UTabBenf.h"
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
+#include "tests/support/CostPageTestSupport.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 #include "tests/support/StoredWorkFiles.h"
@@ -37,23 +38,9 @@ protected:
     void SetUp() override { FormICustoRes->Ed11a->setText(QStringLiteral("1,20")); }
 };
 
-QStringList texts(const CostResultPage& page, const QStringList& names)
-{
-    QStringList shown;
-    for (const QString& name : names)
-        shown << page.box(name)->text();
-    return shown;
-}
-
 const QStringList ValueBoxes{"Ed1", "Ed2", "Ed3", "Ed4", "Ed13", "Ed5", "Ed8", "Ed7", "Ed6", "Ed9", "Ed10", "ED10A"};
 // The legend from top to bottom.
 const QStringList Swatches{"Edit4", "Edit1", "Edit2", "Edit3", "Edit6", "Edit5"};
-
-void leaveUnsaved(CostMethodForm& form)
-{
-    form.TbSalvar->setEnabled(false);
-    form.close();
-}
 
 TEST_F(CostLandValueTest, TheFormDiffersFromTheTotalValueFormWhereItShould)
 {

@@ -12,6 +12,7 @@
 #include "cost/URotinaBenf.h"
 #include "cost/UTabBenf.h"
 #include "cost/UTabBenfR.h"
+#include "tests/support/CostPageTestSupport.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 #include "tests/support/StoredWorkFiles.h"
@@ -34,14 +35,6 @@ protected:
     static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { FormCusto1Res->Ed11a->setText(QStringLiteral("1,10")); }
 };
-
-QStringList texts(const CostResultPage& page, const QStringList& names)
-{
-    QStringList shown;
-    for (const QString& name : names)
-        shown << page.box(name)->text();
-    return shown;
-}
 
 QString swatch(const CostResultPage& page, const QString& name)
 {
