@@ -1,11 +1,9 @@
 #include "datasheets/SheetPrinting.h"
 
 #include "platform/Controls.h"
-#include "platform/PrintJob.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPicture>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -114,15 +112,6 @@ double partHeight(const PrintedGroup& g, int first, int count, double width)
     return h;
 }
 
-// The body of a sheet's page, where the groups go.
-QRectF pageBody()
-{
-    const QRectF page(QPointF(0, 0), platform::a4PageSize());
-    QPicture scratch;
-    QPainter p(&scratch);
-    return printing::paintPageFrame(p, page, QString(), printing::PageContext{});
-}
-
 void paintCell(QPainter& p, const QRectF& cell, const PrintedField& f)
 {
     p.setPen(QPen(RuleColour, 0.8));
@@ -219,7 +208,7 @@ double paintPart(QPainter& p, const PrintedGroup& g, const GroupPart& part, doub
 
 QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
 {
-    const QRectF body = pageBody();
+    const QRectF body = printing::pageFrameBody();
     QList<QList<GroupPart>> pages{{}};
     double used = 0;
     auto room = [&] { return body.height() - used - (pages.last().isEmpty() ? 0 : GroupGap); };

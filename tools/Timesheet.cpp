@@ -1,5 +1,6 @@
 #include "tools/Timesheet.h"
 
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 #include <cstdlib>
@@ -103,6 +104,29 @@ Outcome calculate(const std::vector<DayTimes>& rows)
             out.results[i].totalMinutes = zero;
         }
     return out;
+}
+
+namespace {
+
+QString printedWhole(const QString& text, const QString& mask)
+{
+    try {
+        return FormatFloat(mask, StrToInt(text));
+    } catch (const ConversionError&) {
+        return text;
+    }
+}
+
+} // namespace
+
+QString printedHours(const QString& text)
+{
+    return printedWhole(text, WholeMask);
+}
+
+QString printedMinutes(const QString& text)
+{
+    return printedWhole(text, QStringLiteral("00"));
 }
 
 } // namespace timesheet

@@ -116,4 +116,21 @@ TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
     }
 }
 
+TEST(TimesheetTest, TypedAndWorkedOutTimesPrintInOneForm)
+{
+    const struct {
+        const char* text;
+        const char* hours;
+        const char* minutes;
+    } cases[] = {
+        {"0", "0", "00"},   {"00", "0", "00"}, {"5", "5", "05"},  {"08", "8", "08"},
+        {"75", "75", "75"}, {"1234", "1.234", "1234"}, {"", "", ""}, {"8,5", "8,5", "8,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(printedHours(QString::fromLatin1(c.text)), QString::fromLatin1(c.hours));
+        EXPECT_EQ(printedMinutes(QString::fromLatin1(c.text)), QString::fromLatin1(c.minutes));
+    }
+}
+
 } // namespace
