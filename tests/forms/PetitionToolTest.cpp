@@ -310,8 +310,8 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
             EXPECT_TRUE(letterShown().isEmpty());
         } else {
             EXPECT_TRUE(host.errors.isEmpty());
-            EXPECT_TRUE(f->letter().contains(QStringLiteral("de %1 ( %2 )").arg(QString::fromLatin1(c.figures),
-                                                                                    QString::fromUtf8(c.words))));
+            EXPECT_TRUE(f->letter().contains(QStringLiteral("de R$ %1 (%2).").arg(QString::fromLatin1(c.figures),
+                                                                                       QString::fromUtf8(c.words))));
         }
     }
     // A change of the fee empties the words and the letter.
@@ -325,10 +325,10 @@ TEST_F(PetitionToolTest, TheLetterIsShownJustifiedWithItsIndents)
     fillAll(FeeOrder);
     put(QStringLiteral("CBox3"), QStringLiteral("Juiza"));
     click(f.get(), QStringLiteral("BtnPreencher"));
-    EXPECT_TRUE(f->letter().contains(QStringLiteral("Exma Sra. Juiza da ")));
+    EXPECT_TRUE(f->letter().startsWith(QStringLiteral("Exma. Sra. Juiza da ")));
     QTextDocument* doc = f->RichEdit1->document();
     EXPECT_EQ(doc->blockCount(), f->letter().count(u'\r') + 1);
-    EXPECT_EQ(doc->firstBlock().text(), QStringLiteral("."));
+    EXPECT_EQ(doc->firstBlock().text(), f->letter().section(u'\r', 0, 0));
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat format = b.blockFormat();
         EXPECT_EQ(format.alignment(), Qt::AlignJustify);
@@ -483,7 +483,7 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
         click(&t, QStringLiteral("BtnPreencher"));
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_TRUE(t.letter().contains(QStringLiteral("CPF nº 123.456.789-09")));
-        EXPECT_TRUE(t.letter().contains(QStringLiteral("2.500,50 ( dois mil quinhentos reais e cinquenta centavos )")));
+        EXPECT_TRUE(t.letter().contains(QStringLiteral("R$ 2.500,50 (dois mil quinhentos reais e cinquenta centavos).")));
         EXPECT_TRUE(t.letter().contains(QStringLiteral("Texto Ed14, 14/12/2026.")));
         host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
             EXPECT_EQ(textOf(&d, QStringLiteral("CheckBox1")), QStringLiteral("Página 01"));
