@@ -1,7 +1,6 @@
 #include "datasheets/SheetPrinting.h"
 
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -290,14 +289,19 @@ double paintPart(QPainter& p, const PrintedGroup& g, const GroupPart& part, doub
 
 QString printedValue(const QString& label, const QString& typed)
 {
-    static const QRegularExpression quantity(
-        QStringLiteral("\\((m|m2|m²|m3|m³|ha|km|R\\$|R\\$/m2|R\\$/m²|%|anos)\\)|^nº (de )?(garagens|vagas|pavimentos|"
-                       "frentes|elevadores|unidades|dormitórios|quartos|banheiros|suítes)|^(área|áreas|valor|preço|"
-                       "coef\\.|fração ideal)"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (!quantity.match(label.trimmed()).hasMatch())
-        return typed;
-    return platform::PrintedNumber(typed, label.contains(QLatin1String("R$")) ? 2 : -1);
+    static const QRegularExpression unit(QStringLiteral("\\((m|m2|m²|m3|m³|ha|km|R\\$|R\\$/m2|R\\$/m²|%|anos)\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression count(QStringLiteral("^nº (de )?(garagens|vagas|pavimentos|frentes|elevadores|"
+                                                         "unidades|dormitórios|quartos|banheiros|suítes)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(QStringLiteral("^(área|áreas|valor|preço|coef\\.|fração ideal)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString l = label.trimmed();
+    if (count.match(l).hasMatch())
+        return printing::printedNumber(typed, printing::NumberKind::Whole);
+    if (unit.match(l).hasMatch() || named.match(l).hasMatch())
+        return printing::printedNumber(typed, printing::numberKindOfUnit(l));
+    return typed;
 }
 
 QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <string_view>
@@ -316,22 +315,6 @@ QString FormatFloat(const QString& mask, double value)
         return formatSection(negative, integerDigits, fraction, false);
     }
     return formatSection(first, integerDigits, fraction, value < 0);
-}
-
-QString PrintedNumber(const QString& typed, int decimals)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)$"));
-    const QString trimmed = typed.trimmed();
-    // More digits than a double holds exactly would come back changed.
-    const qsizetype digits = std::count_if(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
-    if (!plain.match(trimmed).hasMatch() || digits > 15)
-        return typed;
-    const qsizetype comma = trimmed.indexOf(u',');
-    const qsizetype places = decimals >= 0 ? decimals : comma < 0 ? 0 : trimmed.size() - comma - 1;
-    QString mask = QStringLiteral("#,##0");
-    if (places > 0)
-        mask += u'.' + QString(places, u'0');
-    return FormatFloat(mask, StrToFloat(trimmed));
 }
 
 } // namespace platform

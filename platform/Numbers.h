@@ -22,11 +22,4 @@ QString FloatToStr(double value);
 // takes the zero section (or the first), never a minus sign.
 QString FormatFloat(const QString& mask, double value);
 
-// A number typed into a field, as it goes on paper: with thousands points, and with the
-// decimals as typed ("1250,5" gives "1.250,5") or, for decimals of 0 or more, rounded to that
-// many ("4500" gives "4.500,00" for 2). A text that is not a plain number (a code, a date, a
-// number already written with points, an exponent, more than 15 digits) comes back as it
-// stands.
-QString PrintedNumber(const QString& typed, int decimals = -1);
-
 } // namespace platform

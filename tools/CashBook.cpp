@@ -1,5 +1,7 @@
 #include "tools/CashBook.h"
 
+#include "common/Printing.h"
+
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -59,8 +61,8 @@ QList<QStringList> printedCashBookRows(const QList<QStringList>& rows)
         printed << QStringList{row.value(CashItem),
                                row.value(CashDay),
                                row.value(CashDescription),
-                               isZeroAmount(debit) ? QString() : PrintedNumber(debit, 2),
-                               isZeroAmount(credit) ? QString() : PrintedNumber(credit, 2),
+                               isZeroAmount(debit) ? QString() : printing::printedNumber(debit, printing::NumberKind::Money),
+                               isZeroAmount(credit) ? QString() : printing::printedNumber(credit, printing::NumberKind::Money),
                                balance == QLatin1String("0") ? QString() : balance};
     }
     return printed;

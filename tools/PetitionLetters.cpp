@@ -1,5 +1,6 @@
 #include "tools/PetitionLetters.h"
 
+#include "common/Printing.h"
 #include "common/UFuncao1.h"
 #include "platform/Numbers.h"
 
@@ -42,7 +43,7 @@ QString caseNumberClosed(const Fields& fields)
 }
 QString sheetsCount(const Fields& fields)
 {
-    return platform::PrintedNumber(fields.sheets);
+    return printing::printedNumber(fields.sheets, printing::NumberKind::Whole);
 }
 
 // A paragraph: the carriage returns between the end of the previous one and its start, then

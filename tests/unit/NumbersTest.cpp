@@ -120,39 +120,6 @@ TEST(FloatToStr, ShortestFormUpTo15Digits)
     }
 }
 
-TEST(PrintedNumber, TypedNumbersGetThousandsPointsAndOtherTextsStayAsTyped)
-{
-    const struct {
-        const char* typed;
-        int decimals;
-        const char* printed;
-    } cases[] = {
-        {"1250,5", -1, "1.250,5"},     // the decimals as typed
-        {"4500", -1, "4.500"},
-        {"1234567,125", -1, "1.234.567,125"},
-        {" 300 ", -1, "300"},
-        {"1250,", -1, "1.250"},
-        {",5", -1, "0,5"},
-        {"0012", -1, "12"},
-        {"4500", 2, "4.500,00"},       // money: two places
-        {"1325,8", 2, "1.325,80"},
-        {"0,125", 2, "0,13"},
-        {"-1500", 2, "-1.500,00"},
-        {"", 2, ""},                    // not numbers: as typed
-        {"1.500,00", 2, "1.500,00"},
-        {"12.000", -1, "12.000"},
-        {"1E5", 2, "1E5"},
-        {"3241-5566", -1, "3241-5566"},
-        {"05/03/2026", -1, "05/03/2026"},
-        {"Sobrado", -1, "Sobrado"},
-        {"1234567890123456", -1, "1234567890123456"}, // more digits than a double holds
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.decimals));
-        EXPECT_EQ(PrintedNumber(QString::fromUtf8(c.typed), c.decimals).toStdString(), c.printed);
-    }
-}
-
 TEST(FloatToStr, ReadsBackWhatItWrites)
 {
     for (double v : {0.1, 12.75, -3.125, 158.113883008419, 1e-3}) {
