@@ -6,7 +6,9 @@
 #include "platform/DateMask.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
+#include "tests/support/PrintedText.h"
 #include "tests/support/StoredWorkFiles.h"
+#include "tools/PetitionFields.h"
 #include "tools/PetitionPage.h"
 #include "tools/UModeloPeticao1.h"
 
@@ -470,6 +472,66 @@ TEST_F(PetitionToolTest, TheCipherPairGoesThereAndBack)
     EXPECT_EQ(enciphered.fields.mid(79), plain.fields.mid(79)); // the dates are not among them
     f->Descriptografia();
     EXPECT_EQ(f->record().fields, plain.fields);
+}
+
+TEST_F(PetitionToolTest, EachKindIsPrintedAsALawyerWritesIt)
+{
+    // A female expert's petition to a judge, the court's number typed bare and the type of
+    // action with its own "de", as the fee proposal's wording asks for.
+    const QHash<QString, QString> typed{
+        {"Data:", "14/12/2026"}, {"Nome:", "Maria Aparecida de Souza Lima"}, {"Nacionalidade:", "brasileira"},
+        {"Estado civil:", "casada"}, {"Profissão:", "engenheira civil"}, {"Nº da Identidade:", "CREA 12345/D-GO"},
+        {"CPF:", "123.456.789-09"}, {"DDD:", "62"}, {"Telefone 1:", "3241-5566"}, {"Telefone 2:", "99876-5432"},
+        {"Logradouro (Rua, Av, Praça etc):", "Rua 10"}, {"Nº:", "250"}, {"Compl.:", "sala 304"},
+        {"Bairro:", "Setor Oeste"}, {"Cidade:", "Goiânia"}, {"Estado:", "GO"}, {"Tipo da Ação:", "de desapropriação"},
+        {"Nº de Identificação Processo:", "5012345-67.2025.8.09.0051"}, {"Vara:", "2"}, {"Tipo da Vara:", "Cível"},
+        {"Comarca:", "Goiânia"}, {"Tipo da Nomeação:", "perita"}, {"Nome do Autor:", "Município de Goiânia"},
+        {"Nome do Réu:", "José Carlos Ferreira"}, {"Magistrado:", "Juiza"}, {"Valor dos Honorários:", "8500"},
+        {"Nº de Folhas do Laudo:", "48"}, {"Prazo Estimado (dias):", "15"}, {"Intimação para:", "Réu"}};
+    const struct {
+        Kind kind;
+        QStringList says;
+    } kinds[] = {
+        {Kind::FeeProposal,
+         {"como perita na ação de desapropriação movida por", "nos autos de nº 5012345-67.2025.8.09.0051.",
+          "honorários de R$ 8.500,00 (oito mil quinhentos reais).", "as intimações à signatária abaixo"}},
+        {Kind::ReportFiling,
+         {"nomeada perita nos autos da ação de desapropriação, nº 5012345-67.2025.8.09.0051, movida por",
+          "contendo 48 folhas", "apreciação das partes e de V. Exa. Pede Deferimento."}},
+        {Kind::FurtherDocuments,
+         {"Maria Aparecida de Souza Lima, nomeada perita na ação de desapropriação movida por",
+          "- Certidão de matrícula; - Planta baixa aprovada. Pede Deferimento,"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        pickKind(k.kind);
+        for (const PetitionFields::FieldRow& row : PetitionFields::rows())
+            if (const char* name = row.names[static_cast<std::size_t>(k.kind)])
+                if (typed.contains(QString::fromUtf8(row.label)))
+                    put(QString::fromLatin1(name), typed.value(QString::fromUtf8(row.label)));
+        if (k.kind == Kind::FurtherDocuments) {
+            choose(f.get(), QStringLiteral("CBoxDoc"), QStringLiteral("2"));
+            put(QStringLiteral("Ed11A"), QStringLiteral("Certidão de matrícula"));
+            put(QStringLiteral("Ed12A"), QStringLiteral("Planta baixa aprovada"));
+        }
+        click(f.get(), QStringLiteral("BtnPreencher"));
+        ASSERT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+        printing::Report report;
+        host.onModal<TFormImpFoto>([&](TFormImpFoto& d) { report = d.report(); });
+        click(f.get(), QStringLiteral("BtnImprimir"));
+        const PrintedDocument printed = readPrinted(report);
+        ASSERT_EQ(printed.pageCount, 1);
+        // The lines as printed; a word joiner after "/" keeps "Goiânia/GO" on one line.
+        const QString lines = printed.pageText(1).remove(QStringLiteral("\n\u2060\n"));
+        EXPECT_TRUE(lines.startsWith(QStringLiteral("Exma. Sra. Juiza da 2ª Vara Cível de Goiânia/GO\n")))
+            << lines.toStdString();
+        const QString text = lines.simplified();
+        for (const QString& says : k.says)
+            EXPECT_TRUE(text.contains(says)) << says.toStdString() << "\n" << lines.toStdString();
+        for (const char* fault : {"  ", " .", "de de ", "Exa..", "Exma Sra", "nomeado perita", "( ", " )", "/\n"})
+            EXPECT_FALSE(lines.contains(QString::fromUtf8(fault))) << fault << "\n" << lines.toStdString();
+        EXPECT_TRUE(smallWords(printed).isEmpty());
+    }
 }
 
 TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)

@@ -13,6 +13,7 @@
 #include "platform/KeyFilters.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
+#include "tests/support/PrintedText.h"
 #include "tests/support/StoredWorkFiles.h"
 
 #include <QAction>
@@ -814,6 +815,36 @@ TEST_F(SheetPrintingTest, AFilledSheetPrintsToPdfAndPreviewsWithEveryGroupWhole)
                 ink += page.pixelColor(x, y).lightness() < 128;
         EXPECT_GT(ink, 2000);
     }
+}
+
+TEST_F(SheetPrintingTest, EveryCaptionOfEverySheetIsPrintedWhole)
+{
+    for (SheetType type : AllTypes)
+        for (SheetRole role : BothRoles) {
+            auto sheet = openSheet(type, role);
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            sheet->setValues(filledValues(*sheet, QStringLiteral("1")));
+            // The captions on screen: the groups' and panels' titles, the fields' labels and
+            // the boxes' captions.
+            QStringList captions;
+            for (const QGroupBox* g : sheet->findChildren<QGroupBox*>())
+                captions << g->title();
+            for (const QGroupBox* g : sheet->Groups) {
+                for (const QLabel* l : g->findChildren<QLabel*>())
+                    captions << l->text();
+                for (const QCheckBox* b : g->findChildren<QCheckBox*>())
+                    captions << b->text();
+            }
+            captions.removeAll(QString());
+            const PrintedDocument printed = readPrinted(sheetReport(sheet->printed()));
+            // A label that wraps is printed as its lines, one after the other.
+            const QString text = printed.text().simplified();
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << "an elided caption";
+            for (const QString& caption : captions)
+                EXPECT_TRUE(text.contains(caption.simplified())) << caption.toStdString();
+            const QStringList small = smallWords(printed);
+            EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        }
 }
 
 TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
