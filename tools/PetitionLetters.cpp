@@ -120,7 +120,7 @@ QString salutation(Kind kind, const QString& judge)
 {
     if (judge == QLatin1String("Juiz"))
         return QStringLiteral("Exmo. Sr. Juiz");
-    return kind == Kind::FeeProposal ? QStringLiteral("Exma Sra. Juiza") : QStringLiteral("Exma. Sra. Juiza");
+    return kind == Kind::FeeProposal ? QStringLiteral("Exma Sra. Juíza") : QStringLiteral("Exma. Sra. Juíza");
 }
 
 int breaksBeforeBody(int documents)

@@ -5,7 +5,7 @@
 // A letter is one text whose paragraphs end with a carriage return ("\r", no line feed): k
 // returns in a row leave k - 1 empty lines, and none follows the last paragraph. Every
 // paragraph but the first begins with an indent of 20 blanks. The fixed wording is kept as
-// the courts have received it, odd punctuation included (" .", "V. Exa..", "Exma Sra. Juiza").
+// the courts have received it, odd punctuation included (" .", "V. Exa..", "Exma Sra. Juíza").
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ enum class Kind { FeeProposal, ReportFiling, FurtherDocuments };
 // The field texts a letter takes, exactly as they stand in the fields (no trimming): the date
 // and the taxpayer number with the slashes, points and dash of their masks.
 struct Fields {
-    QString salutation; // "Exmo. Sr. Juiz", "Exma Sra. Juiza", "Exma. Sra. Juiza"
+    QString salutation; // "Exmo. Sr. Juiz", "Exma Sra. Juíza", "Exma. Sra. Juíza"
     QString date;       // "Data:"
     // The expert ("1) DADOS PESSOAIS:").
     QString name, nationality, maritalStatus, profession, identity, cpf;
@@ -39,7 +39,7 @@ struct Fields {
 inline constexpr int IndentBlanks = 20;
 
 // The salutation of a letter for the judge list's text: "Juiz" gives "Exmo. Sr. Juiz"; any
-// other text "Exma Sra. Juiza" in the fee proposal, "Exma. Sra. Juiza" in the other two.
+// other text "Exma Sra. Juíza" in the fee proposal, "Exma. Sra. Juíza" in the other two.
 QString salutation(Kind kind, const QString& judge);
 
 // Breaks before the body and before the signature of the further-documents letter, for its

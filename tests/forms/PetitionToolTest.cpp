@@ -188,7 +188,7 @@ TEST_F(PetitionToolTest, AChoiceFromAListMovesTheFocusOn)
         {Kind::FeeProposal, "CBox1", "SP", "Ed15"},           {Kind::FeeProposal, "Ed18", "Cível", "Ed19"},
         {Kind::FeeProposal, "CBox2", "RJ", "Ed20"},           {Kind::FeeProposal, "CBox3", "Juiz", "Ed23"},
         {Kind::ReportFiling, "CBox1B", "MG", "Ed14B"},        {Kind::ReportFiling, "CBox2B", "MG", "Ed19B"},
-        {Kind::ReportFiling, "CBox3B", "Juiza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
+        {Kind::ReportFiling, "CBox3B", "Juíza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
         {Kind::FurtherDocuments, "CBox1A", "AC", "Ed3A"},     {Kind::FurtherDocuments, "CBox2A", "TO", "Ed8A"},
         {Kind::FurtherDocuments, "CBox4A", "Juiz", "Ed21A"},  {Kind::FurtherDocuments, "CBox3AA", "Réu", "CBoxDoc"},
         {Kind::FurtherDocuments, "Ed6A", "da Família", "Ed6A"},
@@ -323,9 +323,9 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
 TEST_F(PetitionToolTest, TheLetterIsShownJustifiedWithItsIndents)
 {
     fillAll(FeeOrder);
-    put(QStringLiteral("CBox3"), QStringLiteral("Juiza"));
+    put(QStringLiteral("CBox3"), QStringLiteral("Juíza"));
     click(f.get(), QStringLiteral("BtnPreencher"));
-    EXPECT_TRUE(f->letter().contains(QStringLiteral("Exma Sra. Juiza da ")));
+    EXPECT_TRUE(f->letter().contains(QStringLiteral("Exma Sra. Juíza da ")));
     QTextDocument* doc = f->RichEdit1->document();
     EXPECT_EQ(doc->blockCount(), f->letter().count(u'\r') + 1);
     EXPECT_EQ(doc->firstBlock().text(), QStringLiteral("."));

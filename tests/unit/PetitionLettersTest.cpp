@@ -48,11 +48,11 @@ Fields expert()
 TEST(PetitionLettersTest, TheFeeProposalWordForWord)
 {
     Fields f = expert();
-    f.salutation = salutation(Kind::FeeProposal, QStringLiteral("Juiza"));
+    f.salutation = salutation(Kind::FeeProposal, QStringLiteral("Juíza"));
     f.feeInFigures = QStringLiteral("1.500,00");
     f.feeInWords = QStringLiteral("um mil quinhentos reais");
     const QString expected =
-        QStringLiteral(".") + br(5) + QStringLiteral("Exma Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
+        QStringLiteral(".") + br(5) + QStringLiteral("Exma Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
         QStringLiteral("Maria da Silva, brasileira, casada, engenheira civil, CREA 12345/D-SP, CPF nº 123.456.789-09, "
                        "com escritório à Rua das Flores, 120, sala 4, bairro Centro, Campinas/SP, telefones (11) "
                        "3333-4444 / 99999-8888, comunica a V. Exa. que tomou conhecimento de sua nomeação para atuar "
@@ -100,7 +100,7 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         Fields f = expert();
-        f.salutation = salutation(Kind::FurtherDocuments, QStringLiteral("Juiza"));
+        f.salutation = salutation(Kind::FurtherDocuments, QStringLiteral("Juíza"));
         f.summoned = QString::fromUtf8(c.summoned);
         f.days = QStringLiteral("15");
         // Fields the letter leaves out: the nationality and the personal state.
@@ -112,7 +112,7 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
             items += br(2) + QStringLiteral("- Documento %1").arg(k) + (k < c.n ? u';' : u'.');
         }
         const QString expected =
-            QStringLiteral(".") + br(5) + QStringLiteral("Exma. Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") +
+            QStringLiteral(".") + br(5) + QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") +
             br(c.body) +
             QStringLiteral("Maria da Silva, nomeado perita judicial na ação de de desapropriação movida por Município "
                            "de Jundiaí contra João Souza, nos autos de nº 0001234-56.2026, solicita a V. Exa. que se "
@@ -151,9 +151,9 @@ TEST(PetitionLettersTest, FieldsEnterTheLetterAsTheyStand)
 TEST(PetitionLettersTest, TheSalutationFollowsTheJudgeAndTheKind)
 {
     EXPECT_EQ(salutation(Kind::FeeProposal, QStringLiteral("Juiz")), QStringLiteral("Exmo. Sr. Juiz"));
-    EXPECT_EQ(salutation(Kind::FeeProposal, QStringLiteral("Juiza")), QStringLiteral("Exma Sra. Juiza"));
-    EXPECT_EQ(salutation(Kind::ReportFiling, QStringLiteral("Juiza")), QStringLiteral("Exma. Sra. Juiza"));
-    EXPECT_EQ(salutation(Kind::FurtherDocuments, QStringLiteral("Juiza")), QStringLiteral("Exma. Sra. Juiza"));
+    EXPECT_EQ(salutation(Kind::FeeProposal, QStringLiteral("Juíza")), QStringLiteral("Exma Sra. Juíza"));
+    EXPECT_EQ(salutation(Kind::ReportFiling, QStringLiteral("Juíza")), QStringLiteral("Exma. Sra. Juíza"));
+    EXPECT_EQ(salutation(Kind::FurtherDocuments, QStringLiteral("Juíza")), QStringLiteral("Exma. Sra. Juíza"));
 }
 
 TEST(PetitionLettersTest, TheFeeIsRewrittenRoundedToCentavosAndChecked)
