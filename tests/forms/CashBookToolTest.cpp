@@ -68,7 +68,7 @@ TEST_F(CashBookToolTest, TheRowsAreBuiltOnOpeningAndTheBalanceRunsAsAmountsAreTy
     EXPECT_FALSE(f.cell(0, TFormCaixa::It)->isEnabled());
     EXPECT_TRUE(f.cell(0, TFormCaixa::Saldo)->text().isEmpty());
     EXPECT_TRUE(f.Edit1->text().isEmpty());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
     EXPECT_TRUE(f.CBox1->currentText().isEmpty());
 
     type(&f, QStringLiteral("AEdD5"), QStringLiteral("100")); // credit of row 1
@@ -77,7 +77,7 @@ TEST_F(CashBookToolTest, TheRowsAreBuiltOnOpeningAndTheBalanceRunsAsAmountsAreTy
     EXPECT_EQ(f.cell(0, TFormCaixa::Debito)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.cell(35, TFormCaixa::Credito)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.cell(1, TFormCaixa::Saldo)->text(), QStringLiteral("0"));
-    EXPECT_TRUE(f.modified());
+    EXPECT_TRUE(f.storedWork()->unsaved());
 
     f.cell(2, TFormCaixa::Debito)->setText(QStringLiteral("30"));
     EXPECT_EQ(f.cell(2, TFormCaixa::Saldo)->text(), QStringLiteral("70,00"));
@@ -136,7 +136,7 @@ TEST_F(CashBookToolTest, NovoKeepsTheSheetsIdentityAndAsksBeforeDroppingUnsavedW
         EXPECT_TRUE(f.cell(i, TFormCaixa::Credito)->text().isEmpty());
     EXPECT_EQ(f.cell(35, TFormCaixa::It)->text(), QStringLiteral("36"));
     EXPECT_EQ(focusName(&f), QStringLiteral("Ed1"));
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     // Nothing new to save: no question.
     f.toolButton(ToolAction::Novo)->click();
@@ -209,7 +209,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
         fillIn(f);
         host.nextSaveFileName(file);
         f.toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f.modified());
+        EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         EXPECT_EQ(saved.tables[0][2], (QStringList{"5", "Cimento e areia", "2345,67", "0"}));
         f.close(); // saved: no question
@@ -224,7 +224,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
     EXPECT_EQ(f.cell(2, TFormCaixa::Saldo)->text(), QStringLiteral("7.654,33"));
     EXPECT_EQ(f.cell(1, TFormCaixa::Saldo)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("7.654,33"));
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     // Damaged files: the message, the sheet untouched.
     const StoredWork::FileKind& kind = TFormCaixa::storedKind();

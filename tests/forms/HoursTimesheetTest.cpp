@@ -106,7 +106,7 @@ TEST_F(HoursTimesheetTest, AvancarChecksThePeriodThenBuildsOneRowPerDay)
     EXPECT_TRUE(f.BtnCalcular->isEnabled());
     EXPECT_TRUE(f.Lb1->isVisible());
     EXPECT_TRUE(f.headings[18]->isVisible());
-    EXPECT_TRUE(f.modified());
+    EXPECT_TRUE(f.storedWork()->unsaved());
 
     // Enter skips the day cells from row to row, and the last input goes to the first result.
     f.input(0, 8)->setFocus();
@@ -174,7 +174,7 @@ TEST_F(HoursTimesheetTest, NovoAndClosingAskBeforeDroppingTheSheet)
     EXPECT_TRUE(f.BtnAvancar->isEnabled());
     EXPECT_FALSE(f.BtnCalcular->isEnabled());
     EXPECT_FALSE(f.Lb1->isVisible());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
     EXPECT_EQ(focusName(&f), QStringLiteral("Edd1"));
 
     // Closing with a typed month: the question; "Sim" and a name store the sheet.
@@ -205,7 +205,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
         click(&f, QStringLiteral("BtnCalcular"));
         host.nextSaveFileName(file);
         f.toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f.modified());
+        EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         ASSERT_EQ(saved.tables[0].size(), 31);
         EXPECT_EQ(saved.tables[0][30][12], f.result(30, 3)->text());
@@ -219,7 +219,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
     EXPECT_EQ(f.rowCount(), 31);
     EXPECT_FALSE(f.Edd3->isEnabled());
     EXPECT_TRUE(f.BtnCalcular->isEnabled());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     StoredWork::Record truncated = saved;
     truncated.tables[0].removeLast();

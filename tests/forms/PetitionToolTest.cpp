@@ -113,7 +113,7 @@ TEST_F(PetitionToolTest, OpensOnTheFeeProposalWithNothingFilled)
     EXPECT_TRUE(f->documents[0]->isEnabled());
     for (int d = 1; d < 8; ++d)
         EXPECT_FALSE(f->documents[d]->isEnabled()) << d;
-    EXPECT_FALSE(f->modified());
+    EXPECT_FALSE(f->unsaved());
     EXPECT_FALSE(f->BtnImprimir->isEnabled());
     EXPECT_FALSE(f->toolButton(ToolAction::Imprimir)->isEnabled());
     EXPECT_EQ(focusName(f.get()), QStringLiteral("ToolBar1"));
@@ -210,16 +210,17 @@ TEST_F(PetitionToolTest, TheKindSwitchEmptiesEveryFieldAndPlacesItsPanels)
         QFrame* panel;
         int letterTop;
         const char* date;
-    } kinds[] = {{Kind::ReportFiling, f->Panel3, 600, "MDataB"},
-                 {Kind::FurtherDocuments, f->Panel2, 595, "MDataA"},
-                 {Kind::FeeProposal, f->Panel1, 630, "MData"}};
+        bool unsaved; // back on the fee proposal with every field empty: the fresh petition
+    } kinds[] = {{Kind::ReportFiling, f->Panel3, 600, "MDataB", true},
+                 {Kind::FurtherDocuments, f->Panel2, 595, "MDataA", true},
+                 {Kind::FeeProposal, f->Panel1, 630, "MData", false}};
     for (const auto& k : kinds) {
         pickKind(k.kind);
         EXPECT_TRUE(k.panel->isVisible());
         EXPECT_EQ(k.panel->y(), 150);
         EXPECT_EQ(f->Panel4->y(), k.letterTop);
         EXPECT_EQ(focusName(f.get()), QString::fromLatin1(k.date));
-        EXPECT_TRUE(f->modified());
+        EXPECT_EQ(f->unsaved(), k.unsaved);
     }
     EXPECT_TRUE(f->field(QStringLiteral("Ed1"))->property("text").toString().isEmpty());
     EXPECT_EQ(static_cast<QComboBox*>(f->field(QStringLiteral("CBox3")))->currentIndex(), -1);
@@ -349,24 +350,35 @@ TEST_F(PetitionToolTest, TheCaptionTellsTheDateAndTime)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - segunda-feira,  14 de dezembro de 2026 - 09:05:03"));
 }
 
-TEST_F(PetitionToolTest, NovoKeepsTheWorkAndClosingStillAsksForIt)
+TEST_F(PetitionToolTest, NovoAsksAboutUnsavedWorkThenKeepsTheFieldsOnTheFeeProposal)
 {
     pickKind(Kind::ReportFiling);
     fillAll(FilingOrder);
     click(f.get(), QStringLiteral("BtnPreencher"));
+    // "Sim", then the file name cancelled: nothing changes.
+    host.answerNext(true);
+    host.nextSaveFileName(QString());
     f->toolButton(ToolAction::Novo)->click();
+    EXPECT_EQ(f->kind(), Kind::ReportFiling);
+    EXPECT_TRUE(f->unsaved());
+    // "Não": the fee proposal, every field and the letter kept.
+    host.answerNext(false);
+    f->toolButton(ToolAction::Novo)->click();
+    EXPECT_EQ(host.questions, QStringList(2, QStringLiteral("Deseja gravar antes de sair?")));
     EXPECT_EQ(f->kind(), Kind::FeeProposal);
     EXPECT_TRUE(f->Panel1->isVisible());
     EXPECT_EQ(f->Panel4->y(), 630);
     EXPECT_EQ(focusName(f.get()), QStringLiteral("CBox4"));
-    EXPECT_FALSE(f->modified());
+    EXPECT_FALSE(f->unsaved());
     EXPECT_FALSE(letterShown().isEmpty());
     EXPECT_EQ(f->field(QStringLiteral("Ed1B"))->property("text").toString(), QStringLiteral("1"));
-    // "Gravar" is off, yet the fields were never saved: closing asks.
+    // What "Novo" started from asks nothing more; a change asks again.
+    f->field(QStringLiteral("Ed1B"))->setProperty("text", QStringLiteral("2"));
     host.answerNext(false);
     f->close();
-    EXPECT_EQ(host.questions, QStringList{QStringLiteral("Deseja gravar antes de sair?")});
+    EXPECT_EQ(host.questions.size(), 3);
     EXPECT_TRUE(f->field(QStringLiteral("Ed1B"))->property("text").toString().isEmpty());
+    f.reset();
 }
 
 TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
@@ -386,7 +398,7 @@ TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
         const QString file = dir.filePath(QStringLiteral("peticao%1").arg(static_cast<int>(kind)));
         host.nextSaveFileName(file);
         f->toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f->modified());
+        EXPECT_FALSE(f->unsaved());
 
         discard();
         f = std::make_unique<TFormPeticao1>();
@@ -398,7 +410,7 @@ TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
         EXPECT_EQ(f->kind(), kind);
         EXPECT_TRUE(f->panelOf(kind)->isVisible());
         EXPECT_TRUE(letterShown().isEmpty());
-        EXPECT_FALSE(f->modified());
+        EXPECT_FALSE(f->unsaved());
         EXPECT_FALSE(f->BtnImprimir->isEnabled());
         if (kind == Kind::FurtherDocuments) {
             EXPECT_TRUE(f->documents[1]->isEnabled());

@@ -562,7 +562,7 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
 
 using SheetFlagTest = FormTest;
 
-TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
+TEST_F(SheetFlagTest, EveryInputMakesUnsavedWorkAndNovoGravarAndAbrirEndIt)
 {
     QTemporaryDir dir;
     auto sheet = openSheet(SheetType::Galpao, SheetRole::Sample);
@@ -602,11 +602,12 @@ TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
     EXPECT_FALSE(s.isModified());
     EXPECT_FALSE(checkBox(s, "CBox1")->isChecked());
 
-    // A click into the detached house's annexe area counts as a change, though nothing is typed.
+    // A click that types nothing changes nothing: no question, "Gravar" stays off.
     auto house = openSheet(SheetType::CasaIsolada, SheetRole::Subject);
     QTest::mouseClick(lineEdit(*house, "ED29"), Qt::LeftButton);
-    EXPECT_TRUE(house->isModified());
-    EXPECT_TRUE(lineEdit(*house, "ED29")->text().isEmpty());
+    drainEvents();
+    EXPECT_FALSE(house->isModified());
+    EXPECT_FALSE(house->TbSalvar->isEnabled());
 }
 
 TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)
