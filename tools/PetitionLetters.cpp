@@ -148,7 +148,7 @@ int clampedCount(int documents)
 
 QString salutation(const QString& judge)
 {
-    return judge == QLatin1String("Juiz") ? QStringLiteral("Exmo. Sr. Juiz") : QStringLiteral("Exma. Sra. Juiza");
+    return judge == QLatin1String("Juiz") ? QStringLiteral("Exmo. Sr. Juiz") : QStringLiteral("Exma. Sra. Juíza");
 }
 
 QString courtOrdinal(const QString& court)

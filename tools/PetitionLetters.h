@@ -19,7 +19,7 @@ enum class Kind { FeeProposal, ReportFiling, FurtherDocuments };
 // The field texts a letter takes, exactly as they stand in the fields (no trimming): the date
 // and the taxpayer number with the slashes, points and dash of their masks.
 struct Fields {
-    QString salutation; // "Exmo. Sr. Juiz", "Exma. Sra. Juiza"
+    QString salutation; // "Exmo. Sr. Juiz", "Exma. Sra. Juíza"
     QString date;       // "Data:"
     // The expert ("1) DADOS PESSOAIS:").
     QString name, nationality, maritalStatus, profession, identity, cpf;
@@ -42,7 +42,7 @@ struct Fields {
 inline constexpr int IndentBlanks = 20;
 
 // The salutation of a letter for the judge list's text: "Juiz" gives "Exmo. Sr. Juiz", any
-// other text "Exma. Sra. Juiza".
+// other text "Exma. Sra. Juíza".
 QString salutation(const QString& judge);
 
 // The court's number as the ordinal of "Vara": "2", "2º", "2o" and "2a" give "2ª"; any other

@@ -142,7 +142,7 @@ TEST_F(HoursTimesheetTest, CalcularTotalsTheDaysAndAFailingRowEmptiesItsResultsA
     times(f, 1, {18, 0, 0, 0, 0, 0, 9, 0});
     click(&f, QStringLiteral("BtnCalcular"));
     EXPECT_EQ(host.errors, QStringList{QStringLiteral(
-                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saida")});
+                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saída")});
     EXPECT_EQ(focusName(&f), QStringLiteral("Edh211"));
     EXPECT_EQ(results(f, 0), (QStringList{"7", "30", "7", "30"}));
     for (int row : {1, 2, 3})

@@ -190,7 +190,7 @@ TEST_F(PetitionToolTest, AChoiceFromAListMovesTheFocusOn)
         {Kind::FeeProposal, "CBox1", "SP", "Ed15"},           {Kind::FeeProposal, "Ed18", "Cível", "Ed19"},
         {Kind::FeeProposal, "CBox2", "RJ", "Ed20"},           {Kind::FeeProposal, "CBox3", "Juiz", "Ed23"},
         {Kind::ReportFiling, "CBox1B", "MG", "Ed14B"},        {Kind::ReportFiling, "CBox2B", "MG", "Ed19B"},
-        {Kind::ReportFiling, "CBox3B", "Juiza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
+        {Kind::ReportFiling, "CBox3B", "Juíza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
         {Kind::FurtherDocuments, "CBox1A", "AC", "Ed3A"},     {Kind::FurtherDocuments, "CBox2A", "TO", "Ed8A"},
         {Kind::FurtherDocuments, "CBox4A", "Juiz", "Ed21A"},  {Kind::FurtherDocuments, "CBox3AA", "Réu", "CBoxDoc"},
         {Kind::FurtherDocuments, "Ed6A", "da Família", "Ed6A"},
@@ -326,9 +326,9 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
 TEST_F(PetitionToolTest, TheLetterIsShownJustifiedWithItsIndents)
 {
     fillAll(FeeOrder);
-    put(QStringLiteral("CBox3"), QStringLiteral("Juiza"));
+    put(QStringLiteral("CBox3"), QStringLiteral("Juíza"));
     click(f.get(), QStringLiteral("BtnPreencher"));
-    EXPECT_TRUE(f->letter().startsWith(QStringLiteral("Exma. Sra. Juiza da ")));
+    EXPECT_TRUE(f->letter().startsWith(QStringLiteral("Exma. Sra. Juíza da ")));
     QTextDocument* doc = f->RichEdit1->document();
     EXPECT_EQ(doc->blockCount(), f->letter().count(u'\r') + 1);
     EXPECT_EQ(doc->firstBlock().text(), f->letter().section(u'\r', 0, 0));
@@ -486,7 +486,7 @@ TEST_F(PetitionToolTest, EachKindIsPrintedAsALawyerWritesIt)
         {"Bairro:", "Setor Oeste"}, {"Cidade:", "Goiânia"}, {"Estado:", "GO"}, {"Tipo da Ação:", "de desapropriação"},
         {"Nº de Identificação Processo:", "5012345-67.2025.8.09.0051"}, {"Vara:", "2"}, {"Tipo da Vara:", "Cível"},
         {"Comarca:", "Goiânia"}, {"Tipo da Nomeação:", "perita"}, {"Nome do Autor:", "Município de Goiânia"},
-        {"Nome do Réu:", "José Carlos Ferreira"}, {"Magistrado:", "Juiza"}, {"Valor dos Honorários:", "8500"},
+        {"Nome do Réu:", "José Carlos Ferreira"}, {"Magistrado:", "Juíza"}, {"Valor dos Honorários:", "8500"},
         {"Nº de Folhas do Laudo:", "48"}, {"Prazo Estimado (dias):", "15"}, {"Intimação para:", "Réu"}};
     const struct {
         Kind kind;
@@ -523,7 +523,7 @@ TEST_F(PetitionToolTest, EachKindIsPrintedAsALawyerWritesIt)
         ASSERT_EQ(printed.pageCount, 1);
         // The lines as printed; a word joiner after "/" keeps "Goiânia/GO" on one line.
         const QString lines = printed.pageText(1).remove(QStringLiteral("\n\u2060\n"));
-        EXPECT_TRUE(lines.startsWith(QStringLiteral("Exma. Sra. Juiza da 2ª Vara Cível de Goiânia/GO\n")))
+        EXPECT_TRUE(lines.startsWith(QStringLiteral("Exma. Sra. Juíza da 2ª Vara Cível de Goiânia/GO\n")))
             << lines.toStdString();
         const QString text = lines.simplified();
         for (const QString& says : k.says)

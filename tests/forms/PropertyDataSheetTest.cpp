@@ -343,8 +343,8 @@ TEST_F(SheetFamilyTest, TheShopSheetsHoldTheirInventoryAndNumberTheirShopPartsBy
             if (item.kind == PrintedItem::Kind::Subheading)
                 subheadings << item.caption;
         EXPECT_EQ(subheadings, (QStringList{n + ".1) Características Gerais:", n + ".2) Características do Salão Principal:",
-                                            n + ".3) Características da Sub Loja:",
-                                            n + ".4) Características da Sobre Loja:"}));
+                                            n + ".3) Características da Subloja:",
+                                            n + ".4) Características da Sobreloja:"}));
         QStringList shown;
         for (QLabel* l : sheet.Groups.last()->findChildren<QLabel*>())
             if (l->text().startsWith(n + "."))
@@ -495,7 +495,7 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
                   {SheetType::Gleba, "CB13", "Alto luxo / Alto"},
                   {SheetType::Loja, "CB39", "Alto luxo / Alto"},
                   {SheetType::Loja, "CB51", "Alto luxo / Alto"},
-                  {SheetType::Sala, "Cb1", "Tocatins"}};
+                  {SheetType::Sala, "Cb1", "Tocantins"}};
     for (const auto& p : picked) {
         auto sheet = openSheet(p.type, SheetRole::Sample);
         SCOPED_TRACE(p.combo);
@@ -505,7 +505,7 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
     }
     auto room = openSheet(SheetType::Sala, SheetRole::Subject);
     EXPECT_EQ(comboBox(*room, "Cb1")->count(), 27);
-    EXPECT_EQ(comboBox(*room, "Cb1")->itemText(26), QStringLiteral("Tocatins"));
+    EXPECT_EQ(comboBox(*room, "Cb1")->itemText(26), QStringLiteral("Tocantins"));
 }
 
 TEST_F(SheetKeysTest, TheApartmentSubjectRefusesTheCharactersOfFileNames)
@@ -708,7 +708,7 @@ TEST_F(SheetStoredWorkTest, AFileTheSheetCannotShowIsRefusedAndTheSheetStaysAsIt
         {"the subject sheet's", {}, {}, otherRole},
         {"a date that is not one", {}, withField(record, firstDate, QStringLiteral("ab/cd/efgh")), {}},
         {"a box neither ticked nor not", {}, withField(record, firstBox, QStringLiteral("2")), {}},
-        {"a state not in the list", {}, withField(record, 6, QStringLiteral("Tocatins")), {}},
+        {"a state not in the list", {}, withField(record, 6, QStringLiteral("Guanabara")), {}},
         {"a third note line", {}, withField(record, 15, QStringLiteral("a\nb\nc")), {}},
         {"Nº past its limit", {}, withField(record, 0, QStringLiteral("123456")), {}},
     };

@@ -49,11 +49,11 @@ Fields expert()
 TEST(PetitionLettersTest, TheFeeProposalWordForWord)
 {
     Fields f = expert();
-    f.salutation = salutation(QStringLiteral("Juiza"));
+    f.salutation = salutation(QStringLiteral("Juíza"));
     f.feeInFigures = QStringLiteral("1.500,00");
     f.feeInWords = QStringLiteral("um mil quinhentos reais");
     const QString expected =
-        QStringLiteral("Exma. Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
+        QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
         QStringLiteral("Maria da Silva, brasileira, casada, engenheira civil, CREA 12345/D-SP, CPF nº 123.456.789-09, "
                        "com escritório à Rua das Flores, 120, sala 4, bairro Centro, Campinas/SP, telefones (11) "
                        "3333-4444 / 99999-8888, comunica a V. Exa. que tomou conhecimento de sua nomeação para atuar "
@@ -111,7 +111,7 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         Fields f = expert();
-        f.salutation = salutation(QStringLiteral("Juiza"));
+        f.salutation = salutation(QStringLiteral("Juíza"));
         f.summoned = QString::fromUtf8(c.summoned);
         f.appointment = QString::fromUtf8(c.appointment);
         f.days = QStringLiteral("15");
@@ -124,7 +124,7 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
             items += br(2) + QStringLiteral("- Documento %1").arg(k) + (k < c.n ? u';' : u'.');
         }
         const QString expected =
-            QStringLiteral("Exma. Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") + br(c.body) +
+            QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(c.body) +
             QStringLiteral("Maria da Silva, %1 %2 na ação de desapropriação movida por Município de Jundiaí contra "
                            "João Souza, nos autos de nº 0001234-56.2026, solicita a V. Exa. que se digne determinar a "
                            "intimação do ")
@@ -166,7 +166,7 @@ TEST(PetitionLettersTest, FieldsEnterTheLetterAsTheyStand)
 TEST(PetitionLettersTest, WhatTheFieldsBringIsMendedAsALawyerWouldWriteIt)
 {
     EXPECT_EQ(salutation(QStringLiteral("Juiz")), QStringLiteral("Exmo. Sr. Juiz"));
-    EXPECT_EQ(salutation(QStringLiteral("Juiza")), QStringLiteral("Exma. Sra. Juiza"));
+    EXPECT_EQ(salutation(QStringLiteral("Juíza")), QStringLiteral("Exma. Sra. Juíza"));
 
     const struct {
         const char* typed;

@@ -86,21 +86,21 @@ TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
         TimeCell cell;
         QString message;
     } cases[] = {
-        {day(17, 0, 0, 0, 0, 0, 8, 0), TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saida")},
+        {day(17, 0, 0, 0, 0, 0, 8, 0), TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")},
         {day(13, 0, 12, 0, 14, 0, 18, 0), TimeCell::Entry,
-         interval + QStringLiteral("Hora da Entrada <= Hora p/ Saida do Almoço")},
+         interval + QStringLiteral("Hora da Entrada <= Hora p/ Saída do Almoço")},
         {day(13, 0, 14, 0, 12, 0, 18, 0), TimeCell::Entry,
          interval + QStringLiteral("Hora da Entrada <= Hora da Chegada do Almoço")},
         {day(24, 0, 0, 0, 0, 0, 24, 0), TimeCell::Entry,
          QStringLiteral("Atenção !!!! - Hora da Entrada Inválida\r 0 <= Hora Entrada < 24")},
         {day(8, 0, 12, 0, 0, 0, 11, 0), TimeCell::Exit,
-         interval + QStringLiteral("Hora da Saida >= Hora da Saida p/Almoço")},
+         interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")},
         {day(8, 0, 0, 0, 13, 0, 12, 0), TimeCell::Exit,
-         interval + QStringLiteral("Hora da Saida >= Hora da Chegada do Almoço")},
+         interval + QStringLiteral("Hora da Saída >= Hora da Chegada do Almoço")},
         {day(8, 0, 12, 0, 13, 0, 24, 1), TimeCell::Exit,
-         QStringLiteral("Atenção !!!! - Hora da Saida Inválida\r 0 < Hora da Saida <= 24")},
+         QStringLiteral("Atenção !!!! - Hora da Saída Inválida\r 0 < Hora da Saída <= 24")},
         {day(8, 0, 12, 0, 0, 0, 17, 0), TimeCell::LunchExit,
-         interval + QStringLiteral("Hora da Saida p/ Almoco <= Hora da Chegada do Almoço")},
+         interval + QStringLiteral("Hora da Saída p/ Almoço <= Hora da Chegada do Almoço")},
     };
     const DayTimes good = day(8, 0, 12, 0, 13, 0, 17, 0);
     for (const auto& c : cases) {
