@@ -86,7 +86,7 @@ Paragraphs feeProposalBody()
         {2,
          {t("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ "), f(&F::feeInFigures),
           t(" ("), f(&F::feeInWords), t(").")}},
-        {2, {t("Requer que as intimações "), d(toTheSignatory), t(" abaixo sejam feitas no endereço supra mencionado.")}},
+        {2, {t("Requer que as intimações "), d(toTheSignatory), t(" abaixo sejam feitas no endereço supramencionado.")}},
         {2,
          {t("Agradecendo a confiança, solicita que os honorários referidos sejam depositados em conta judicial "
             "remunerada, ficando a importância à disposição de V. Exa. para levantamentos após a entrega do laudo.")}},

@@ -62,7 +62,7 @@ TEST(PetitionLettersTest, TheFeeProposalWordForWord)
         br(2) +
         QStringLiteral("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ 1.500,00 (um mil "
                        "quinhentos reais).") +
-        br(2) + QStringLiteral("Requer que as intimações à signatária abaixo sejam feitas no endereço supra mencionado.") +
+        br(2) + QStringLiteral("Requer que as intimações à signatária abaixo sejam feitas no endereço supramencionado.") +
         br(2) +
         QStringLiteral("Agradecendo a confiança, solicita que os honorários referidos sejam depositados em conta "
                        "judicial remunerada, ficando a importância à disposição de V. Exa. para levantamentos após a "
