@@ -218,11 +218,6 @@ FrameGeometry frameGeometry(const QRectF& page)
 
 } // namespace
 
-QRectF pageBody(const QRectF& page)
-{
-    return frameGeometry(page).body;
-}
-
 QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context)
 {
     const FrameGeometry g = frameGeometry(page);
@@ -239,6 +234,11 @@ QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& head
                      QStringLiteral("Página %1 de %2").arg(context.number).arg(context.count));
     painter.restore();
     return g.body;
+}
+
+QRectF pageFrameBody(QPageLayout::Orientation orientation)
+{
+    return frameGeometry(QRectF(QPointF(0, 0), platform::a4PageSize(orientation))).body;
 }
 
 QRectF signatureArea(const QRectF& body)

@@ -125,7 +125,7 @@ printing::Report Document::report() const
     printing::Report report;
     report.title = title_;
     report.orientation = orientation_;
-    const QRectF frameBody = printing::pageBody(QRectF(QPointF(0, 0), platform::a4PageSize(orientation_)));
+    const QRectF frameBody = printing::pageFrameBody(orientation_);
     const double signature = printing::signatureArea(frameBody).height() + mm(SignatureGap);
 
     // A sheet of the frame and the header; on the report's last sheet the signature under body.

@@ -49,7 +49,7 @@ Section lines(const QString& heading, int count, const QString& prefix = QString
 
 QRectF body(const printing::Report& report)
 {
-    return printing::pageBody(QRectF(QPointF(0, 0), platform::a4PageSize(report.orientation)));
+    return printing::pageFrameBody(report.orientation);
 }
 
 TEST(SheetFlow, ALongTableGoesOnOverTheNextSheetsWithItsHeadingRow)
