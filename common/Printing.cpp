@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
+#include <QPicture>
 #include <QWidget>
 
 namespace printing {
@@ -217,6 +218,13 @@ QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& head
                      QStringLiteral("Página %1 de %2").arg(context.number).arg(context.count));
     painter.restore();
     return QRectF(QPointF(inner.left(), headingRect.bottom() + mm(6)), QPointF(inner.right(), footer.top() - mm(4)));
+}
+
+QRectF pageFrameBody(QPageLayout::Orientation orientation)
+{
+    QPicture scratch;
+    QPainter painter(&scratch);
+    return paintPageFrame(painter, QRectF(QPointF(0, 0), platform::a4PageSize(orientation)), QString(), PageContext{});
 }
 
 QRectF signatureArea(const QRectF& body)

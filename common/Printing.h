@@ -132,6 +132,9 @@ QString printedNumber(double value, NumberKind kind);
 // a rule and the footer ("Quintor 6.0 - Avaliação de Imóveis", "Página n de m") at the bottom.
 // Returns the body of the page between them.
 QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context);
+// The body paintPageFrame leaves on a whole A4 sheet of orientation, found without painting
+// anything: for laying out the pages of a report before they are painted.
+QRectF pageFrameBody(QPageLayout::Orientation orientation = QPageLayout::Portrait);
 // The band at the bottom of body where the signature block goes (35 mm high).
 QRectF signatureArea(const QRectF& body);
 // The signature block: a line for the signature, the name, the professional identification

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace StoredWork {
 
@@ -150,6 +151,21 @@ QStringList linesOf(const QByteArray& bytes)
     return lines;
 }
 
+// The list item that text spelt before its spelling was corrected; an empty text for any other
+// text. Files stored before the correction hold the former spelling and still open.
+QString formerSpelling(const QString& text)
+{
+    static const std::pair<const char*, const char*> Corrected[] = {
+        {"Tocatins", "Tocantins"},      // the urban improvements list and the office-room sheets
+        {"Espirito Santo", "Espírito Santo"}, // every state list
+        {"Juiza", "Juíza"},             // the petitions' judge
+    };
+    for (const auto& [former, now] : Corrected)
+        if (text == QString::fromUtf8(former))
+            return QString::fromUtf8(now);
+    return QString();
+}
+
 } // namespace
 
 QString FileKind::filter() const
@@ -208,7 +224,12 @@ Field Field::count(int first, int last)
 
 Field Field::item(const QStringList& items)
 {
-    return Field([=](const QString& value) { return value.isEmpty() || items.contains(value); });
+    Field f([=](const QString& value) { return value.isEmpty() || items.contains(value); });
+    f.fromFile_ = [=](const QString& value) {
+        const QString now = items.contains(value) ? QString() : formerSpelling(value);
+        return items.contains(now) ? now : value;
+    };
+    return f;
 }
 
 Field Field::computed()
@@ -241,6 +262,12 @@ bool Field::accepts(const QString& value) const
 {
     return accepts_(value);
 }
+
+QString Field::fromFile(const QString& value) const
+{
+    return fromFile_ ? fromFile_(value) : value;
+}
+
 
 // ----- the file ---------------------------------------------------------------------------
 
@@ -339,7 +366,7 @@ Record read(const FileKind& kind, const QString& fileName)
         return lines[next++];
     };
     for (std::size_t f = 0; f < kind.fields.size(); ++f)
-        record.fields << decipher(nextLine());
+        record.fields << kind.fields[f].fromFile(decipher(nextLine()));
 
     static const QRegularExpression sizeShape(QStringLiteral("^([0-9]{1,6}) ([0-9]{1,4})$"));
     for (const TableShape& shape : kind.tables) {
@@ -356,8 +383,10 @@ Record read(const FileKind& kind, const QString& fileName)
             if (cells.size() != columns)
                 throw invalidFile();
             QStringList row;
-            for (const QString& cell : cells)
-                row << decipher(cell);
+            for (const QString& cell : cells) {
+                const auto column = static_cast<std::size_t>(row.size());
+                row << (column < shape.columns.size() ? shape.columns[column].fromFile(decipher(cell)) : decipher(cell));
+            }
             table << row;
         }
         record.tables << table;

@@ -86,7 +86,8 @@ public:
     static Field date();
     // A whole number from first to last, written plainly ("12", never "012").
     static Field count(int first, int last);
-    // One of items, exactly (a list-only combo).
+    // One of items, exactly (a list-only combo). A file written before an item's spelling was
+    // corrected ("Tocatins") opens with the item as the list spells it now ("Tocantins").
     static Field item(const QStringList& items);
     // A value the program works out and shows: a finite number, plain ("2,179") or formatted
     // with thousands points and a sign or parentheses ("1.234,56", "(12,00)"). The form works
@@ -99,11 +100,16 @@ public:
 
     // True when value may be stored in and read back into the field.
     bool accepts(const QString& value) const;
+    // The value as the field takes it from a file: the value itself, or for an item field an
+    // item's former spelling turned into the item.
+    QString fromFile(const QString& value) const;
 
 private:
     explicit Field(std::function<bool(const QString&)> accepts) : accepts_(std::move(accepts)) {}
     std::function<bool(const QString&)> accepts_;
+    std::function<QString(const QString&)> fromFile_; // empty: the value as it is
 };
+
 
 // The shape and contents a kind of file gives one of its tables.
 struct TableShape {

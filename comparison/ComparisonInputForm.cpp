@@ -308,7 +308,7 @@ void ComparisonInputForm::buildFactorNaming()
         setColors(FactorNames[j], Colors::cream, Colors::black);
         setHint(FactorNames[j], j == 9 && !d_.lastFactorHint.isEmpty()
                                     ? d_.lastFactorHint
-                                    : QStringLiteral("Digite ou selecione um dos ítens"));
+                                    : QStringLiteral("Digite ou selecione um dos itens"));
         Lb[j]->hide();
         FactorNames[j]->hide();
     }

@@ -368,7 +368,7 @@ void CostMethodForm::buildPredominantArea(int top)
     label(Panel3, QStringLiteral("Label4"), {8, 8}, d_.predominantHeading, headingFont());
     label(Panel3, QStringLiteral("Label9"), {8, 40}, QStringLiteral("Fonte CUB ( Custo Unitário Básico ):"), fieldFont());
     E5 = inputEdit(Panel3, QStringLiteral("E5"), {240, 38, 240, 21}, 26);
-    label(Panel3, QStringLiteral("Label37"), {520, 40}, QStringLiteral("Data de referêcia:"), fieldFont());
+    label(Panel3, QStringLiteral("Label37"), {520, 40}, QStringLiteral("Data de referência:"), fieldFont());
     MaskEdit2 = maskEdit(Panel3, QStringLiteral("MaskEdit2"), {640, 38, 90, 21}, QStringLiteral("90/90/0000;1;_"),
                          fieldFont());
     setColors(MaskEdit2, Colors::cream, Colors::black);

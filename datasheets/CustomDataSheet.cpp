@@ -336,7 +336,8 @@ PrintedSheet CustomDataSheet::printed() const
     for (int k = 0; k < count(); k += 4) {
         PrintedItem row{PrintedItem::Kind::Row, {}, {}, 1, {}};
         for (int i = k; i < k + 4; ++i)
-            row.fields << (i < count() ? PrintedField{T[i]->text(), E[i]->text(), 1} : PrintedField{});
+            row.fields << (i < count() ? PrintedField{T[i]->text(), printedValue(T[i]->text(), E[i]->text()), 1}
+                                       : PrintedField{});
         pairs.items << row;
     }
     sheet.groups << pairs;

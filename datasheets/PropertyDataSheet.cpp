@@ -369,20 +369,7 @@ PrintedSheet PropertyDataSheet::printed() const
             for (const Field& f : g.fields)
                 if (f.kind == FieldKind::Box && f.panel == p)
                     inTabOrder << PrintedBox{f.label, static_cast<QCheckBox*>(control(f.name))->isChecked()};
-            PrintedItem item{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, {}};
-            if (!bp.downColumns) {
-                item.boxes = inTabOrder;
-            } else {
-                // Printed line by line: the boxes filled column by column on the sheet.
-                const int lines = static_cast<int>((inTabOrder.size() + bp.columns - 1) / bp.columns);
-                for (int line = 0; line < lines; ++line)
-                    for (int column = 0; column < bp.columns; ++column) {
-                        const int k = column * lines + line;
-                        if (k < inTabOrder.size())
-                            item.boxes << inTabOrder[k];
-                    }
-            }
-            return item;
+            return PrintedItem{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, inTabOrder, bp.downColumns};
         };
 
         int lastRow = 0;
@@ -407,6 +394,8 @@ PrintedSheet PropertyDataSheet::printed() const
                 QString value = textOf(control(f.name));
                 if (f.kind == FieldKind::Date && value.trimmed() == QLatin1String("/  /"))
                     value.clear();
+                if (f.kind == FieldKind::Edit || f.kind == FieldKind::Combo)
+                    value = printedValue(f.label, value);
                 const PrintedField printedField{f.label, value, double(place.fields[i].input.width())};
                 if (f.kind == FieldKind::Note)
                     printedGroup.items << PrintedItem{PrintedItem::Kind::Note, {printedField}, {}, 1, {}};

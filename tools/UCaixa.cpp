@@ -307,12 +307,15 @@ ToolSheet TFormCaixa::sheet() const
         column.align = col == Descricao ? Qt::AlignLeft : (col == It || col == Dia ? Qt::AlignHCenter : Qt::AlignRight);
         s.columns << column;
     }
+    static_assert(int(Columns) == int(CashColumns) && int(Debito) == int(CashDebit) && int(Saldo) == int(CashBalance));
+    QList<QStringList> shown;
     for (int i = 0; i < CashBookRows; ++i) {
         QStringList cells;
         for (int col = 0; col < Columns; ++col)
             cells << (rows_[i][col] ? rows_[i][col]->text() : col == It ? QString::number(i + 1) : QString());
-        s.rows << cells;
+        shown << cells;
     }
+    s.rows = printedCashBookRows(shown);
     s.closing << QStringLiteral("Saldo a Transportar: ") + Edit1->text();
     return s;
 }

@@ -240,7 +240,7 @@ void TFormHidraulica::buildFirstPage()
     const char* const captions[] = {"Vel. Escoamento no Recalque (m/s):", "Vel. Escoamento na Sucção (m/s):",
                                     "Perda de Carga Recalque ( m c a ):",  "Perda de Carga Sucção ( m c a ):",
                                     "Perda de Carga Total ( m c a ):",     "Altura Manométrica ( m c a ):",
-                                    "Potência do Cj. Motor-Bomba ( CV ):", "Potência do Cj. Motor-Bomba ( kw ):"};
+                                    "Potência do Cj. Motor-Bomba ( CV ):", "Potência do Cj. Motor-Bomba ( kW ):"};
     for (int i = 0; i < 8; ++i) {
         const int x = i < 4 ? 12 : 376;
         const int y = 26 + (i % 4) * 28;

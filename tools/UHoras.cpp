@@ -392,6 +392,7 @@ ToolSheet TFormHoras::sheet() const
     ToolSheetColumn day;
     day.heading = QStringLiteral("Dia");
     day.align = Qt::AlignHCenter;
+    day.weight = 0.7;
     s.columns << day;
     for (const auto& g : Groups)
         for (const char* part : {"Horas", "Minutos"}) {
@@ -401,12 +402,11 @@ ToolSheet TFormHoras::sheet() const
             col.align = Qt::AlignHCenter;
             s.columns << col;
         }
+    // After the day, hours and minutes take turns: typed or worked out, each in one form.
     for (int i = 0; i < rowCount(); ++i) {
-        QStringList cells;
-        for (const QLineEdit* cell : inputs_[i])
-            cells << cell->text();
-        for (const QLineEdit* cell : results_[i])
-            cells << cell->text();
+        QStringList cells{inputs_[i][0]->text()};
+        for (const QLineEdit* cell : inputs_[i].mid(1) + results_[i])
+            cells << (cells.size() % 2 ? timesheet::printedHours(cell->text()) : timesheet::printedMinutes(cell->text()));
         s.rows << cells;
     }
     s.closing << Note;

@@ -497,8 +497,8 @@ void TFormPeticao1::BtnPreencherClick()
     const std::pair<QLineEdit*, const char*> salutations[] = {
         {EdApoio3, "CBox3"}, {EdApoio3B, "CBox3B"}, {EdApoio4A, "CBox4A"}};
     for (int k = 0; k < KindCount; ++k)
-        salutations[k].first->setText(PetitionLetters::salutation(
-            static_cast<Kind>(k), slotOf(QString::fromLatin1(salutations[k].second))->text()));
+        salutations[k].first->setText(
+            PetitionLetters::salutation(slotOf(QString::fromLatin1(salutations[k].second))->text()));
     if (chosen == Kind::FeeProposal) {
         const PetitionLetters::Fee fee = PetitionLetters::fee(Ed23->text());
         Ed23->setText(fee.rewritten);

@@ -192,10 +192,10 @@ TEST_F(CashBookToolTest, ImprimirNeedsMonthAndYearThenPrintsTheSheetOnOnePage)
     EXPECT_EQ(pdfPageCount(pdf), 1);
     EXPECT_EQ(host.errors.size(), 2);
 
-    // The printed sheet holds what the sheet shows.
+    // The printed sheet holds the rows in use, the amounts in Brazilian form.
     const ToolSheet s = f.sheet();
-    EXPECT_EQ(s.rows.size(), CashBookRows);
-    EXPECT_EQ(s.rows[2][TFormCaixa::Saldo], QStringLiteral("7.654,33"));
+    EXPECT_EQ(s.rows, (QList<QStringList>{{"1", "2", "Aporte inicial", "", "10.000,00", "10.000,00"},
+                                          {"3", "5", "Cimento e areia", "2.345,67", "", "7.654,33"}}));
     EXPECT_EQ(s.closing, QStringList{QStringLiteral("Saldo a Transportar: 7.654,33")});
 }
 
@@ -261,6 +261,29 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
     f.close();
     EXPECT_EQ(host.questions, QStringList{StoredWork::SaveQuestion});
     EXPECT_EQ(StoredWork::read(kind, file).fields[4], QStringLiteral("Av. Brasil, 1000"));
+}
+
+TEST_F(CashBookToolTest, ASheetTooLongForAPageGoesOnOverTheNextWithEveryRowOnce)
+{
+    TFormCaixa f;
+    open(f);
+    fillIn(f);
+    ToolSheet sheet = f.sheet();
+    const QStringList row = sheet.rows[0];
+    for (int length : {2, 120}) {
+        SCOPED_TRACE(length);
+        sheet.rows = QList<QStringList>(length, row);
+        const QList<ToolSheetPage> pages = toolSheetPages(sheet);
+        int next = 0;
+        for (const ToolSheetPage& page : pages) {
+            EXPECT_EQ(page.first, next);
+            next += page.count;
+        }
+        EXPECT_EQ(next, length);
+        EXPECT_TRUE(pages.last().closing);
+        EXPECT_EQ(pages.size() > 1, length > 36);
+        EXPECT_EQ(toolSheetReport(sheet).pageCount(), pages.size());
+    }
 }
 
 TEST_F(CashBookToolTest, TheSupportMenuOpensItAndItPrintsToPdf)

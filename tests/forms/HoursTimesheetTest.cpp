@@ -142,7 +142,7 @@ TEST_F(HoursTimesheetTest, CalcularTotalsTheDaysAndAFailingRowEmptiesItsResultsA
     times(f, 1, {18, 0, 0, 0, 0, 0, 9, 0});
     click(&f, QStringLiteral("BtnCalcular"));
     EXPECT_EQ(host.errors, QStringList{QStringLiteral(
-                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saida")});
+                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saída")});
     EXPECT_EQ(focusName(&f), QStringLiteral("Edh211"));
     EXPECT_EQ(results(f, 0), (QStringList{"7", "30", "7", "30"}));
     for (int row : {1, 2, 3})
@@ -298,7 +298,10 @@ TEST_F(HoursTimesheetTest, TheSupportMenuOpensItAndItPrintsTheMonthToPdf)
         });
         f.toolButton(ToolAction::Imprimir)->click();
         EXPECT_EQ(results(f, 2), (QStringList{"8", "0", "24", "0"}));
-        EXPECT_EQ(f.sheet().rows.size(), 3);
+        // On paper typed and worked-out times take one form.
+        ASSERT_EQ(f.sheet().rows.size(), 3);
+        EXPECT_EQ(f.sheet().rows[2],
+                  (QStringList{"3", "8", "00", "12", "00", "13", "00", "17", "00", "8", "00", "24", "00"}));
         host.answerNext(false);
         f.close();
     });

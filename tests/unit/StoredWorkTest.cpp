@@ -232,6 +232,32 @@ TEST(StoredWorkField, EachKindTakesWhatItsControlShowsAndNothingElse)
     }
 }
 
+TEST_F(StoredWorkTest, AListItemStoredBeforeItsSpellingWasCorrectedOpensCorrected)
+{
+    // A state list with the corrected item, one without it, and a free text; a table column of
+    // the state list.
+    const QStringList states{QStringLiteral("Sergipe"), QStringLiteral("Tocantins")};
+    const StoredWork::FileKind kind{QStringLiteral("FSL"),
+                                    QStringLiteral("Ficha"),
+                                    {Field::item(states), Field::item({QStringLiteral("Sergipe")}), Field::text()},
+                                    {{{Field::item(states)}, 4}},
+                                    {}};
+    StoredWork::Record former;
+    former.fields << QStringLiteral("Tocatins") << QString() << QStringLiteral("Tocatins");
+    former.tables << StoredWork::Table{{QStringLiteral("Tocatins")}, {QStringLiteral("Sergipe")}};
+    const QString name = path("sala.FSL");
+    testing_support::writeUncheckedStoredWork(kind, name, former);
+
+    const StoredWork::Record opened = StoredWork::read(kind, name);
+    EXPECT_EQ(opened.fields, QStringList({QStringLiteral("Tocantins"), QString(), QStringLiteral("Tocatins")}))
+        << "the item is corrected, the free text kept as typed";
+    EXPECT_EQ(opened.tables[0], StoredWork::Table({{QStringLiteral("Tocantins")}, {QStringLiteral("Sergipe")}}));
+
+    // A list that does not hold the corrected item refuses the former spelling as any other text.
+    testing_support::writeUncheckedStoredWork(kind, name, testing_support::withField(former, 1, QStringLiteral("Tocatins")));
+    EXPECT_EQ(errorOf([&] { StoredWork::read(kind, name); }), QStringLiteral("Arquivo inválido ou corrompido."));
+}
+
 TEST_F(StoredWorkTest, AValueItsFieldRefusesIsNeitherWrittenNorOpened)
 {
     const QString name = path("laudo.CMP");
