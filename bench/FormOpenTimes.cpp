@@ -31,6 +31,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <linux/perf_event.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -60,6 +64,38 @@ std::string loadAverage()
     in >> one >> five >> fifteen;
     return one + " " + five + " " + fifteen;
 }
+
+// The instructions this thread has run in user space, counted by the processor: a figure of the
+// work done that does not depend on the machine's load (where the kernel allows counting).
+class InstructionCounter {
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof attr;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(syscall(__NR_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool available() const { return fd_ >= 0; }
+    long long read() const
+    {
+        long long count = 0;
+        if (fd_ < 0 || ::read(fd_, &count, sizeof count) != sizeof count)
+            return 0;
+        return count;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 double median(std::vector<double> v)
 {
@@ -153,6 +189,7 @@ void fillExample(platform::Form& form)
 
 struct Opening {
     double ms;
+    double megaInstructions;
     QString via;
 };
 
@@ -168,10 +205,12 @@ public:
     {
         via_ = from + QStringLiteral(" > ") + control;
         clock_.start();
+        instructionsAtPress_ = counter_.read();
         pressIt();
     }
 
     void beginTour() { explored_.clear(); }
+    bool countsInstructions() const { return counter_.available(); }
 
     int showModal(QDialog& dialog) override
     {
@@ -180,7 +219,7 @@ public:
         dialog.setResult(0);
         dialog.show();
         if (waitForFirstPaint(dialog))
-            openings[name].push_back({clock_.nsecsElapsed() / 1e6, via});
+            openings[name].push_back({clock_.nsecsElapsed() / 1e6, (counter_.read() - instructionsAtPress_) / 1e6, via});
         else
             errors << name + QStringLiteral(": no paint");
         if (auto* form = qobject_cast<platform::Form*>(&dialog); form && explored_.insert(name).second)
@@ -278,6 +317,8 @@ private:
     }
 
     QElapsedTimer clock_;
+    InstructionCounter counter_;
+    long long instructionsAtPress_ = 0;
     QString via_;
     std::set<QString> explored_;
 };
@@ -315,13 +356,16 @@ int main(int argc, char** argv)
     const double startupRss = residentMegabytes();
     FormEntrada->hide();
 
-    std::vector<double> creations;
+    std::vector<double> creations, creationInstructions;
+    const InstructionCounter counter;
     for (int i = 0; i < startups; ++i) {
         DestroyStartupForms();
         QApplication::processEvents();
         clock.start();
+        const long long before = counter.read();
         CreateStartupForms();
         creations.push_back(clock.nsecsElapsed() / 1e6);
+        creationInstructions.push_back((counter.read() - before) / 1e6);
     }
 
     TourHost host;
@@ -336,33 +380,39 @@ int main(int argc, char** argv)
         QString form;
         double median;
         double first;
+        double megaInstructions;
         size_t count;
         QString via;
     };
     std::vector<Row> rows;
     for (const auto& [form, list] : host.openings) {
-        std::vector<double> ms;
-        for (const Opening& o : list)
+        std::vector<double> ms, instructions;
+        for (const Opening& o : list) {
             ms.push_back(o.ms);
-        rows.push_back({form, median(ms), list.front().ms, list.size(), list.front().via});
+            instructions.push_back(o.megaInstructions);
+        }
+        rows.push_back({form, median(ms), list.front().ms, median(instructions), list.size(), list.front().via});
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.median > b.median; });
 
     std::printf("\nOpen time of every form, click to first paint (ms; median of its openings over %d tours)\n",
                 tours);
-    std::printf("%-28s %8s %8s %6s  %s\n", "form", "median", "first", "opens", "opened by");
+    std::printf("(Minstr: millions of instructions run, median; independent of the machine's load%s)\n",
+                host.countsInstructions() ? "" : "; not countable here");
+    std::printf("%-28s %8s %8s %8s %6s  %s\n", "form", "median", "first", "Minstr", "opens", "opened by");
     for (const Row& r : rows)
-        std::printf("%-28s %8.1f %8.1f %6zu  %s\n", qPrintable(r.form), r.median, r.first, r.count,
-                    qPrintable(r.via));
+        std::printf("%-28s %8.1f %8.1f %8.1f %6zu  %s\n", qPrintable(r.form), r.median, r.first, r.megaInstructions,
+                    r.count, qPrintable(r.via));
     const size_t over = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.median > 16.0; });
     std::printf("\n%zu forms; %zu over 16 ms\n", rows.size(), over);
     std::printf("\nTen slowest forms (ms):\n");
     for (size_t i = 0; i < rows.size() && i < 10; ++i)
-        std::printf("  %-28s %6.1f\n", qPrintable(rows[i].form), rows[i].median);
+        std::printf("  %-28s %6.1f ms %7.1f Minstr\n", qPrintable(rows[i].form), rows[i].median,
+                    rows[i].megaInstructions);
 
     std::printf("\nStart-up: 33 start-up forms created in %.1f ms (first, in a fresh process), "
-                "%.1f ms (median of %d more)\n",
-                firstCreation, median(creations), startups);
+                "%.1f ms (median of %d more; %.1f Minstr)\n",
+                firstCreation, median(creations), startups, median(creationInstructions));
     std::printf("Start-up: resident memory after start-up %.1f MB\n", startupRss);
     // The tour's example inputs do not satisfy every form: those presses end with a message.
     std::printf("%lld presses ended with a message (--notes lists them)\n", static_cast<long long>(host.errors.size()));
