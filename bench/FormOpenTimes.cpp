@@ -397,22 +397,27 @@ int main(int argc, char** argv)
 
     std::printf("\nOpen time of every form, click to first paint (ms; median of its openings over %d tours)\n",
                 tours);
-    std::printf("(Minstr: millions of instructions run, median; independent of the machine's load%s)\n",
-                host.countsInstructions() ? "" : "; not countable here");
-    std::printf("%-28s %8s %8s %8s %6s  %s\n", "form", "median", "first", "Minstr", "opens", "opened by");
+    // Instructions only where the processor's counters can be read (not in most virtual machines).
+    const bool instructions = host.countsInstructions();
+    if (instructions)
+        std::printf("(Minstr: millions of instructions run, median; independent of the machine's load)\n");
+    std::printf("%-28s %8s %8s %8s %6s  %s\n", "form", "median", "first", instructions ? "Minstr" : "", "opens",
+                "opened by");
     for (const Row& r : rows)
-        std::printf("%-28s %8.1f %8.1f %8.1f %6zu  %s\n", qPrintable(r.form), r.median, r.first, r.megaInstructions,
-                    r.count, qPrintable(r.via));
+        std::printf("%-28s %8.1f %8.1f %8s %6zu  %s\n", qPrintable(r.form), r.median, r.first,
+                    instructions ? qPrintable(QString::number(r.megaInstructions, 'f', 1)) : "", r.count,
+                    qPrintable(r.via));
     const size_t over = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.median > 16.0; });
     std::printf("\n%zu forms; %zu over 16 ms\n", rows.size(), over);
     std::printf("\nTen slowest forms (ms):\n");
     for (size_t i = 0; i < rows.size() && i < 10; ++i)
-        std::printf("  %-28s %6.1f ms %7.1f Minstr\n", qPrintable(rows[i].form), rows[i].median,
-                    rows[i].megaInstructions);
+        std::printf("  %-28s %6.1f ms%s\n", qPrintable(rows[i].form), rows[i].median,
+                    instructions ? qPrintable(QStringLiteral(" %1 Minstr").arg(rows[i].megaInstructions, 0, 'f', 1)) : "");
 
     std::printf("\nStart-up: 33 start-up forms created in %.1f ms (first, in a fresh process), "
-                "%.1f ms (median of %d more; %.1f Minstr)\n",
-                firstCreation, median(creations), startups, median(creationInstructions));
+                "%.1f ms (median of %d more)%s\n",
+                firstCreation, median(creations), startups,
+                counter.available() ? qPrintable(QStringLiteral("; %1 Minstr").arg(median(creationInstructions), 0, 'f', 1)) : "");
     std::printf("Start-up: resident memory after start-up %.1f MB\n", startupRss);
     // The tour's example inputs do not satisfy every form: those presses end with a message.
     std::printf("%lld presses ended with a message (--notes lists them)\n", static_cast<long long>(host.errors.size()));

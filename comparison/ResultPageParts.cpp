@@ -40,7 +40,7 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, QRect rect, const QF
 
 QString dotLeader(const QString& caption, const QString& unit, const QFont& font, int width)
 {
-    return platform::fillTo(QFontMetrics(font), caption, u'.', unit, width);
+    return platform::fillTo(font, caption, u'.', unit, width);
 }
 
 void requirePropertyTotalInRange(double total)

@@ -106,7 +106,7 @@ const std::map<QString, QString>& modelHints()
 Label* dotLabel(QWidget* parent, const QString& name, QPoint pos, const QString& words, const QString& unit,
                 int width, const QFont& font = fieldFont())
 {
-    const QString text = fillTo(QFontMetrics(font), words, u'.', unit, width, 3);
+    const QString text = fillTo(font, words, u'.', unit, width, 3);
     return label(parent, name, pos, text, font);
 }
 
@@ -120,8 +120,8 @@ QLineEdit* inputEdit(QWidget* parent, const QString& name, QRect rect, int maxLe
 
 QComboBox* inputCombo(QWidget* parent, const QString& name, QRect rect, const QStringList& items)
 {
-    QComboBox* c = combo(parent, name, rect, items, ComboKind::Editable, fieldFont());
-    c->setCompleter(nullptr); // no completion of typed text from the list
+    // No completion of typed text from the list.
+    QComboBox* c = combo(parent, name, rect, items, ComboKind::FreeText, fieldFont());
     setColors(c, Colors::cream, Colors::black);
     return c;
 }

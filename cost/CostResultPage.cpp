@@ -204,8 +204,7 @@ void CostResultPage::buildValues(int top)
     const int boxLeft = width - boxWidth - 12;
     int y = 36;
     for (const CostResultRow& row : d_.rows) {
-        const QFontMetrics fm(rowFont());
-        const QString text = fillTo(fm, row.caption, u'.', row.unit, boxLeft - 8 - 8, 3);
+        const QString text = fillTo(rowFont(), row.caption, u'.', row.unit, boxLeft - 8 - 8, 3);
         Label* l = label(Panel1, row.labelName, {8, row.hidden ? 0 : y + 3}, text, rowFont());
         QLineEdit* e = resultBox(Panel1, row.editName, {boxLeft, row.hidden ? 0 : y, boxWidth, 21});
         if (row.hidden) {
@@ -262,12 +261,11 @@ int CostResultPage::buildShares(QWidget* parent, int top, int width)
 
 void CostResultPage::buildFinalValue(QWidget* parent, int top, int width)
 {
-    const QFontMetrics fm(rowFont());
     const int boxLeft = width - 150 - 12;
     int y = top;
     if (d_.marketFactor) {
         label(parent, QStringLiteral("Label3"), {8, y + 3},
-              fillTo(fm, QStringLiteral("Fator de atualização de mercado"), u'.', QStringLiteral("( decimal ):"),
+              fillTo(rowFont(), QStringLiteral("Fator de atualização de mercado"), u'.', QStringLiteral("( decimal ):"),
                      boxLeft - 16, 3),
               rowFont());
         Ed11a = edit(parent, QStringLiteral("Ed11a"), {boxLeft, y, 150, 21}, rowFont());
@@ -279,9 +277,8 @@ void CostResultPage::buildFinalValue(QWidget* parent, int top, int width)
         installNumericKeyFilter(Ed11a);
         y += RowHeight + 2;
     }
-    const QFontMetrics bold(Font::arial(12).bold());
     label(parent, QStringLiteral("Label7"), {8, y + 3},
-          fillTo(bold, d_.finalCaption, u'.', QStringLiteral("( R$ ):"), boxLeft - 16, 3), Font::arial(12).bold());
+          fillTo(Font::arial(12).bold(), d_.finalCaption, u'.', QStringLiteral("( R$ ):"), boxLeft - 16, 3), Font::arial(12).bold());
     Ed12 = resultBox(parent, QStringLiteral("Ed12"), {boxLeft, y, 150, 21});
     y += RowHeight + 2;
     Memo1 = memo(parent, QStringLiteral("Memo1"), {8, y, width - 16, 52}, Font::arial(12).bold());

@@ -205,8 +205,7 @@ void ImprovementsCostList::buildRow(int n)
                                        : n == 8 ? QStringLiteral("Cbox21")
                                                 : QStringLiteral("CBox%1").arg(13 + n);
     const auto rowCombo = [&](const QString& name, Column column, const QStringList& items, int limit) {
-        QComboBox* cb = combo(Panel6, name, cell(column, n), items, ComboKind::Editable, formFont());
-        cb->setCompleter(nullptr);
+        QComboBox* cb = combo(Panel6, name, cell(column, n), items, ComboKind::FreeText, formFont());
         // A list entry shows whole; typing stops at the limit.
         installTypingLimit(cb, limit);
         installEnterKeyAdvance(cb);

@@ -12,7 +12,10 @@
 #include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QMovie>
+#include <QPicture>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,14 +45,34 @@ void Label::setText(const QString& text)
 {
     QLabel::setText(text);
     if (autoSize_)
-        resize(sizeHint());
+        resize(fittedSize());
 }
 
 void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
     if (on)
-        resize(sizeHint());
+        resize(fittedSize());
+}
+
+QSize Label::fittedSize() const
+{
+    // Measuring a text lays it out, the dearest part of a label: a text measured once in a font
+    // and a label's settings keeps its size for the program's life.
+    if (!pixmap().isNull() || movie() || !picture().isNull() || testAttribute(Qt::WA_StyleSheet))
+        return sizeHint();
+    static QHash<QString, QSize> sizes;
+    const QMargins m = contentsMargins();
+    const QString key = font().key() + u'\x1f' + text() + u'\x1f'
+                        + QString::number(static_cast<int>(textFormat())) + u',' + QString::number(wordWrap()) + u','
+                        + QString::number(static_cast<int>(alignment())) + u',' + QString::number(indent()) + u','
+                        + QString::number(margin()) + u',' + QString::number(frameWidth()) + u','
+                        + QString::number(m.left()) + u',' + QString::number(m.top()) + u','
+                        + QString::number(m.right()) + u',' + QString::number(m.bottom());
+    auto it = sizes.constFind(key);
+    if (it == sizes.constEnd())
+        it = sizes.insert(key, sizeHint());
+    return *it;
 }
 
 void setColors(QWidget* control, const QColor& background, const QColor& text)
@@ -183,25 +206,95 @@ QPushButton* bitButton(QWidget* parent, const QString& name, QRect rect, const Q
     return b;
 }
 
+namespace {
+
+// A combo told of a change of its font builds its pop-up list at once, to give the list the font.
+// A combo being made has no list yet, and the list takes the combo's font when it is made: the
+// combo is not told.
+void setFontBeforeList(QComboBox* combo, const QFont& font)
+{
+    struct Unannounced : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FontChange; }
+    } unannounced;
+    combo->installEventFilter(&unannounced);
+    combo->setFont(font);
+    combo->removeEventFilter(&unannounced);
+}
+
+// What an editable combo completes typed text from is its dearest part to build, and most combos
+// are never typed into: the combo starts with a placeholder in the completer's place, and gets the
+// completion Qt gives an editable combo (typed text completed in place from the list, whatever its
+// case) when it is first focused or typed into. A combo whose completion was changed or removed
+// meanwhile keeps what it was given.
+class DeferredCompletion : public QObject {
+public:
+    static DeferredCompletion& instance()
+    {
+        static DeferredCompletion* const one = new DeferredCompletion(qApp);
+        return *one;
+    }
+    // Shared by every combo whose completion is still to come; never completes anything.
+    QCompleter* placeholder() const { return placeholder_; }
+
+    void defer(QComboBox* combo)
+    {
+        combo->lineEdit()->setCompleter(placeholder_);
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::InputMethod)
+            return false;
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo)
+            combo = qobject_cast<QComboBox*>(watched->parent());
+        if (combo && combo->lineEdit())
+            complete(combo);
+        return false;
+    }
+
+private:
+    explicit DeferredCompletion(QObject* parent) : QObject(parent), placeholder_(new QCompleter(this)) {}
+
+    void complete(QComboBox* combo)
+    {
+        QLineEdit* line = combo->lineEdit();
+        combo->removeEventFilter(this);
+        line->removeEventFilter(this);
+        if (line->completer() != placeholder_)
+            return;
+        auto* completer = new QCompleter(combo->model(), line);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCompletionColumn(combo->modelColumn());
+        combo->setCompleter(completer);
+    }
+
+    QCompleter* placeholder_;
+};
+
+} // namespace
+
 QComboBox* combo(QWidget* parent, const QString& name, QRect rect, const QStringList& items, ComboKind kind,
                  const QFont& font)
 {
     auto* c = place(new QComboBox(parent), name, rect);
-    // A combo's own font builds its pop-up list at once: where the parent's font is the one
-    // wanted, the combo inherits it instead.
     if (!parent || parent->font() != font)
-        c->setFont(font);
-    if (kind == ComboKind::FreeText) {
-        // A line edit that brings a completer spares the combo its default one, the dearest part
-        // of an editable combo. One placeholder, owned by the application, serves every combo:
-        // the line edit lends it only while the combo takes it on.
-        static QCompleter* const placeholder = new QCompleter(qApp);
+        setFontBeforeList(c, font);
+    if (kind != ComboKind::ListOnly) {
+        // The combo takes a line edit that brings a completer without building its default one
+        // (nor, as making it editable would, its pop-up list).
+        DeferredCompletion& deferred = DeferredCompletion::instance();
         auto* line = new QLineEdit(c);
-        line->setCompleter(placeholder);
+        line->setCompleter(deferred.placeholder());
         c->setLineEdit(line);
-        line->setCompleter(nullptr);
-    } else {
-        c->setEditable(kind == ComboKind::Editable);
+        if (kind == ComboKind::Editable)
+            deferred.defer(c);
+        else
+            line->setCompleter(nullptr);
     }
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);

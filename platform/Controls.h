@@ -94,6 +94,9 @@ public:
     bool autoSize() const { return autoSize_; }
 
 private:
+    // The size the text needs (QLabel's size hint).
+    QSize fittedSize() const;
+
     bool autoSize_ = true;
 };
 
@@ -101,7 +104,7 @@ enum class Bevel { None, Raised, Lowered, Single };
 enum class ComboKind {
     ListOnly, // choose from the list only
     Editable, // type or choose; typing is completed from the list
-    FreeText, // type or choose; typing is never completed (and the combo is much quicker to build)
+    FreeText, // type or choose; typing is never completed
 };
 enum class Glyph { None, Ok, Close };
 

@@ -38,6 +38,35 @@ QPointer<Form>& baseForm()
     return base;
 }
 
+// One application event filter for every form that watches keys or the wheel: it hands each key
+// and wheel event to the form it happens in. Every event of the program passes an application
+// filter, so there is one, and it looks at the event's type before anything else.
+class FormKeyRouter : public QObject {
+public:
+    static void ensureInstalled()
+    {
+        static QPointer<FormKeyRouter> router;
+        if (!router) {
+            router = new FormKeyRouter(qApp);
+            qApp->installEventFilter(router);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::Wheel)
+            || !watched->isWidgetType())
+            return false;
+        // The form's own filter decides; it is reached as any QObject's.
+        QObject* form = qobject_cast<Form*>(static_cast<QWidget*>(watched)->window());
+        return form && form->eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+};
+
 // The outer frame of a window on the original's platform: 8 px each side, 30 px caption + 8 px.
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 38;
@@ -86,8 +115,6 @@ Form::~Form()
     disconnect(focusConnection_);
     auto& stack = modalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
-    if (appFilterInstalled_)
-        qApp->removeEventFilter(this);
 }
 
 void Form::setClientSize(int width, int height)
@@ -341,12 +368,9 @@ bool Form::inThisForm(QObject* watched) const
 
 void Form::updateAppFilter()
 {
-    const bool needed = wheelScroll_ || pageKeyScroll_ || keyPreview_;
-    if (needed && !appFilterInstalled_)
-        qApp->installEventFilter(this);
-    else if (!needed && appFilterInstalled_)
-        qApp->removeEventFilter(this);
-    appFilterInstalled_ = needed;
+    keysWanted_ = wheelScroll_ || pageKeyScroll_ || keyPreview_;
+    if (keysWanted_)
+        FormKeyRouter::ensureInstalled();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
@@ -375,14 +399,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (!appFilterInstalled_ || !inThisForm(watched))
+    // Keys and the wheel, from the application's filter (FormKeyRouter) and the controls'.
+    if (type != QEvent::Wheel && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    if (!keysWanted_ || !inThisForm(watched))
         return false;
     if (type == QEvent::KeyRelease) {
         lastEvent_ = nullptr;
         return false;
     }
-    if (type != QEvent::Wheel && type != QEvent::KeyPress)
-        return false;
     // Act once per key press: it may be delivered to the same control twice, and a key a control
     // ignores travels on to its parents, where it was already seen. A wheel event is consumed by
     // its first receiver in the form, so every one seen is a new notch, even when Qt delivers it

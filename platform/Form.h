@@ -126,7 +126,7 @@ private:
     bool pageKeyScroll_ = false;
     bool pageKeysFormOnly_ = false;
     bool keyPreview_ = false;
-    bool appFilterInstalled_ = false;
+    bool keysWanted_ = false; // the application's keys and wheel come to eventFilter
     bool sizeable_ = false;
     bool closing_ = false;
     int batchDepth_ = 0;

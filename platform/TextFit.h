@@ -9,5 +9,9 @@ namespace platform {
 // fill characters than minimumFill (even when that is wider than width).
 QString fillTo(const QFontMetrics& metrics, const QString& lead, QChar fill, const QString& tail, int width,
                int minimumFill = 0);
+// The same in font; each text is measured once in the program's life (a form built again, or
+// another form with the same caption, takes it as it was fitted).
+QString fillTo(const QFont& font, const QString& lead, QChar fill, const QString& tail, int width,
+               int minimumFill = 0);
 
 } // namespace platform
