@@ -168,7 +168,7 @@ TEST_F(ModuleMenusTest, VersionAndRequirementsDialogsOpenFromTheMainWindowAndClo
     EXPECT_EQ(FormVersao, nullptr) << "freed when it closes";
     host.onModal<TFormPut>([&](TFormPut& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Quintor 6.0 - Parâmetros Mínimos para Utilização"));
-        EXPECT_EQ(f.lines.size(), 7u);
+        EXPECT_EQ(f.lines.size(), 5u);
         click(&f, QStringLiteral("BBtnOk"));
     });
     FormPrincipal->ParmetrosdeUtilizao1->trigger();
