@@ -188,6 +188,7 @@ void Form::fitClient()
         height = std::max(clientSize_.height() - barHeight, children.bottom() + 1);
     }
     client_->setFixedSize(width, height);
+    clientFitted();
 }
 
 void Form::updateScrollRange()

@@ -103,6 +103,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After the client was fitted to its controls (a vertical bar may have come or gone): for a
+    // form whose bands span the view.
+    virtual void clientFitted() {}
 
 private:
     void activate();

@@ -111,6 +111,8 @@ protected:
     // beside the vertical bar, so that no horizontal bar is needed. After the tool resizes itself
     // or its body.
     void fitBandsToView();
+    // Rows built or freed on screen may bring or take away the vertical bar.
+    void clientFitted() override;
 
 private:
     const ToolFrame& frame_;
