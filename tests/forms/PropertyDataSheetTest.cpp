@@ -263,6 +263,31 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
     }
 }
 
+// Every label stands over its own input, short of the next one and within its group's frame,
+// however full its row ("Coef. de Aproveitamento (%):" last in a row of six on the tract sheets).
+TEST_F(SheetFamilyTest, EveryLabelStandsOverItsInputInsideItsGroup)
+{
+    for (SheetType type : AllTypes)
+        for (SheetRole role : BothRoles) {
+            const auto sheet = openSheet(type, role);
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            for (const Group* group : roleGroups(sheet->descriptor(), role))
+                for (const Field& field : group->fields) {
+                    if (field.kind == FieldKind::Note || field.kind == FieldKind::Box
+                        || field.kind == FieldKind::Subheading)
+                        continue;
+                    SCOPED_TRACE(field.name.toStdString());
+                    const QWidget* input = sheet->control(field.name);
+                    const auto* label = sheet->findChild<QLabel*>(QStringLiteral("Label") + field.name);
+                    ASSERT_TRUE(input && label);
+                    ASSERT_EQ(label->parentWidget(), input->parentWidget());
+                    // Short of the next input (8 px on) and of the frame (2 px in from the edge).
+                    EXPECT_LT(label->geometry().right(), input->geometry().right() + 8);
+                    EXPECT_LT(label->geometry().right(), input->parentWidget()->width() - 2);
+                }
+        }
+}
+
 TEST_F(SheetFamilyTest, ANewSheetIsEmptyWithGravarDisabledAndTheFocusInTheFirstField)
 {
     for (const SheetType type : AllTypes)
