@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace ReferenceTables {
@@ -30,10 +32,15 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QRect cell = option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
+        const int row = index.row();
+        // Under a title strip only the line below the last covered row is drawn.
+        const bool titled = row < grid_.titledRows;
+        const QRect cell = titled ? option.rect.adjusted(0, 0, 0, row == grid_.titledRows - 1 ? -GridLineWidth : 0)
+                                  : option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
         painter->save();
         painter->fillRect(option.rect, GridLineColour);
-        painter->fillRect(cell, isFixedCell(grid_, index.column(), index.row()) ? grid_.fixedColour : grid_.valueColour);
+        painter->fillRect(cell, titled || isFixedCell(grid_, index.column(), row) ? grid_.fixedColour
+                                                                                 : grid_.valueColour);
         painter->setClipRect(cell);
         painter->setPen(grid_.textColour);
         painter->setFont(option.font);
@@ -204,7 +211,8 @@ std::vector<Grid> ruralUsefulLifeGrids()
                   columnLabels(0, 3, {"Casas de Alvenaria", "Casas de Madeira", "Casas de Barro armado",
                                       "Casas de Pau a Pique", "Ranchos de Madeira", "Ranchos de Alvenaria", "Terreiros",
                                       "Galpões", "Paióis", "Silos"}))},
-            {"StgUtil", {164, 14, 208, 304}, 2, 13, 0, 0, 100, 21, 12, false, false,
+            // Its headings black as every other table's (rows 0 and 1 lie under the title).
+            {"StgUtil", {164, 14, 208, 304}, 2, 13, 3, 0, 100, 21, 12, false, false,
              {{0, 2, 2, "Vida Útil (anos)"}, {1, 2, 4, "Residual (%)"}}}};
 }
 
@@ -217,8 +225,19 @@ QFrame* buildPanel(QWidget* parent, const Panel& layout)
 {
     QFrame* p = platform::panel(parent, QString::fromLatin1(layout.name), layout.rect,
                                 layout.colour.isValid() ? layout.colour : Colors::face, Bevel::Raised);
-    for (const Grid& g : layout.grids)
+    for (Grid g : layout.grids) {
+        // A row lies under a title when the title covers its middle.
+        for (const Title& t : layout.titles) {
+            if (t.rect.right() < g.rect.left() || t.rect.left() > g.rect.right())
+                continue;
+            const int pitch = g.rowHeight + GridLineWidth;
+            int covered = 0;
+            while (covered < g.rows && g.rect.top() + covered * pitch + pitch / 2 < t.rect.bottom())
+                ++covered;
+            g.titledRows = std::max(g.titledRows, covered);
+        }
         buildGrid(p, g);
+    }
     // The titles lie over the grids' top rows.
     for (const Title& t : layout.titles)
         buildTitle(p, t);
