@@ -33,12 +33,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int row = index.row();
-        // Under a title strip only the line below the last covered row is drawn.
-        const bool titled = row < grid_.titledRows;
-        const QRect cell = titled ? option.rect.adjusted(0, 0, 0, row == grid_.titledRows - 1 ? -GridLineWidth : 0)
-                                  : option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
+        // A row under a title strip is all fixed colour, its grid lines too, so that nothing
+        // shows round the strip where it does not reach the grid's edges.
+        const bool titled = row < titledRows_;
+        const QRect cell = option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
         painter->save();
-        painter->fillRect(option.rect, GridLineColour);
+        painter->fillRect(option.rect, titled ? grid_.fixedColour : GridLineColour);
         painter->fillRect(cell, titled || isFixedCell(grid_, index.column(), row) ? grid_.fixedColour
                                                                                  : grid_.valueColour);
         painter->setClipRect(cell);
@@ -49,8 +49,12 @@ public:
         painter->restore();
     }
 
+    // The top rows that lie wholly under a title strip.
+    void setTitledRows(int rows) { titledRows_ = rows; }
+
 private:
     Grid grid_;
+    int titledRows_ = 0;
 };
 
 } // namespace
@@ -225,18 +229,21 @@ QFrame* buildPanel(QWidget* parent, const Panel& layout)
 {
     QFrame* p = platform::panel(parent, QString::fromLatin1(layout.name), layout.rect,
                                 layout.colour.isValid() ? layout.colour : Colors::face, Bevel::Raised);
-    for (Grid g : layout.grids) {
-        // A row lies under a title when the title covers its middle.
-        for (const Title& t : layout.titles) {
-            if (t.rect.right() < g.rect.left() || t.rect.left() > g.rect.right())
+    for (const Grid& g : layout.grids) {
+        QTableWidget* t = buildGrid(p, g);
+        // The rows a title covers from their top to the bottom of their grid line.
+        const int top = g.rect.top() + t->frameWidth();
+        const int pitch = g.rowHeight + GridLineWidth;
+        int covered = 0;
+        for (const Title& title : layout.titles) {
+            if (title.rect.right() < g.rect.left() || title.rect.left() > g.rect.right())
                 continue;
-            const int pitch = g.rowHeight + GridLineWidth;
-            int covered = 0;
-            while (covered < g.rows && g.rect.top() + covered * pitch + pitch / 2 < t.rect.bottom())
-                ++covered;
-            g.titledRows = std::max(g.titledRows, covered);
+            int rows = 0;
+            while (rows < g.rows && top + (rows + 1) * pitch <= title.rect.bottom() + 1)
+                ++rows;
+            covered = std::max(covered, rows);
         }
-        buildGrid(p, g);
+        static_cast<CellPainter*>(t->itemDelegate())->setTitledRows(covered);
     }
     // The titles lie over the grids' top rows.
     for (const Title& t : layout.titles)

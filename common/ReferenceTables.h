@@ -41,9 +41,6 @@ struct Grid {
     QColor fixedColour{0, 0, 0};
     QColor valueColour{51, 153, 255};
     QColor textColour{255, 255, 255};
-    // The top rows a title strip lies over: drawn whole in the fixed colour, grid lines and all,
-    // so that nothing shows round the strip (buildPanel works them out from its titles).
-    int titledRows = 0;
 };
 
 // A borderless black edit over a grid's top rows, its text centred by leading blanks.
