@@ -29,7 +29,7 @@ Calc::Outcome degrees(double radians) { return Calc::results({radians / (pi / 18
 // digit: 123456789° is 189°, and 89,9999° leaves exactly -0,0001°.
 struct Reduced {
     int quadrant;
-    double rest;
+    long double rest;
 };
 
 Reduced reduce(double degrees)
@@ -66,9 +66,9 @@ Reduced reduce(double degrees)
     const std::int64_t quarter = 90 * std::int64_t(unit);
     const std::int64_t quadrant = (numerator + quarter / 2) / quarter; // 0 to 4
     const std::int64_t restNumerator = numerator - quadrant * quarter;
-    // The rest as the double nearest restNumerator / 10^places.
+    // The rest as the nearest restNumerator / 10^places.
     const std::string restText = std::to_string(restNumerator) + "e-" + std::to_string(places);
-    double rest = 0;
+    long double rest = 0;
     std::from_chars(restText.data(), restText.data() + restText.size(), rest);
     int q = int(quadrant % 4);
     if (degrees < 0) {
@@ -83,15 +83,18 @@ Reduced reduce(double degrees)
 Calc::Outcome function(Function f, double degrees)
 {
     // x = rest in radians, |rest| <= 45°: sin and cos of the angle follow from the quadrant.
+    // Worked in extended precision, so that a value as large as tan 89,9999° (572.957,795...)
+    // still comes out as the double nearest the exact one.
     const Reduced a = reduce(degrees);
-    const double x = pi * a.rest / 180;
-    const double s = std::sin(x), c = std::cos(x);
+    const long double x = std::numbers::pi_v<long double> * a.rest / 180;
+    const long double s = std::sin(x), c = std::cos(x);
     static constexpr int SinSign[4] = {1, 1, -1, -1}, CosSign[4] = {1, -1, -1, 1};
     const bool swapped = a.quadrant % 2 == 1;
-    const double sine = SinSign[a.quadrant] * (swapped ? c : s);
-    const double cosine = CosSign[a.quadrant] * (swapped ? s : c);
+    const long double sineL = SinSign[a.quadrant] * (swapped ? c : s);
+    const long double cosineL = CosSign[a.quadrant] * (swapped ? s : c);
     // tan x itself is closer than s / c; in an odd quadrant the tangent is -1 / tan x.
-    const double tangent = swapped ? -1 / std::tan(x) : std::tan(x);
+    const long double tangentL = swapped ? -1 / std::tan(x) : std::tan(x);
+    const double sine = double(sineL), cosine = double(cosineL), tangent = double(tangentL);
     switch (f) {
     case Function::Seno:
         return Calc::results({sine});
@@ -104,15 +107,15 @@ Calc::Outcome function(Function f, double degrees)
     case Function::Cotangente:
         if (std::fabs(sine) < Vanishing)
             return refused("Cotangente Infinita");
-        return Calc::results({1 / tangent});
+        return Calc::results({double(1 / tangentL)});
     case Function::Secante:
         if (std::fabs(cosine) < Vanishing)
             return refused("Secante Infinita");
-        return Calc::results({1 / cosine});
+        return Calc::results({double(1 / cosineL)});
     case Function::Cossecante:
         if (std::fabs(sine) < Vanishing)
             return refused("Cossecante Infinita");
-        return Calc::results({1 / sine});
+        return Calc::results({double(1 / sineL)});
     }
     return {};
 }

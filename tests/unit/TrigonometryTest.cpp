@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace Trigonometry;
 
 namespace {
@@ -55,8 +53,8 @@ TEST(Trigonometry, FunctionsOfAnAngleAndTheirInfinities)
 }
 
 // Large angles and angles near a right angle keep every shown decimal: the angle is reduced in
-// degrees, as typed, before it becomes radians. Exact values to 20 digits; the tolerance is the
-// double's own spacing at the value (the last shown decimal of a value near 572.957 is below it).
+// degrees, as typed, before it becomes radians. Each result is the double nearest the exact value
+// (given to 20 digits).
 TEST(Trigonometry, LargeAnglesAndAnglesNearARightAngleKeepTheirDigits)
 {
     struct Case {
@@ -81,10 +79,11 @@ TEST(Trigonometry, LargeAnglesAndAnglesNearARightAngleKeepTheirDigits)
         SCOPED_TRACE(c.degrees);
         const Calc::Outcome o = function(c.f, c.degrees);
         ASSERT_FALSE(o.refused());
-        EXPECT_NEAR(o.values[0], c.exact, std::fabs(c.exact) * 2.5e-16);
+        EXPECT_EQ(o.values[0], c.exact);
     }
-    // As shown: sin 123456789° to its eleven decimals.
+    // As shown, to the eleven decimals.
     EXPECT_EQ(shown(function(Function::Seno, 123456789)), "(0,15643446504)");
+    EXPECT_EQ(shown(function(Function::Tangente, 89.9999)), "572.957,79513024143");
 }
 
 TEST(Trigonometry, InverseFunctionsAndTheirDomains)
