@@ -10,12 +10,14 @@
 #include "tools/UMateriais.h"
 #include "tools/UTraco.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace testing_support;
 
@@ -235,6 +237,21 @@ TEST_F(ConcreteTools, FoundationsFromTheSupportMenuWithTheOpeningTextsAndTheirPa
         EXPECT_EQ(FormFundacao, nullptr);
     });
     menu.showModal();
+}
+
+TEST_F(ConcreteTools, FoundationsCloseByTheirSairAfterEscOnTheFirstList)
+{
+    host.onModal<TFormFundacao>([&](TFormFundacao& form) {
+        QTest::mouseClick(form.CBox1, Qt::LeftButton);
+        EXPECT_TRUE(form.CBox1->view()->isVisible());
+        QTest::keyClick(form.CBox1->view(), Qt::Key_Escape);
+        EXPECT_FALSE(form.CBox1->view()->isVisible());
+        EXPECT_EQ(focusName(&form), "CBox1");
+        click(&form, "ToolButton2");
+        EXPECT_FALSE(form.isVisible());
+    });
+    OpenFormFundacao();
+    EXPECT_EQ(FormFundacao, nullptr);
 }
 
 TEST_F(ConcreteTools, MaterialsRowsStayIndependentAndCloseEmpty)
