@@ -269,8 +269,10 @@ void PropertyDataSheet::applyOpeningTexts()
 
 bool PropertyDataSheet::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click into an edit that counts as a change.
-    if (event->type() == QEvent::MouseButtonPress && edits_.contains(static_cast<QLineEdit*>(watched)))
+    // A click into an edit that counts as a change. The sheet also sees the events of its other
+    // controls (and, while it scrolls by the wheel, of the whole program): only a QLineEdit is
+    // one of its edits.
+    if (event->type() == QEvent::MouseButtonPress && edits_.contains(qobject_cast<QLineEdit*>(watched)))
         guard([this] { Ed1Change(); });
     return Form::eventFilter(watched, event);
 }

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -607,6 +608,18 @@ TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
     QTest::mouseClick(lineEdit(*house, "ED29"), Qt::LeftButton);
     EXPECT_TRUE(house->isModified());
     EXPECT_TRUE(lineEdit(*house, "ED29")->text().isEmpty());
+
+    // A click on a list's arrow opens it, and is no change: only a click into an edit counts.
+    for (const char* list : {"Cb1", "CB15"}) {
+        auto plain = openSheet(SheetType::Galpao, SheetRole::Sample);
+        SCOPED_TRACE(list);
+        QComboBox* combo = comboBox(*plain, list);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        EXPECT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_FALSE(plain->isModified());
+    }
 }
 
 TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)
