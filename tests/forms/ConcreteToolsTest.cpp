@@ -241,12 +241,13 @@ TEST_F(ConcreteTools, FoundationsFromTheSupportMenuWithTheOpeningTextsAndTheirPa
 
 TEST_F(ConcreteTools, FoundationsCloseByTheirSairAfterEscOnTheFirstList)
 {
+    // The first list opened and Esc pressed on it: the focus is in the list's drop-down when
+    // "Sair" closes the form, and goes only as the form's controls are destroyed. (Under the
+    // sanitizers, scripts/sanitize, a page control still following the focus then is reported.)
     host.onModal<TFormFundacao>([&](TFormFundacao& form) {
         QTest::mouseClick(form.CBox1, Qt::LeftButton);
-        EXPECT_TRUE(form.CBox1->view()->isVisible());
-        QTest::keyClick(form.CBox1->view(), Qt::Key_Escape);
-        EXPECT_FALSE(form.CBox1->view()->isVisible());
-        EXPECT_EQ(focusName(&form), "CBox1");
+        QTest::keyClick(form.CBox1, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), form.CBox1->view());
         click(&form, "ToolButton2");
         EXPECT_FALSE(form.isVisible());
     });
