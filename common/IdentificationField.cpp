@@ -79,7 +79,7 @@ QStringList StateNames()
     return {QStringLiteral("Acre"),           QStringLiteral("Alagoas"),
             QStringLiteral("Amapá"),          QStringLiteral("Amazonas"),
             QStringLiteral("Bahia"),          QStringLiteral("Ceará"),
-            QStringLiteral("Distrito Federal"), QStringLiteral("Espirito Santo"),
+            QStringLiteral("Distrito Federal"), QStringLiteral("Espírito Santo"),
             QStringLiteral("Goiás"),          QStringLiteral("Maranhão"),
             QStringLiteral("Minas Gerais"),   QStringLiteral("Mato Grosso"),
             QStringLiteral("Mato Grosso do Sul"), QStringLiteral("Pará"),

@@ -111,11 +111,30 @@ void previewReport(const Report& report, const PrintChoice& choice);
 // looking at a page and for tests.
 QImage renderPage(const Report& report, int index, const Signature& signature = {}, double scale = 1.0);
 
+// --- Numbers on paper
+// Every number a report prints has its thousands points and the decimals its kind shows on
+// screen; a typed input is printed the same way, never as it was typed.
+enum class NumberKind {
+    Money,   // reais and reais per unit: two decimals ("150.000,00")
+    Decimal, // areas, factors, rates: two decimals or the more that were typed ("52,30", "0,9375")
+    Whole,   // counts, months, years: the decimals typed, none when none ("1.500", "12,5")
+};
+// The kind of a number by the unit printed beside it: "( R$ ):" and "(R$/m2):" money; "(Ud):",
+// "( meses ):" and "( anos ):" whole; anything else ("( % ):", "( m2 ):", "(ha)") decimal.
+NumberKind numberKindOfUnit(const QString& unit);
+// typed as printed: a number (read by platform::StrToFloat) in the form of its kind; a text
+// that is no number ("a combinar", "1.234,56" already formatted) stays as it was typed.
+QString printedNumber(const QString& typed, NumberKind kind);
+QString printedNumber(double value, NumberKind kind);
+
 // --- Drawing helpers shared by the report pages
 // The program's page frame: 15 mm margins, heading centred at the top with a rule under it,
 // a rule and the footer ("Quintor 6.0 - Avaliação de Imóveis", "Página n de m") at the bottom.
 // Returns the body of the page between them.
 QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context);
+// The body paintPageFrame leaves on a whole A4 sheet of orientation, found without painting
+// anything: for laying out the pages of a report before they are painted.
+QRectF pageFrameBody(QPageLayout::Orientation orientation = QPageLayout::Portrait);
 // The band at the bottom of body where the signature block goes (35 mm high).
 QRectF signatureArea(const QRectF& body);
 // The signature block: a line for the signature, the name, the professional identification

@@ -193,7 +193,7 @@ Grid urbanUsefulLifeGrid()
     return {"StgUtil", {10, 14, 374, 397}, 3, 17, 3, 1, 121, 21, 12, true, false,
             join({{0, 2, 14, "Tipo"}, {1, 2, 6, "Vida Útil (anos)"}, {2, 2, 9, "Residual (%)"}},
                  columnLabels(0, 3, {"Apartamentos", "Bancos", "Casas", "Fábricas", "Galpões", "Garagens", "Hotéis",
-                                     "Lojas", "Salas", "Casas de Madeira", "Casas de Barro", "Oficinas Macânicas",
+                                     "Lojas", "Salas", "Casas de Madeira", "Casas de Barro", "Oficinas Mecânicas",
                                      "Silos", "Armazéns"}))};
 }
 

@@ -1,15 +1,18 @@
 #include "common/StoredWork.h"
 
 #include "common/UFuncao.h"
+#include "platform/DateMask.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace StoredWork {
 
@@ -148,6 +151,21 @@ QStringList linesOf(const QByteArray& bytes)
     return lines;
 }
 
+// The list item that text spelt before its spelling was corrected; an empty text for any other
+// text. Files stored before the correction hold the former spelling and still open.
+QString formerSpelling(const QString& text)
+{
+    static const std::pair<const char*, const char*> Corrected[] = {
+        {"Tocatins", "Tocantins"},      // the urban improvements list and the office-room sheets
+        {"Espirito Santo", "Espírito Santo"}, // every state list
+        {"Juiza", "Juíza"},             // the petitions' judge
+    };
+    for (const auto& [former, now] : Corrected)
+        if (text == QString::fromUtf8(former))
+            return QString::fromUtf8(now);
+    return QString();
+}
+
 } // namespace
 
 QString FileKind::filter() const
@@ -178,6 +196,19 @@ Field Field::number(int maxLength)
     });
 }
 
+Field Field::typedNumber(int maxLength)
+{
+    return Field([=](const QString& value) {
+        static const QRegularExpression typed(QStringLiteral("^[0-9,]*$"));
+        return (maxLength <= 0 || value.size() <= maxLength) && typed.match(value).hasMatch();
+    });
+}
+
+Field Field::date()
+{
+    return matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9]{4}"));
+}
+
 Field Field::count(int first, int last)
 {
     return Field([=](const QString& value) {
@@ -193,7 +224,12 @@ Field Field::count(int first, int last)
 
 Field Field::item(const QStringList& items)
 {
-    return Field([=](const QString& value) { return value.isEmpty() || items.contains(value); });
+    Field f([=](const QString& value) { return value.isEmpty() || items.contains(value); });
+    f.fromFile_ = [=](const QString& value) {
+        const QString now = items.contains(value) ? QString() : formerSpelling(value);
+        return items.contains(now) ? now : value;
+    };
+    return f;
 }
 
 Field Field::computed()
@@ -226,6 +262,12 @@ bool Field::accepts(const QString& value) const
 {
     return accepts_(value);
 }
+
+QString Field::fromFile(const QString& value) const
+{
+    return fromFile_ ? fromFile_(value) : value;
+}
+
 
 // ----- the file ---------------------------------------------------------------------------
 
@@ -324,7 +366,7 @@ Record read(const FileKind& kind, const QString& fileName)
         return lines[next++];
     };
     for (std::size_t f = 0; f < kind.fields.size(); ++f)
-        record.fields << decipher(nextLine());
+        record.fields << kind.fields[f].fromFile(decipher(nextLine()));
 
     static const QRegularExpression sizeShape(QStringLiteral("^([0-9]{1,6}) ([0-9]{1,4})$"));
     for (const TableShape& shape : kind.tables) {
@@ -341,8 +383,10 @@ Record read(const FileKind& kind, const QString& fileName)
             if (cells.size() != columns)
                 throw invalidFile();
             QStringList row;
-            for (const QString& cell : cells)
-                row << decipher(cell);
+            for (const QString& cell : cells) {
+                const auto column = static_cast<std::size_t>(row.size());
+                row << (column < shape.columns.size() ? shape.columns[column].fromFile(decipher(cell)) : decipher(cell));
+            }
             table << row;
         }
         record.tables << table;
@@ -380,6 +424,20 @@ std::optional<Opened> open(const FileKind& kind)
     if (name.isEmpty())
         return std::nullopt;
     return Opened{name, read(kind, name)};
+}
+
+QString dateOf(const QLineEdit* edit)
+{
+    const QString shown = platform::maskedText(edit);
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) ? shown : QString();
+}
+
+void showDate(QLineEdit* edit, const QString& stored)
+{
+    if (stored.isEmpty())
+        edit->clear();
+    else
+        platform::setMaskedText(edit, stored);
 }
 
 const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");

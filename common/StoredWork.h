@@ -50,6 +50,7 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace StoredWork {
@@ -75,9 +76,18 @@ public:
     // key filter lets them be typed (a number still being typed included), or a number the
     // program wrote there (what platform::StrToFloat reads; never "nan" or "inf").
     static Field number(int maxLength = 0);
+    // A number only typed, never written by the program: digits and commas as the numeric key
+    // filter lets them be typed (a number still being typed included), at most maxLength
+    // characters (0: no limit).
+    static Field typedNumber(int maxLength = 0);
+    // A date as its masked edit shows it, place by place ("14/12/2026", " 5/ 3/2026": a blank
+    // for a day or month place left empty), its year whole; empty when nothing was typed. See
+    // dateOf below.
+    static Field date();
     // A whole number from first to last, written plainly ("12", never "012").
     static Field count(int first, int last);
-    // One of items, exactly (a list-only combo).
+    // One of items, exactly (a list-only combo). A file written before an item's spelling was
+    // corrected ("Tocatins") opens with the item as the list spells it now ("Tocantins").
     static Field item(const QStringList& items);
     // A value the program works out and shows: a finite number, plain ("2,179") or formatted
     // with thousands points and a sign or parentheses ("1.234,56", "(12,00)"). The form works
@@ -90,11 +100,16 @@ public:
 
     // True when value may be stored in and read back into the field.
     bool accepts(const QString& value) const;
+    // The value as the field takes it from a file: the value itself, or for an item field an
+    // item's former spelling turned into the item.
+    QString fromFile(const QString& value) const;
 
 private:
     explicit Field(std::function<bool(const QString&)> accepts) : accepts_(std::move(accepts)) {}
     std::function<bool(const QString&)> accepts_;
+    std::function<QString(const QString&)> fromFile_; // empty: the value as it is
 };
+
 
 // The shape and contents a kind of file gives one of its tables.
 struct TableShape {
@@ -173,6 +188,11 @@ struct Opened {
     Record record;
 };
 std::optional<Opened> open(const FileKind& kind);
+
+// The text a masked date edit stores (Field::date): empty when no digit was typed, else the
+// mask's text place by place; and that text put back in its places.
+QString dateOf(const QLineEdit* edit);
+void showDate(QLineEdit* edit, const QString& stored);
 
 // The question asked before unsaved work is left: "Deseja gravar antes de sair?".
 extern const QString SaveQuestion;

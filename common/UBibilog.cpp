@@ -12,16 +12,16 @@ QStringList bibliographyReferences()
 {
     // Author (where known for sure) - title - publisher - year.
     return {
-        QStringLiteral("Roteiro Prático de Avaliações e Perícias Judicias - Del Rey - 1996"),
+        QStringLiteral("Roteiro Prático de Avaliações e Perícias Judiciais - Del Rey - 1996"),
         QStringLiteral("Sérgio Antonio Abunahman - Curso Básico de Engenharia Legal e de Avaliações - PINI - 2008"),
         QStringLiteral("José Fiker - Manual de Avaliações e Perícias em Imóveis Urbanos - PINI - 2008"),
         QStringLiteral("Alberto Lélio Moreira - Princípios de Engenharia de Avaliações - PINI - 2001"),
         QStringLiteral("Avaliação de Terrenos Urbanos por Fórmulas Matemáticas - PINI - 2008"),
         QStringLiteral("Manual de Avaliação Imobiliária - PINI - 2000"),
-        QStringLiteral("William J. Stevenson - Estatistica Aplicada à Administração - Harbra - 1986"),
+        QStringLiteral("William J. Stevenson - Estatística Aplicada à Administração - Harbra - 1986"),
         QStringLiteral("Mario F. Triola - Introdução à Estatística - LTC - 2003"),
         QStringLiteral("Jairo Simon da Fonseca e Gilberto de Andrade Martins - Curso de Estatística - Atlas - 1993"),
-        QStringLiteral("Estatistica Aplicada à Engenharia - LTC - 2004"),
+        QStringLiteral("Estatística Aplicada à Engenharia - LTC - 2004"),
         QStringLiteral("Matemática Comercial e Financeira - McGraw-Hill do Brasil - 1983"),
         QStringLiteral("NBR 14653 Partes 1 e 2 da ABNT -  2ª Edição - 2011"),
         QStringLiteral("NBR 14653 Parte 3 da ABNT -  2ª Edição - 2019"),

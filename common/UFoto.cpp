@@ -51,7 +51,6 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
                            {&ToolButton12, "ToolButton12", Icons::calculator(), "Calculadora"},
                            {&ToolButton14, "ToolButton14", Icons::calendar(), "Calendário"},
                            {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
-    TbSalvar->setEnabled(false);
 
     Panel3 = panel(c, QStringLiteral("Panel3"), {2, 30, 659, 99}, Colors::navy, Bevel::Raised);
     Label8 = label(Panel3, QStringLiteral("Label8"), {221, 45}, QStringLiteral("Anexo Fotográfico"),
@@ -70,7 +69,6 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
         Re[i] = richEdit(CaptionBoxes[i], QStringLiteral("Re%1").arg(n), {25, 24, 278, 40}, Font::arial(12));
         Re[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         installTwoLineNote(Re[i], PhotoCaptionLines);
-        QObject::connect(Re[i], &QTextEdit::textChanged, this, [this] { guard([this] { Re1Change(); }); });
 
         PhotoBoxes[i] = panel(c, QStringLiteral("PanelFoto%1").arg(n), {left, photoTops[row], 328, 340}, Colors::face,
                               Bevel::Raised);
@@ -100,10 +98,16 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
     setScrollable(30);
     setWheelScroll(true);
 
+    stored_ = new StoredWorkController(
+        *this, TbSalvar,
+        {[] { return photoAnnexFileKind(); }, [this] { return photoAnnexRecord(sheet()); },
+         [this](const StoredWork::Record& r) { fill(photoAnnexSheet(r)); }, [this] { clearSheet(); },
+         [this](const StoredWork::Place& p) -> QWidget* { return p.field >= 0 && p.field < 6 ? Re[p.field] : nullptr; }});
+    stored_->startedAfresh();
     onClick(TBtnNovo, this, &TFormFoto::TBtnNovoClick);
     onClick(TBtnSair, this, &TFormFoto::TbSairClick);
     onClick(TbtnAbrir, this, &TFormFoto::TbtnAbrirClick);
-    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbSalvar, this, &TFormFoto::TbSalvarClick);
     onClick(TBtnImprimir, this, &TFormFoto::TBtnImprimirClick);
     onClick(ToolButton12, this, &TFormFoto::ToolButton14Click);
     onClick(ToolButton14, this, &TFormFoto::ToolButton12Click);
@@ -130,7 +134,12 @@ bool TFormFoto::eventFilter(QObject* watched, QEvent* event)
 
 bool TFormFoto::isModified() const
 {
-    return TbSalvar->isEnabled();
+    return stored_->unsaved();
+}
+
+const QString& TFormFoto::fileName() const
+{
+    return stored_->fileName();
 }
 
 PhotoAnnexSheet TFormFoto::sheet() const
@@ -145,7 +154,10 @@ PhotoAnnexSheet TFormFoto::sheet() const
 
 void TFormFoto::setPicture(int frame, const QByteArray& jpeg)
 {
+    const bool changed = jpeg_[frame] != jpeg;
     jpeg_[frame] = jpeg;
+    if (changed && stored_)
+        stored_->changed();
     QLabel* image = Img[frame];
     const QImage picture = decodeJpeg(jpeg);
     if (picture.isNull()) {
@@ -185,11 +197,7 @@ void TFormFoto::FormActivate()
 
 void TFormFoto::TBtnNovoClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    clearSheet();
-    fileName_.clear();
-    TbSalvar->setEnabled(false);
+    stored_->Novo();
 }
 
 void TFormFoto::TbSairClick()
@@ -199,34 +207,18 @@ void TFormFoto::TbSairClick()
 
 void TFormFoto::FormClose()
 {
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    stored_->closing();
     clearSheet();
-    TbSalvar->setEnabled(false);
 }
 
 void TFormFoto::TbtnAbrirClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    const auto opened = StoredWork::open(photoAnnexFileKind());
-    if (!opened)
-        return;
-    const PhotoAnnexSheet stored = photoAnnexSheet(opened->record);
-    fill(stored);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
+    stored_->Abrir();
 }
 
 bool TFormFoto::TbSalvarClick()
 {
-    const QString name =
-        StoredWork::saveAs(photoAnnexFileKind(), photoAnnexRecord(sheet()), fileName_,
-                           [this](const StoredWork::Place& p) -> QWidget* { return p.field >= 0 && p.field < 6 ? Re[p.field] : nullptr; });
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
+    return stored_->Gravar();
 }
 
 void TFormFoto::TBtnImprimirClick()
@@ -250,11 +242,6 @@ void TFormFoto::ToolButton4Click()
     HowToUseForm::open(HowTo::Foto);
 }
 
-void TFormFoto::Re1Change()
-{
-    TbSalvar->setEnabled(true);
-}
-
 void TFormFoto::FotoClick(int frame)
 {
     const QString name = host().openFileName(QStringLiteral("Foto %1").arg(twoDigits(frame + 1)),
@@ -262,17 +249,13 @@ void TFormFoto::FotoClick(int frame)
     if (name.isEmpty())
         return;
     setPicture(frame, loadJpegFile(name));
-    TbSalvar->setEnabled(true);
 }
 
 void TFormFoto::PopExcluirClick(int frame)
 {
-    const bool hadPicture = !jpeg_[frame].isEmpty();
     if (!Re[frame]->document()->isEmpty())
         Re[frame]->clear();
     setPicture(frame, QByteArray());
-    if (hadPicture)
-        TbSalvar->setEnabled(true);
 }
 
 void TFormFoto::Criptografia()

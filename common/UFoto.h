@@ -3,6 +3,7 @@
 // Every opener creates it, shows it modally and frees it.
 #pragma once
 #include "common/PhotoAnnexSheet.h"
+#include "common/StoredWorkController.h"
 #include "platform/Form.h"
 
 #include <QByteArray>
@@ -49,12 +50,12 @@ public:
     std::array<QMenu*, 6> PopupMenu;
     std::array<QAction*, 6> PopExcluir;
 
-    // The modified flag: "Gravar" is enabled while the sheet holds unsaved changes.
+    // The sheet differs from the one last saved, opened or started ("Gravar" is enabled).
     bool isModified() const;
     // What the sheet holds now.
     PhotoAnnexSheet sheet() const;
     // The file the sheet was last opened from or saved to.
-    const QString& fileName() const { return fileName_; }
+    const QString& fileName() const;
 
     void FormActivate() override;
     void FormClose() override;
@@ -67,7 +68,6 @@ public:
     void ToolButton14Click(); // "Calculadora"
     void ToolButton12Click(); // "Calendário"
     void ToolButton4Click();  // "Como Utilizar"
-    void Re1Change();
     // A left click on frame n's photo: choose its JPEG picture.
     void FotoClick(int frame);
     // "Apagar" of frame n: its caption and picture are cleared.
@@ -83,8 +83,7 @@ private:
     void setPicture(int frame, const QByteArray& jpeg);
     void clearSheet();
     void fill(const PhotoAnnexSheet& sheet);
-    // The question before the sheet is emptied; false when the user wants to keep it.
 
     std::array<QByteArray, 6> jpeg_;
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

@@ -33,7 +33,7 @@ const StateUnion StateUnions[] = {
     {"Bahia", NationalCub},
     {"Ceará", NationalCub},
     {"Distrito Federal", NationalCub},
-    {"Espirito Santo", NationalCub},
+    {"Espírito Santo", NationalCub},
     {"Goiás", NationalCub},
     {"Maranhão", NationalCub},
     {"Minas Gerais", "www.sinduscon-mg.org.br"},
@@ -72,7 +72,7 @@ const std::vector<UsefulLink>& usefulLinks()
         {"Label4", 182, "FGV - Fundação Getúlio Vargas", "portal.fgv.br"},
         {"Label5", 214, "IBAPE - Instituto Brasileiro de Avaliações e Perícias de Engenharia",
          "ibape-nacional.com.br"},
-        {"Label1", 246, "IBGE - Instituto Brasileiro de Geografia e Estatistica", "www.ibge.gov.br"},
+        {"Label1", 246, "IBGE - Instituto Brasileiro de Geografia e Estatística", "www.ibge.gov.br"},
         {"Label6", 278, "INCRA - Instituto Nacional de Colonização e Reforma Agrária", "www.gov.br/incra"},
         {"Label8", 310, "PINI - Editora", "www.pini.com.br"},
         {"Label7", 342, "SINAPI - Sistema Nacional de Pesquisas de Custos e Índices da Construção Civil",
@@ -112,7 +112,7 @@ TFormLinks::TFormLinks() : Form(QStringLiteral("FormLinks"))
         links.push_back(l);
     }
     Label9 = label(Panel1, QStringLiteral("Label9"), {left, 374},
-                   QStringLiteral("SINDUSCON - Sindicato da Industria da Construção Civil :"), Font::arial(13),
+                   QStringLiteral("SINDUSCON - Sindicato da Indústria da Construção Civil :"), Font::arial(13),
                    Colors::yellow);
     QStringList states;
     for (const StateUnion& s : StateUnions)

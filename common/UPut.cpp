@@ -24,7 +24,7 @@ const Line Requirements[] = {
     {156, "- 512 MB de Memória RAM (Mínimo);"},
     {189, "- 50 MB de Memória Livre no HD (Mínimo);"},
     {222, "- Resolução de Vídeo Mínima = 1024 x 768 pixels;"},
-    {256, "- Outlook Expess ou Similar."},
+    {256, "- Outlook Express ou Similar."},
 };
 
 } // namespace

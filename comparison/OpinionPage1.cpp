@@ -92,7 +92,7 @@ OpinionPage1::OpinionPage1(const QString& formName, ReportSide side, const Compa
 
     // 3) the sample group
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 36, PanelWidth, 234}, Colors::face, Bevel::Single);
-    label(Panel1, QStringLiteral("Label1"), {8, 7}, QStringLiteral("3) CARACTERISTICAS DO GRUPO AMOSTRAL:"), bold);
+    label(Panel1, QStringLiteral("Label1"), {8, 7}, QStringLiteral("3) CARACTERÍSTICAS DO GRUPO AMOSTRAL:"), bold);
     int top = 32;
     int labelNumber = 1;
     for (const FigureLine& l : FigureLines) {

@@ -40,7 +40,7 @@ struct SideTexts {
 
 const SideTexts UrbanTexts{"\"t\" de Student:", "GRAU DE PRECISÃO\n( NBR 14653 / 2011 ):", "Ed6xa", "MenuRotina",
                            "MduloSuporte1"};
-const SideTexts RuralTexts{"\"t\" de Studente:", "GRAU DE PRECISÃO\n( NBR 14653 / 2019 ):", "Ed6a1", "MduloSuporte1",
+const SideTexts RuralTexts{"\"t\" de Student:", "GRAU DE PRECISÃO\n( NBR 14653 / 2019 ):", "Ed6a1", "MduloSuporte1",
                            "MduloSuporte2"};
 
 const QString NoSamplesMessage = QStringLiteral("Não há amostras homogeneizadas para calcular.");

@@ -156,6 +156,10 @@ CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : Form(desc
     Clock = new CaptionClock(this, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "));
     Timer1 = Clock->timer();
     installKeyFilters();
+    stored_ = new StoredWorkController(*this, TbSalvar,
+                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -190,7 +194,6 @@ void CostMethodForm::buildLayout()
                            {&TbCalculadora, names[4].constData(), Icons::calculator(), "Calculadora"},
                            {&TbCalendario, names[5].constData(), Icons::calendar(), "Calendário"},
                            {&TbComoUtilizar, names[6].constData(), Icons::help(), "Como Utilizar"}});
-    TbSalvar->setEnabled(false);
 
     int top = 31;
     Panel1 = block(c, QStringLiteral("Panel1"), top, 41, Colors::navy);
@@ -365,7 +368,7 @@ void CostMethodForm::buildPredominantArea(int top)
     label(Panel3, QStringLiteral("Label4"), {8, 8}, d_.predominantHeading, headingFont());
     label(Panel3, QStringLiteral("Label9"), {8, 40}, QStringLiteral("Fonte CUB ( Custo Unitário Básico ):"), fieldFont());
     E5 = inputEdit(Panel3, QStringLiteral("E5"), {240, 38, 240, 21}, 26);
-    label(Panel3, QStringLiteral("Label37"), {520, 40}, QStringLiteral("Data de referêcia:"), fieldFont());
+    label(Panel3, QStringLiteral("Label37"), {520, 40}, QStringLiteral("Data de referência:"), fieldFont());
     MaskEdit2 = maskEdit(Panel3, QStringLiteral("MaskEdit2"), {640, 38, 90, 21}, QStringLiteral("90/90/0000;1;_"),
                          fieldFont());
     setColors(MaskEdit2, Colors::cream, Colors::black);

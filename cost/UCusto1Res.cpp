@@ -37,7 +37,7 @@ CostPageDescriptor TotalValuePage()
     using namespace CostReport;
     d.shares = buildingShares({Red, Blue, Teal, Fuchsia});
     d.shares.insert(d.shares.begin(), {QStringLiteral("Edit5"), QStringLiteral("Label19"),
-                                       QStringLiteral("% Custo do terreno (incuindo o custo financeiro)"), Olive,
+                                       QStringLiteral("% Custo do terreno (incluindo o custo financeiro)"), Olive,
                                        V::LandCost});
     d.result = &Custo1Result;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {

@@ -32,9 +32,7 @@ ImprovementsCostDescriptor UrbanImprovementsList()
                              QStringLiteral("Pavimentação"),      QStringLiteral("Piscina"),
                              QStringLiteral("Projeto"),           QStringLiteral("Sistema de Segurança")};
     d.unitItems = {QStringLiteral("ud"), QStringLiteral("m"), QStringLiteral("m2"), QStringLiteral("m3")};
-    // The urban list spells its last state as it always has.
     d.stateNames = Identification::StateNames();
-    d.stateNames.last() = QStringLiteral("Tocatins");
     d.resultColour = platform::Colors::face;
     d.firstNumberEnabled = true;
     d.barTop = 1278;

@@ -44,7 +44,7 @@ CostPageDescriptor LandValuePage()
                         QStringLiteral("% Custo Financeiro do Terreno durante o período de construções"), Teal,
                         V::LandFinancing});
     d.shares.push_back(
-        {QStringLiteral("Edit5"), QStringLiteral("Label19"), QStringLiteral("% Custo Final doTerreno"), Fuchsia,
+        {QStringLiteral("Edit5"), QStringLiteral("Label19"), QStringLiteral("% Custo Final do Terreno"), Fuchsia,
          V::PropertyTotal});
     // Seen face on; offsets and zoom as on the total-value page.
     d.chart.threeD = false;

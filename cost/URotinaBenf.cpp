@@ -26,8 +26,7 @@ const FactorCalculatorLayout VantageLayout{
     QColor(),
     {{"Ed1", {"Taxa de renda líquida mensal para o imóvel (Ti)", "(%):"}, nullptr},
      {"Ed2", {"Taxa de juros mensal da remuneração do capital (i)", "(%):"}, nullptr},
-     // The construction period's caption reads as it always has.
-     {"Ed3", {"Prazo de execução da obral (n)", "(meses):"}, nullptr}},
+     {"Ed3", {"Prazo de execução da obra (n)", "(meses):"}, nullptr}},
     {{"Ed4", {"Fator da vantagem da coisa feita (Vcf)", "(decimal):"}, ResultMask::TwoDecimals}},
     {"Sendo:",
      "K = Fator de valor atual de uma série uniforme de recebimentos com a taxa de juros da remuneração do capital .",

@@ -31,8 +31,7 @@ TFormLReta::TFormLReta()
     Ed7 = inputRow(Panel1, "Label22", QStringLiteral("Idade Aparente da Benfeitoria (ia)"), 19,
                    QStringLiteral("(anos):"), "Ed7", RowsTop, 10);
     Ed7->setText(QStringLiteral("25"));
-    // The hint reads as it always has.
-    setHint(Ed7, QStringLiteral("Digite a Udade Aparente do Imóvel Avaliando"));
+    setHint(Ed7, QStringLiteral("Digite a Idade Aparente do Imóvel Avaliando"));
     Ed9 = inputRow(Panel1, "Label23", QStringLiteral("Vida útil (n)"), 54, QStringLiteral("(anos):"), "Ed9",
                    RowsTop + RowStep, 10);
     Ed9->setText(QStringLiteral("70"));

@@ -25,9 +25,9 @@ Group buildingGroup()
              edit("ED27", "Idade Aparente (Anos):", 5, 7), combo("CB22", "Conservação:", 5, items::conservation()),
              combo("CB23", "Padrão Construtivo:", 5, items::constructionStandard()),
              note("RE4", "Observações:", 6)},
-            {{QStringLiteral("GroupBox11"), QStringLiteral("Infra estrutura:"), BoxPanel::Place::Right, 1, 4, 3, true}}};
+            {{QStringLiteral("GroupBox11"), QStringLiteral("Infraestrutura:"), BoxPanel::Place::Right, 1, 4, 3, true}}};
     append(g, boxes("CH", 1,
-                    {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Play Ground", "Salão de Jogos",
+                    {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Playground", "Salão de Jogos",
                      "Churrasqueira", "Banheiro", "Lavanderia", "Cozinha", "Área Verde", "Portaria", "Interfone",
                      "Quarto Despejo", "Gás Canalizado", "Aquecimento Solar", "Equip. Segurança", "Equip. Incêndio",
                      "Escada de Incêndio", "Outros"}));
@@ -44,7 +44,7 @@ Group apartmentGroup()
     append(g,
             {             combo("CB34", "Tipo:", 3,
                    {QStringLiteral("Apto Tipo"), QStringLiteral("Cobertura"), QStringLiteral("Térreo"),
-                    QStringLiteral("Sub Solo")}),
+                    QStringLiteral("Subsolo")}),
              combo("CB35", "Posição de Fachada:", 3, items::facadePositions()),
              combo("CB36", "Vista:", 3, items::view()), edit("ED29", "Nº de Garagens Cobertas:", 3, 3),
              edit("ED30", "Nº de Vagas Descobertas:", 3, 3),

@@ -101,7 +101,8 @@ CustomDataSheet::CustomDataSheet(SheetRole role) : PropertyDataSheet(SheetType::
     // The sheet opens with its design texts: the first title empty, the title the sheet's own.
     T[0]->clear();
     CE1->setEditText(descriptor().role(role).heading);
-    setModified(false);
+    storedWork().watch(this);
+    storedWork().startedAfresh();
 }
 
 void CustomDataSheet::buildBody()
@@ -148,7 +149,6 @@ void CustomDataSheet::buildBody()
         for (QLineEdit* field : {t, e}) {
             installTypingLimit(field, PairLimit);
             installEnterKeyAdvance(field);
-            QObject::connect(field, &QLineEdit::textChanged, this, [this] { guard([this] { Ed1Change(); }); });
             addControl(field);
         }
         T << t;
@@ -163,7 +163,6 @@ void CustomDataSheet::buildBody()
     RE2->setTabChangesFocus(false);
     RE2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     installTwoLineNote(RE2, 2);
-    QObject::connect(RE2, &QTextEdit::textChanged, this, [this] { guard([this] { Ed1Change(); }); });
 
     // The count after the note in the tab order, then the title.
     for (int n = 1; n <= PairCount; ++n) {
@@ -178,12 +177,10 @@ void CustomDataSheet::buildBody()
         Items->addRow(QList<ItemCountSelector::Cell>{{T[k], {Colors::face, Colors::cream}, true},
                                                      {E[k], {Colors::moneyGreen, Colors::cream}, true}});
     Items->setRowsInUse(1);
-    Items->setChangedHandler([this](int) { Ed1Change(); });
 
     installEnterKeyAdvance(CB5);
     installComboArrowGuard(CB5);
     installTypingLimit(CB5, TypeTyped);
-    QObject::connect(CB5, &QComboBox::currentTextChanged, this, [this] { guard([this] { Ed1Change(); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{CB5, RE2, Edit1, Edit2})
         addControl(w);
 }
@@ -226,7 +223,6 @@ QWidget* CustomDataSheet::firstField() const
 void CustomDataSheet::CE1Change()
 {
     setHeading(CE1->currentText());
-    Ed1Change();
 }
 
 void CustomDataSheet::Limpar()
@@ -294,7 +290,7 @@ StoredWork::FileKind CustomDataSheet::storedKind() const
         else if (isPair(name))
             kind.fields.push_back(Field::text(PairLimit));
         else
-            kind.fields.push_back(storedField(descriptor(), name));
+            kind.fields.push_back(storedField(descriptor(), role(), name));
     }
     kind.fields.push_back(Field::count(1, PairCount));
     // No characteristic above the count holds a text.
@@ -340,7 +336,8 @@ PrintedSheet CustomDataSheet::printed() const
     for (int k = 0; k < count(); k += 4) {
         PrintedItem row{PrintedItem::Kind::Row, {}, {}, 1, {}};
         for (int i = k; i < k + 4; ++i)
-            row.fields << (i < count() ? PrintedField{T[i]->text(), E[i]->text(), 1} : PrintedField{});
+            row.fields << (i < count() ? PrintedField{T[i]->text(), printedValue(T[i]->text(), E[i]->text()), 1}
+                                       : PrintedField{});
         pairs.items << row;
     }
     sheet.groups << pairs;

@@ -27,7 +27,7 @@ Group houseGroup()
              edit("ED24", "Fechamento Lateral:", 4, 14), edit("ED25", "Fechamento Fundos:", 4, 14),
              edit("ED26", "Idade Real (Anos):", 4, 4), edit("ED27", "Idade Aparente (Anos):", 4, 4),
              edit("ED28", "Área Construída Total (m2):", 5, 10),
-             edit("ED29", "Área Construída Anexo (m2):", 5, 10, ClickSetsFlag),
+             edit("ED29", "Área Construída Anexo (m2):", 5, 10),
              edit("ED30", "Áreas Descobertas (m2):", 5, 10), edit("ED31", "Áreas Não Averbadas (m2):", 5, 10),
              edit("ED32", "Fração Ideal:", 6, 12), edit("ED33", "Nº do Registro / Cartório:", 6, 22)});
     append(g, boxes("CH", 1,

@@ -1,5 +1,4 @@
-// The office-room sheets: the family's header groups (their state list ends in "Tocatins", as
-// stored files of these sheets hold it), the shop sheets' building group with its combos
+// The office-room sheets: the family's header groups, the shop sheets' building group with its combos
 // numbered two lower and "Tipo de Estrutura:" stepping with the arrows, and the room group,
 // whose box of equipment is its last stop though drawn beside the register.
 #include "datasheets/SheetDescriptor.h"
@@ -35,11 +34,9 @@ Group roomGroup()
 
 SheetDescriptor officeRoomSheet()
 {
-    QStringList states = items::states();
-    states.last() = QStringLiteral("Tocatins");
     SheetDescriptor d;
     d.typeName = QStringLiteral("Sala");
-    d.groups = {identificationGroup(states), sourcesGroup(7), surroundingsGroup(), lotGroup(),
+    d.groups = {identificationGroup(items::states()), sourcesGroup(7), surroundingsGroup(), lotGroup(),
                 commercialBuildingGroup(15, "CB20"), roomGroup()};
     setFamilyRoles(d, "FormBDSala", SheetPrintKind::BSala, SheetPrintKind::BSalaV, HowTo::Sala, HowTo::SalaV, "FSL",
                    "FSV");

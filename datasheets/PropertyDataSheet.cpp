@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -87,7 +86,19 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
     setPageKeyScroll(descriptor_.pageKeys);
     connectInputs();
     applyOpeningTexts();
-    setModified(false);
+    stored_ = new StoredWorkController(
+        *this, TbSalvar,
+        {[this] { return storedKind(); }, [this] { return record(); },
+         [this](const StoredWork::Record& r) {
+             fill(r);
+             firstField()->setFocus(Qt::OtherFocusReason);
+         },
+         [this] {
+             Limpar();
+             firstField()->setFocus(Qt::OtherFocusReason);
+         },
+         [this](const StoredWork::Place& p) { return control(recordFields().value(p.field)); }});
+    stored_->startedAfresh();
 }
 
 void PropertyDataSheet::buildFrame()
@@ -113,7 +124,7 @@ void PropertyDataSheet::buildFrame()
     onClick(TbNovo, this, &PropertyDataSheet::TbNovoClick);
     onClick(TbSair, this, &PropertyDataSheet::TbSairClick);
     onClick(TbAbrir, this, &PropertyDataSheet::TbAbrirClick);
-    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbSalvar, this, &PropertyDataSheet::TbSalvarClick);
     onClick(TbImprimir, this, &PropertyDataSheet::TbImprimirClick);
     onClick(TbCalculadora, this, &PropertyDataSheet::TbCalculadoraClick);
     onClick(TbCalendario, this, &PropertyDataSheet::TbCalendarioClick);
@@ -216,7 +227,6 @@ void PropertyDataSheet::connectInputs()
     QWidget* first = control(QStringLiteral("Ed1"));
     auto limit = [](QWidget* w) { return w->property("sheetLimit").toInt(); };
     auto flags = [](QWidget* w) { return w->property("sheetFlags").toUInt(); };
-    auto changed = [this] { guard([this] { Ed1Change(); }); };
     auto refuseCharacters = [&](QWidget* w) {
         if (r.forbiddenCharacters)
             installForbiddenCharGuard(w, first, ForbiddenCharacterMessage);
@@ -227,9 +237,6 @@ void PropertyDataSheet::connectInputs()
         if (limit(e) > 0)
             installTypingLimit(e, limit(e));
         refuseCharacters(e);
-        QObject::connect(e, &QLineEdit::textChanged, this, changed);
-        if (flags(e) & ClickSetsFlag)
-            e->installEventFilter(this);
     }
     for (QComboBox* cb : combos_) {
         if (cb->isEditable()) {
@@ -242,21 +249,16 @@ void PropertyDataSheet::connectInputs()
             installTypingLimit(cb, limit(cb));
         if (r.arrowGuard && !(flags(cb) & Unguarded))
             installComboArrowGuard(cb);
-        QObject::connect(cb, &QComboBox::currentTextChanged, this, changed);
     }
     for (QLineEdit* d : dates_) {
         installNumericKeyFilter(d);
         installDateMaskGuard(d);
-        QObject::connect(d, &QLineEdit::textChanged, this, changed);
     }
-    for (QTextEdit* n : notes_) {
+    for (QTextEdit* n : notes_)
         installTwoLineNote(n, 2);
-        QObject::connect(n, &QTextEdit::textChanged, this, changed);
-    }
     for (QCheckBox* b : boxes_) {
         installEnterKeyAdvance(b);
         refuseCharacters(b);
-        QObject::connect(b, &QCheckBox::toggled, this, changed);
     }
 }
 
@@ -267,16 +269,6 @@ void PropertyDataSheet::applyOpeningTexts()
             cb->setEditText(text);
 }
 
-bool PropertyDataSheet::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click into an edit that counts as a change. The sheet also sees the events of its other
-    // controls (and, while it scrolls by the wheel, of the whole program): only a QLineEdit is
-    // one of its edits.
-    if (event->type() == QEvent::MouseButtonPress && edits_.contains(qobject_cast<QLineEdit*>(watched)))
-        guard([this] { Ed1Change(); });
-    return Form::eventFilter(watched, event);
-}
-
 QWidget* PropertyDataSheet::control(const QString& name) const
 {
     const auto it = controls_.find(name);
@@ -285,17 +277,12 @@ QWidget* PropertyDataSheet::control(const QString& name) const
 
 bool PropertyDataSheet::isModified() const
 {
-    return TbSalvar->isEnabled();
+    return stored_->unsaved();
 }
 
-void PropertyDataSheet::setModified(bool on)
+const QString& PropertyDataSheet::fileName() const
 {
-    TbSalvar->setEnabled(on);
-}
-
-void PropertyDataSheet::Ed1Change()
-{
-    setModified(true);
+    return stored_->fileName();
 }
 
 void PropertyDataSheet::addControl(QWidget* input)
@@ -382,20 +369,7 @@ PrintedSheet PropertyDataSheet::printed() const
             for (const Field& f : g.fields)
                 if (f.kind == FieldKind::Box && f.panel == p)
                     inTabOrder << PrintedBox{f.label, static_cast<QCheckBox*>(control(f.name))->isChecked()};
-            PrintedItem item{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, {}};
-            if (!bp.downColumns) {
-                item.boxes = inTabOrder;
-            } else {
-                // Printed line by line: the boxes filled column by column on the sheet.
-                const int lines = static_cast<int>((inTabOrder.size() + bp.columns - 1) / bp.columns);
-                for (int line = 0; line < lines; ++line)
-                    for (int column = 0; column < bp.columns; ++column) {
-                        const int k = column * lines + line;
-                        if (k < inTabOrder.size())
-                            item.boxes << inTabOrder[k];
-                    }
-            }
-            return item;
+            return PrintedItem{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, inTabOrder, bp.downColumns};
         };
 
         int lastRow = 0;
@@ -420,6 +394,8 @@ PrintedSheet PropertyDataSheet::printed() const
                 QString value = textOf(control(f.name));
                 if (f.kind == FieldKind::Date && value.trimmed() == QLatin1String("/  /"))
                     value.clear();
+                if (f.kind == FieldKind::Edit || f.kind == FieldKind::Combo)
+                    value = printedValue(f.label, value);
                 const PrintedField printedField{f.label, value, double(place.fields[i].input.width())};
                 if (f.kind == FieldKind::Note)
                     printedGroup.items << PrintedItem{PrintedItem::Kind::Note, {printedField}, {}, 1, {}};
@@ -514,20 +490,13 @@ void PropertyDataSheet::FormActivate()
 
 void PropertyDataSheet::FormClose()
 {
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    stored_->closing();
     Limpar();
-    fileName_.clear();
-    setModified(false);
 }
 
 void PropertyDataSheet::TbNovoClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    Limpar();
-    fileName_.clear();
-    firstField()->setFocus(Qt::OtherFocusReason);
-    setModified(false);
+    stored_->Novo();
 }
 
 void PropertyDataSheet::TbSairClick()
@@ -537,15 +506,7 @@ void PropertyDataSheet::TbSairClick()
 
 void PropertyDataSheet::TbAbrirClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    const auto opened = StoredWork::open(storedKind());
-    if (!opened)
-        return;
-    fill(opened->record);
-    fileName_ = opened->fileName;
-    setModified(false);
-    firstField()->setFocus(Qt::OtherFocusReason);
+    stored_->Abrir();
 }
 
 StoredWork::FileKind PropertyDataSheet::storedKind() const
@@ -571,14 +532,7 @@ void PropertyDataSheet::fill(const StoredWork::Record& record)
 
 bool PropertyDataSheet::TbSalvarClick()
 {
-    const QStringList fields = recordFields();
-    const QString name = StoredWork::saveAs(storedKind(), record(), fileName_,
-                                            [&](const StoredWork::Place& p) { return control(fields.value(p.field)); });
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    setModified(false);
-    return true;
+    return stored_->Gravar();
 }
 
 void PropertyDataSheet::TbImprimirClick()

@@ -8,6 +8,7 @@
 // Each sheet is a thin class in its unit (TFormBGalpao in UGalpao ...); every opener creates
 // one, shows it modally and frees it.
 #pragma once
+#include "common/StoredWorkController.h"
 #include "datasheets/SheetDescriptor.h"
 #include "datasheets/SheetPrinting.h"
 #include "datasheets/SheetStoredWork.h"
@@ -44,7 +45,7 @@ public:
     QToolButton* TbNovo;
     QToolButton* TbSair;
     QToolButton* TbAbrir;
-    QToolButton* TbSalvar;   // "Gravar": enabled while the sheet holds unsaved changes
+    QToolButton* TbSalvar;   // "Gravar": enabled while the sheet differs from the one last kept
     QToolButton* TbImprimir; // named "V" on the office-room subject sheet
     QToolButton* TbCalculadora;
     QToolButton* TbCalendario;
@@ -58,9 +59,10 @@ public:
     // An input of the sheet by name ("Ed1", "CB15", "ME1", "RE2", "CBox3", "ET3"); nullptr when none.
     QWidget* control(const QString& name) const;
 
+    // The sheet differs from the one last saved, opened or started.
     bool isModified() const;
     // The file the sheet was last opened from or saved to.
-    const QString& fileName() const { return fileName_; }
+    const QString& fileName() const;
     // What the sheet holds, in the order its stored work keeps it.
     sheets::SheetValues values() const;
     // Puts values into the sheet's controls (they must have the sheet's shape).
@@ -92,8 +94,6 @@ public:
     void ToolButton4Click();
     void AnexoFotogrfico1Click();
     void MduloSuporte1Click();
-    // Every change of an input: the sheet holds unsaved changes.
-    void Ed1Change();
 
     // --- what a sheet with parts of its own beside its groups gives differently
     // The text fields Criptografia and Descriptografia pass, in order.
@@ -108,8 +108,7 @@ public:
     virtual QWidget* firstField() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void setModified(bool on);
+    StoredWorkController& storedWork() const { return *stored_; }
     // A control of the sheet's own, found by control(name).
     void addControl(QWidget* input);
     // The heading's text, centred across its panel.
@@ -133,5 +132,5 @@ private:
     QList<QTextEdit*> notes_;
     QList<QLineEdit*> mirrors_;
     QList<QCheckBox*> boxes_;
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

@@ -22,9 +22,9 @@ Group groupOfHouses()
              combo("CB19", "Tipo de Acesso:", 4,
                    {QStringLiteral("Comum"), QStringLiteral("Independente"), QStringLiteral("Outro")}),
              combo("CB20", "Finalidade de Uso:", 4, items::landUse())},
-            {{QStringLiteral("GroupBox11"), QStringLiteral("Infra estrutura:"), BoxPanel::Place::Right, 1, 4, 3, true}}};
+            {{QStringLiteral("GroupBox11"), QStringLiteral("Infraestrutura:"), BoxPanel::Place::Right, 1, 4, 3, true}}};
     append(g, boxes("CH", 1,
-                    {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Play Ground", "Salão de Jogos",
+                    {"Piscina", "Quadra", "Sauna", "Sala Ginástica", "Salão de Festas", "Playground", "Salão de Jogos",
                      "Churrasqueira", "Banheiro", "Lavanderia", "Cozinha", "Área Verde", "Portaria", "Interfone",
                      "Quarto Despejo", "Gás Canalizado", "Aquecimento Solar", "Equip. Segurança", "Equip. Incêndio",
                      "Outros"}));

@@ -145,7 +145,7 @@ Group surroundingsGroup()
             false,
             {combo("CB5", "Padrão de Aproveitamento:", 1, items::landUse()),
              combo("CB6", "Topografia:", 1,
-                   {QStringLiteral("Plana"), QStringLiteral("Semi Plana"), QStringLiteral("Acidentada"),
+                   {QStringLiteral("Plana"), QStringLiteral("Semiplana"), QStringLiteral("Acidentada"),
                     QStringLiteral("Mista")}),
              combo("CB7", "Padrão Construtivo:", 2, items::constructionStandard()),
              combo("CB8", "Estacionamento nas Vias:", 2,

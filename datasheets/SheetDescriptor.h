@@ -34,7 +34,6 @@ enum FieldFlag : unsigned {
     Plain = 0,
     Unguarded = 1,     // the arrow keys step through the closed combo's list
     Completes = 2,     // the combo completes what is typed from its list
-    ClickSetsFlag = 4, // a mouse click into the edit counts as a change
 };
 
 struct Field {

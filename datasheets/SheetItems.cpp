@@ -21,7 +21,7 @@ QStringList list(std::initializer_list<const char*> items)
         return items;                                                                                                 \
     }
 
-SHEET_ITEMS(states, "Acre", "Alagoas", "Amapá", "Amazonas", "Bahia", "Ceará", "Distrito Federal", "Espirito Santo",
+SHEET_ITEMS(states, "Acre", "Alagoas", "Amapá", "Amazonas", "Bahia", "Ceará", "Distrito Federal", "Espírito Santo",
             "Goiás", "Maranhão", "Minas Gerais", "Mato Grosso", "Mato Grosso do Sul", "Pará", "Paraíba", "Paraná",
             "Pernambuco", "Piauí", "Rio de Janeiro", "Rio Grande do Norte", "Rio Grande do Sul", "Rondônia",
             "Roraima", "Santa Catarina", "São Paulo", "Sergipe", "Tocantins")
@@ -31,7 +31,7 @@ SHEET_ITEMS(conservation, "Novo", "Ótima", "Muito Boa", "Boa", "Regular", "Ruim
 SHEET_ITEMS(landUse, "Unifamiliar", "Multifamiliar", "Comercial", "Residencial", "Industrial", "Misto")
 SHEET_ITEMS(lotTopography, "Plano", "Semiplano", "Aclive Suave", "Declive Suave", "Aclive Acentuado",
             "Declive Acentuado")
-SHEET_ITEMS(lotShape, "Irregular", "Retangular", "Trapeizodal", "Triangular")
+SHEET_ITEMS(lotShape, "Irregular", "Retangular", "Trapezoidal", "Triangular")
 SHEET_ITEMS(lotSituation, "Meio de Quadra", "Esquina", "Quadra Inteira", "Meia Quadra")
 SHEET_ITEMS(lotSurface, "Seca", "Brejosa", "Alagada", "Rochosa")
 SHEET_ITEMS(streetLevel, "Abaixo do Nível da Rua", "No Nível da Rua", "Acima do Nível da Rua")
@@ -60,7 +60,7 @@ SHEET_ITEMS(yesNo, "Sim", "Não")
 SHEET_ITEMS(developmentTypes, "Loteamento Aberto", "Loteamento Fechado (Condomínios)")
 SHEET_ITEMS(facadePositions, "Frente", "Fundos", "Lateral", "Mista", "Outras")
 SHEET_ITEMS(partitions, "Alvenaria", "Fórmica", "Gesso", "Outros")
-SHEET_ITEMS(roomShapes, "Quadrada", "Retangular", "Triangular", "Trapeizodal", "Irregular", "Outras")
+SHEET_ITEMS(roomShapes, "Quadrada", "Retangular", "Triangular", "Trapezoidal", "Irregular", "Outras")
 SHEET_ITEMS(floors, "Laminado", "Paviflex", "Tábua Corrida", "Tacão", "Taco", "Ardósia", "Cerâmica", "Cimentado",
             "Granito", "Mármore", "Pedras Naturais", "Porcelanato", "Misto", "Outros")
 

@@ -14,7 +14,7 @@ const QStringList& conservation();
 const QStringList& landUse();
 // "Plano" to "Declive Acentuado".
 const QStringList& lotTopography();
-// "Irregular", "Retangular", "Trapeizodal", "Triangular".
+// "Irregular", "Retangular", "Trapezoidal", "Triangular".
 const QStringList& lotShape();
 const QStringList& lotSituation();
 const QStringList& lotSurface();

@@ -1,15 +1,15 @@
 #include "datasheets/SheetPrinting.h"
 
 #include "platform/Controls.h"
-#include "platform/PrintJob.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPicture>
 #include <QTextLayout>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include <algorithm>
+#include <numeric>
 
 using platform::Font;
 using printing::mm;
@@ -23,11 +23,14 @@ constexpr double Padding = 5;         // inside a group's frame
 constexpr double ItemGap = 4;         // between the items of a group
 constexpr double GroupGap = 10;       // between groups
 constexpr double CellGap = 4;         // between the cells of a row
-constexpr double CellLabelHeight = 13;
+constexpr double CellInset = 3;       // text inside a cell's frame
 constexpr double BoxLine = 15;
 constexpr double BoxSize = 9;
+constexpr double BoxTextGap = 4;      // between a box and its caption
+constexpr double BoxColumnGap = 10;   // between a caption and the next column's box
 
-QFont cellLabelFont() { return Font::arial(10); }
+// Nothing on a sheet is printed under 11 page pixels (8,25 pt).
+QFont cellLabelFont() { return Font::arial(11); }
 QFont valueFont() { return Font::arial(12); }
 QFont captionFont() { return Font::arial(13).bold(); }
 QFont subheadingFont() { return Font::arial(12).bold(); }
@@ -37,7 +40,7 @@ const QColor CaptionColour{0, 0, 160};
 const QColor LabelColour{70, 70, 70};
 const QColor RuleColour{150, 150, 150};
 
-// Values break between words, and inside a word only when it is wider than its cell.
+// Texts break between words, and inside a word only when it is wider than its room.
 QTextOption wrapping()
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
@@ -62,44 +65,118 @@ double wrappedHeight(const QFont& font, const QString& text, double width)
     return std::max(1, lines) * m.lineSpacing();
 }
 
-// The cells of a row: their widths across width, in proportion to the sheet's.
-QList<double> cellWidths(const QList<PrintedField>& fields, double width)
+double widestWord(const QFont& font, const QString& text)
 {
-    double sum = 0;
-    for (const PrintedField& f : fields)
-        sum += std::max(1.0, f.width);
-    const double room = width - CellGap * (fields.size() - 1);
-    QList<double> widths;
-    for (const PrintedField& f : fields)
-        widths << room * std::max(1.0, f.width) / sum;
+    const QFontMetricsF m(font);
+    double widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, m.horizontalAdvance(word));
+    return widest;
+}
+
+// Widths across room in proportion to the fields' widths on the sheet, none below its least:
+// a cell that would come out narrower is held at its least and the others share what is left,
+// again, until none is short. Empty when the leasts do not fit in room.
+QList<double> sharedWidths(const QList<PrintedField>& fields, const QList<double>& least, double room)
+{
+    const qsizetype n = fields.size();
+    if (std::accumulate(least.begin(), least.end(), 0.0) > room)
+        return {};
+    QList<double> widths(n, 0);
+    QList<bool> held(n, false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double shares = 0, free = room;
+        for (qsizetype i = 0; i < n; ++i)
+            held[i] ? free -= widths[i] : shares += std::max(1.0, fields[i].width);
+        for (qsizetype i = 0; i < n; ++i)
+            if (!held[i]) {
+                widths[i] = free * std::max(1.0, fields[i].width) / shares;
+                if (widths[i] < least[i]) {
+                    widths[i] = least[i];
+                    held[i] = changed = true;
+                }
+            }
+    }
     return widths;
 }
 
-double cellHeight(const PrintedField& f, double width)
+// The cells of a row across width: in proportion to the sheet's, each wide enough for its
+// label on one line, or else for the longest word of its label, so that the label wraps
+// between its words.
+QList<double> cellWidths(const QList<PrintedField>& fields, double width)
 {
-    return CellLabelHeight + wrappedHeight(valueFont(), f.value, width - 6) + 4;
+    const double room = width - CellGap * static_cast<double>(fields.size() - 1);
+    const QFontMetricsF m(cellLabelFont());
+    QList<double> whole, words, none;
+    for (const PrintedField& f : fields) {
+        whole << m.horizontalAdvance(f.label) + 2 * CellInset + 1;
+        words << widestWord(cellLabelFont(), f.label) + 2 * CellInset + 1;
+        none << 0;
+    }
+    for (const QList<double>* least : {&whole, &words, &none}) {
+        const QList<double> widths = sharedWidths(fields, *least, room);
+        if (!widths.isEmpty())
+            return widths;
+    }
+    return {};
 }
 
-int boxLines(const PrintedItem& item)
+double labelHeight(const PrintedField& f, double width)
 {
-    const int columns = std::max(1, item.columns);
+    return wrappedHeight(cellLabelFont(), f.label, width - 2 * CellInset) + 1;
+}
+
+// A row's labels take the height of the tallest, so that its values stand on one line.
+struct RowPlan {
+    QList<double> widths;
+    double labels = 0;
+    double height = 0;
+};
+
+RowPlan rowPlan(const QList<PrintedField>& fields, double width)
+{
+    RowPlan plan;
+    plan.widths = cellWidths(fields, width);
+    double values = 0;
+    for (int i = 0; i < fields.size(); ++i) {
+        plan.labels = std::max(plan.labels, labelHeight(fields[i], plan.widths[i]));
+        values = std::max(values, wrappedHeight(valueFont(), fields[i].value, plan.widths[i] - 2 * CellInset));
+    }
+    plan.height = plan.labels + values + 4;
+    return plan;
+}
+
+// How the boxes of a panel fall in its width: as many columns as the sheet's, or fewer when a
+// caption would not fit whole beside its box.
+int boxColumns(const PrintedItem& item, double width)
+{
+    const QFontMetricsF m(boxFont());
+    double widest = 0;
+    for (const PrintedBox& b : item.boxes)
+        widest = std::max(widest, m.horizontalAdvance(b.caption));
+    int columns = std::max(1, item.columns);
+    while (columns > 1 && width / columns < BoxSize + BoxTextGap + widest + BoxColumnGap)
+        --columns;
+    return columns;
+}
+
+int boxLines(const PrintedItem& item, double width)
+{
+    const int columns = boxColumns(item, width);
     return static_cast<int>((item.boxes.size() + columns - 1) / columns);
 }
 
 double itemHeight(const PrintedItem& item, double width)
 {
     switch (item.kind) {
-    case PrintedItem::Kind::Row: {
-        double h = 0;
-        const QList<double> widths = cellWidths(item.fields, width);
-        for (int i = 0; i < item.fields.size(); ++i)
-            h = std::max(h, cellHeight(item.fields[i], widths[i]));
-        return h;
-    }
+    case PrintedItem::Kind::Row:
+        return rowPlan(item.fields, width).height;
     case PrintedItem::Kind::Note:
-        return cellHeight(item.fields.value(0), width);
+        return rowPlan({item.fields.value(0)}, width).height;
     case PrintedItem::Kind::Boxes:
-        return (item.caption.isEmpty() ? 0 : CellLabelHeight + 2) + boxLines(item) * BoxLine;
+        return (item.caption.isEmpty() ? 0 : wrappedHeight(cellLabelFont(), item.caption, width) + 2) +
+               boxLines(item, width) * BoxLine;
     case PrintedItem::Kind::Subheading:
         return QFontMetricsF(subheadingFont()).height() + 2;
     }
@@ -114,28 +191,19 @@ double partHeight(const PrintedGroup& g, int first, int count, double width)
     return h;
 }
 
-// The body of a sheet's page, where the groups go.
-QRectF pageBody()
-{
-    const QRectF page(QPointF(0, 0), platform::a4PageSize());
-    QPicture scratch;
-    QPainter p(&scratch);
-    return printing::paintPageFrame(p, page, QString(), printing::PageContext{});
-}
-
-void paintCell(QPainter& p, const QRectF& cell, const PrintedField& f)
+void paintCell(QPainter& p, const QRectF& cell, const PrintedField& f, double labels)
 {
     p.setPen(QPen(RuleColour, 0.8));
     p.drawRect(cell);
+    const double inner = cell.width() - 2 * CellInset;
     p.setFont(cellLabelFont());
     p.setPen(LabelColour);
-    p.drawText(QRectF(cell.left() + 3, cell.top() + 1, cell.width() - 6, CellLabelHeight),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(cellLabelFont()).elidedText(f.label, Qt::ElideRight, cell.width() - 6));
+    p.drawText(QRectF(cell.left() + CellInset, cell.top() + 1, inner, labels), f.label, wrapping());
     p.setFont(valueFont());
     p.setPen(Qt::black);
-    p.drawText(QRectF(cell.left() + 3, cell.top() + CellLabelHeight, cell.width() - 6, cell.height() - CellLabelHeight),
-               f.value, wrapping());
+    QString value = f.value;
+    value.replace(u'\n', QChar::LineSeparator);
+    p.drawText(QRectF(cell.left() + CellInset, cell.top() + labels, inner, cell.height() - labels), value, wrapping());
 }
 
 void paintBoxes(QPainter& p, const QRectF& area, const PrintedItem& item)
@@ -144,17 +212,20 @@ void paintBoxes(QPainter& p, const QRectF& area, const PrintedItem& item)
     if (!item.caption.isEmpty()) {
         p.setFont(cellLabelFont());
         p.setPen(LabelColour);
-        p.drawText(QRectF(area.left(), top, area.width(), CellLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   item.caption);
-        top += CellLabelHeight + 2;
+        const double h = wrappedHeight(cellLabelFont(), item.caption, area.width());
+        p.drawText(QRectF(area.left(), top, area.width(), h), item.caption, wrapping());
+        top += h + 2;
     }
-    const int columns = std::max(1, item.columns);
+    const int columns = boxColumns(item, area.width());
+    const int lines = boxLines(item, area.width());
     const double columnWidth = area.width() / columns;
     p.setFont(boxFont());
     for (int k = 0; k < item.boxes.size(); ++k) {
         const PrintedBox& b = item.boxes[k];
-        const double x = area.left() + (k % columns) * columnWidth;
-        const double y = top + (k / columns) * BoxLine;
+        const int column = item.downColumns ? k / lines : k % columns;
+        const int line = item.downColumns ? k % lines : k / columns;
+        const double x = area.left() + column * columnWidth;
+        const double y = top + line * BoxLine;
         const QRectF square(x, y + (BoxLine - BoxSize) / 2, BoxSize, BoxSize);
         p.setPen(QPen(Qt::black, 0.8));
         p.drawRect(square);
@@ -164,9 +235,8 @@ void paintBoxes(QPainter& p, const QRectF& area, const PrintedItem& item)
             p.drawLine(square.topRight() + QPointF(-2, 2), square.bottomLeft() + QPointF(2, -2));
         }
         p.setPen(Qt::black);
-        const QRectF text(x + BoxSize + 4, y, columnWidth - BoxSize - 6, BoxLine);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QFontMetricsF(boxFont()).elidedText(b.caption, Qt::ElideRight, text.width()));
+        const QRectF text(x + BoxSize + BoxTextGap, y, columnWidth - BoxSize - BoxTextGap, BoxLine);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, b.caption);
     }
 }
 
@@ -189,18 +259,18 @@ double paintPart(QPainter& p, const PrintedGroup& g, const GroupPart& part, doub
         const PrintedItem& item = g.items[i];
         const double h = itemHeight(item, innerWidth);
         switch (item.kind) {
-        case PrintedItem::Kind::Row: {
-            const QList<double> widths = cellWidths(item.fields, innerWidth);
+        case PrintedItem::Kind::Row:
+        case PrintedItem::Kind::Note: {
+            const QList<PrintedField> fields =
+                item.kind == PrintedItem::Kind::Row ? item.fields : QList<PrintedField>{item.fields.value(0)};
+            const RowPlan plan = rowPlan(fields, innerWidth);
             double x = innerLeft;
-            for (int k = 0; k < item.fields.size(); ++k) {
-                paintCell(p, QRectF(x, y, widths[k], h), item.fields[k]);
-                x += widths[k] + CellGap;
+            for (int k = 0; k < fields.size(); ++k) {
+                paintCell(p, QRectF(x, y, plan.widths[k], h), fields[k], plan.labels);
+                x += plan.widths[k] + CellGap;
             }
             break;
         }
-        case PrintedItem::Kind::Note:
-            paintCell(p, QRectF(innerLeft, y, innerWidth, h), item.fields.value(0));
-            break;
         case PrintedItem::Kind::Boxes:
             paintBoxes(p, QRectF(innerLeft, y, innerWidth, h), item);
             break;
@@ -217,9 +287,26 @@ double paintPart(QPainter& p, const PrintedGroup& g, const GroupPart& part, doub
 
 } // namespace
 
+QString printedValue(const QString& label, const QString& typed)
+{
+    static const QRegularExpression unit(QStringLiteral("\\((m|m2|m²|m3|m³|ha|km|R\\$|R\\$/m2|R\\$/m²|%|anos)\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression count(QStringLiteral("^nº (de )?(garagens|vagas|pavimentos|frentes|elevadores|"
+                                                         "unidades|dormitórios|quartos|banheiros|suítes)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(QStringLiteral("^(área|áreas|valor|preço|coef\\.|fração ideal)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString l = label.trimmed();
+    if (count.match(l).hasMatch())
+        return printing::printedNumber(typed, printing::NumberKind::Whole);
+    if (unit.match(l).hasMatch() || named.match(l).hasMatch())
+        return printing::printedNumber(typed, printing::numberKindOfUnit(l));
+    return typed;
+}
+
 QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
 {
-    const QRectF body = pageBody();
+    const QRectF body = printing::pageFrameBody();
     QList<QList<GroupPart>> pages{{}};
     double used = 0;
     auto room = [&] { return body.height() - used - (pages.last().isEmpty() ? 0 : GroupGap); };

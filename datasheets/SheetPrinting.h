@@ -1,6 +1,8 @@
 // A data sheet printed: the sheet as a filled form on A4 sheets. Under the page heading each
 // group stands framed below its caption: its rows of labelled values as the sheet shows them,
-// its check boxes as ticked or empty squares, its notes whole. A group that fits on a page is
+// its check boxes as ticked or empty squares, its notes whole. Every label and caption is
+// printed whole: a label wraps between its words, and a panel of boxes takes fewer columns when
+// a caption would not fit beside its box. A group that fits on a page is
 // never split; a longer one goes on over the next page under its caption "(continuação)",
 // breaking before the blue heading of one of its parts where it has them.
 //
@@ -30,8 +32,9 @@ struct PrintedItem {
     Kind kind = Kind::Row;
     QList<PrintedField> fields; // Row: the fields; Note: one field
     QString caption;            // Boxes: the panel's caption (may be empty); Subheading: its text
-    int columns = 1;            // Boxes: in lines of this many
-    QList<PrintedBox> boxes;    // Boxes: line by line
+    int columns = 1;            // Boxes: the sheet's columns (fewer on paper when a caption needs room)
+    QList<PrintedBox> boxes;    // Boxes: in the order they are read on the sheet
+    bool downColumns = false;   // Boxes: read column by column, else line by line
 };
 
 struct PrintedGroup {
@@ -43,6 +46,13 @@ struct PrintedSheet {
     QString heading;
     QList<PrintedGroup> groups;
 };
+
+// A typed value as printed under its label. A quantity, known by its label (a unit in
+// parentheses such as "(m2)", "(m)", "(R$)", "(%)" or "(Anos)", a count "Nº de ...", an "Área",
+// a "Valor", a "Coef." or the "Fração Ideal"), has its number printed in the form of its kind
+// (printing::printedNumber): money and measures with two decimals, counts and years of age
+// whole. Anything else prints as typed: a street number, a registry number, a year.
+QString printedValue(const QString& label, const QString& typed);
 
 // The sheet's pages.
 printing::Report sheetReport(const PrintedSheet& sheet);

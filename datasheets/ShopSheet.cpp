@@ -1,6 +1,6 @@
 // The shop sheets: the family's header groups, the building and the shop. The shop group heads
 // its four parts with blue lines instead of inner boxes: general data, then the main hall, the
-// "Sub Loja" and the "Sobre Loja", three parts of one shape whose controls are numbered on.
+// "Subloja" and the "Sobreloja", three parts of one shape whose controls are numbered on.
 #include "datasheets/SheetDescriptor.h"
 #include "datasheets/SheetItems.h"
 
@@ -42,8 +42,8 @@ Group shopGroup()
     };
     const Part parts[] = {
         {"%1.2) Características do Salão Principal:", "Área Salão Principal (m2):", "Áreas não Averbadas (m2):"},
-        {"%1.3) Características da Sub Loja:", "Área Sub Loja (m2):", "Áreas não Averbadas (m2):"},
-        {"%1.4) Características da Sobre Loja:", "Área Sobre Loja (m2):", "Áreas Não Averbadas (m2):"},
+        {"%1.3) Características da Subloja:", "Área Subloja (m2):", "Áreas não Averbadas (m2):"},
+        {"%1.4) Características da Sobreloja:", "Área Sobreloja (m2):", "Áreas Não Averbadas (m2):"},
     };
     for (int k = 0; k < 3; ++k) {
         const int ed = 35 + 8 * k, cb = 29 + 12 * k, ch = 15 + 4 * k, re = 5 + 2 * k, row = 4 + 8 * k;
@@ -98,7 +98,7 @@ Group commercialBuildingGroup(int firstCombo, const char* unguarded)
              c(6, "Finalidade de Uso:", 4, uses), edit("ED26", "Idade Real (Anos):", 4, 7),
              edit("ED27", "Idade Aparente (Anos):", 4, 7), c(7, "Conservação:", 4, items::conservation()),
              c(8, "Padrão Construtivo:", 4, items::constructionStandard()), note("RE4", "Observações:", 5)},
-            {{QStringLiteral("GroupBox11"), QStringLiteral("Infra estrutura:"), BoxPanel::Place::Right, 1, 2, 3, true}}};
+            {{QStringLiteral("GroupBox11"), QStringLiteral("Infraestrutura:"), BoxPanel::Place::Right, 1, 2, 3, true}}};
     append(g, boxes("CH", 1,
                     {"Salão de Convenções", "Interfone", "Equip. Segurança", "Aquecimento Solar",
                      "Ar Condicionado Central", "Auditório", "Gás Canalizado", "Equip. Incêndio", "Escada de Incêndio",

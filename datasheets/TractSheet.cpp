@@ -38,8 +38,8 @@ Group tractSurroundings()
 
 Group tractGroup()
 {
-    const QStringList uses{QStringLiteral("Lotemento Residencial Unifamiliar"),
-                           QStringLiteral("Lotemento Residencial Multifamiliar"),
+    const QStringList uses{QStringLiteral("Loteamento Residencial Unifamiliar"),
+                           QStringLiteral("Loteamento Residencial Multifamiliar"),
                            QStringLiteral("Loteamento Comercial"),
                            QStringLiteral("Loteamento Industrial"),
                            QStringLiteral("Loteamento Misto"),

@@ -53,7 +53,9 @@ printing::Report IncomeForm::report() const
             }
             data.note = QString::fromUtf8(in.group);
         }
-        data.lines << ValueLine{QString::fromUtf8(in.label), QString::fromUtf8(in.unit), c.inputs[i]->text(), false};
+        const QString unit = QString::fromUtf8(in.unit);
+        data.lines << ValueLine{QString::fromUtf8(in.label), unit,
+                                printing::printedNumber(c.inputs[i]->text(), printing::numberKindOfUnit(unit)), false};
     }
     sections << data;
 

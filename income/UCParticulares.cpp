@@ -21,7 +21,7 @@ IncomeCalculation casePanel(const char* panel, const char* title, std::vector<In
     c.buttonBarColor = bar;
     c.dataHeading = "3) ENTRADA DE DADOS:";
     c.resultHeading = "4) CONCLUSÃO:";
-    c.notesHeading = "5)OBSERVAÇÕES GERAIS:";
+    c.notesHeading = "5) OBSERVAÇÕES GERAIS:";
     return c;
 }
 
@@ -40,8 +40,6 @@ const IncomeFormDescriptor& formDescriptor()
         d.identificationName = "Panel3";
         d.exitName = "TbSair";
         d.stateListOnly = false;
-        d.notesSetModified = false;
-        d.calculationSetsModified = false;
         d.resultMovesOnEnter = true;
         d.clearingKeepsDateTypeState = true;
         d.scrollStep = 66;
@@ -58,8 +56,8 @@ const IncomeFormDescriptor& formDescriptor()
                        {"E5", "Taxa de remuneração", "(%):", 5, "Digite a taxa de remuneração"}},
                       income::Formula::Hotel, "E6", "Valor locativo Mensal", "( R$ ):", "M1", "RE1",
                       "BtnCalcularHotel", "Clique aqui para calcular", "Button1", navy),
-            casePanel("P2", "VALOR LOCATIVO - ESTACIONAMENDO DE VEÍCULOS E AFINS:",
-                      {{"E1A", "Valor médio liquido da hora por veículo", "(R$):", 15,
+            casePanel("P2", "VALOR LOCATIVO - ESTACIONAMENTO DE VEÍCULOS E AFINS:",
+                      {{"E1A", "Valor médio líquido da hora por veículo", "(R$):", 15,
                         "Digite o valor médio líquido da hora por veículo"},
                        {"E2A", "Número total de horas úteis por dia", "(Ud):", 15,
                         "Digite o número total de horas úteis por dia"},

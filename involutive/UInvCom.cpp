@@ -60,7 +60,7 @@ std::vector<InputPanel> completePanels()
           nonNegativeRow("Ed16", "Rp", "Rede de água potável", PerUsefulArea, 15),
           nonNegativeRow("Ed17", "Re", "Rede de esgoto", PerUsefulArea, 15),
           nonNegativeRow("Ed18", "Pl", "Drenagem de águas pluviais - Galerias", PerUsefulArea, 15),
-          nonNegativeRow("Ed19", "Gs", "Drenagem de águas pluviais - Guias e sargetas", PerUsefulArea, 15),
+          nonNegativeRow("Ed19", "Gs", "Drenagem de águas pluviais - Guias e sarjetas", PerUsefulArea, 15),
           nonNegativeRow("Ed20", "Af", "Pavimentação ", PerUsefulArea, 15), il,
           nonNegativeRow("Ed48", "Oc", "Obras complementares", PerUsefulArea, 15),
           nonNegativeRow("Ed35", "Di", "Outros", "(R$ por m2 de área útil)", 15)}},

@@ -39,7 +39,7 @@ std::vector<InputPanel> simplifiedPanels()
           nonNegativeRow("Ed20", "Rp", "Rede de água potável", PerUsefulArea, 15),
           nonNegativeRow("Ed21", "Re", "Rede de esgoto", PerUsefulArea, 15),
           nonNegativeRow("Ed22", "Pl", "Drenagem de águas pluviais - Galerias", PerUsefulArea, 15),
-          nonNegativeRow("Ed23", "Gs", "Drenagem de águas pluviais - Guias e sargetas", PerUsefulArea, 15),
+          nonNegativeRow("Ed23", "Gs", "Drenagem de águas pluviais - Guias e sarjetas", PerUsefulArea, 15),
           nonNegativeRow("Ed24", "Af", "Pavimentação", PerUsefulArea, 15), il,
           nonNegativeRow("Ed26", "Oc", "Obras complementares", PerUsefulArea, 15),
           nonNegativeRow("Ed27", "Di", "Outros", PerUsefulArea, 15)}},
@@ -74,7 +74,7 @@ Involutive::InputDescriptor SimplifiedInvolutiveInput()
     d.identificationControl = QStringLiteral("Ed1");
     d.requesterControl = QStringLiteral("Ed3");
     d.stateFocusControl = QStringLiteral("Ed1");
-    d.choiceMessage = QStringLiteral("Campo de preenchimento obrigatório\r Selecione uma das opcões !!!!");
+    d.choiceMessage = QStringLiteral("Campo de preenchimento obrigatório\r Selecione uma das opções !!!!");
     d.gradeMessage = QStringLiteral("Valor inválido\rSelecione uma das opções!!!");
     d.panels = simplifiedPanels();
     d.storedWorkType = QStringLiteral("IVS");

@@ -288,6 +288,7 @@ bool Form::FormKeyDown(int, Qt::KeyboardModifiers)
 void Form::activate()
 {
     guard([this] { FormActivate(); });
+    emit activated();
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -297,6 +298,7 @@ void Form::showEvent(QShowEvent* event)
         return;
     fitClient();
     guard([this] { FormShow(); });
+    emit shown();
     // The form is activated once it is on screen: a message its activation shows then stands
     // over the drawn form, not over the one beneath it.
     QTimer::singleShot(0, this, [this] {

@@ -99,6 +99,12 @@ public:
     // With key preview: a key pressed anywhere in the form. Return true to drop the key.
     virtual bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+signals:
+    // After FormShow, at every showing: the form shows what it starts with.
+    void shown();
+    // After FormActivate.
+    void activated();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,8 @@
 #include "tools/CashBook.h"
 
+#include "common/Printing.h"
+
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 #include <vector>
@@ -29,4 +32,38 @@ CashBookBalances cashBookBalances(const QStringList& debits, const QStringList& 
         out.balances << (noMovement ? QStringLiteral("0") : text);
     }
     return out;
+}
+
+namespace {
+
+bool isZeroAmount(const QString& text)
+{
+    try {
+        return text.trimmed().isEmpty() || StrToFloat(text) == 0;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+QList<QStringList> printedCashBookRows(const QList<QStringList>& rows)
+{
+    QList<QStringList> printed;
+    for (const QStringList& row : rows) {
+        const QString debit = row.value(CashDebit), credit = row.value(CashCredit);
+        const bool inUse = !row.value(CashDay).trimmed().isEmpty() ||
+                           !row.value(CashDescription).trimmed().isEmpty() || !isZeroAmount(debit) ||
+                           !isZeroAmount(credit);
+        if (!inUse)
+            continue;
+        const QString balance = row.value(CashBalance);
+        printed << QStringList{row.value(CashItem),
+                               row.value(CashDay),
+                               row.value(CashDescription),
+                               isZeroAmount(debit) ? QString() : printing::printedNumber(debit, printing::NumberKind::Money),
+                               isZeroAmount(credit) ? QString() : printing::printedNumber(credit, printing::NumberKind::Money),
+                               balance == QLatin1String("0") ? QString() : balance};
+    }
+    return printed;
 }

@@ -19,3 +19,12 @@ struct CashBookBalances {
 // exactly "0" has no movement and shows "0"; the balance still carries through it. A text that
 // is not a number throws platform::ConversionError before anything is worked out.
 CashBookBalances cashBookBalances(const QStringList& debits, const QStringList& credits);
+
+// One row of the sheet as the screen shows it: number, day, description, debit, credit and balance.
+enum CashBookColumn { CashItem, CashDay, CashDescription, CashDebit, CashCredit, CashBalance, CashColumns };
+
+// The rows of a sheet as they go on paper: only the rows in use (a day, a description or an
+// amount other than zero), each with its six texts. The amounts get thousands points and two
+// decimals, a zero amount is left blank, and so is the balance of a row without movement (the
+// screen's "0"); a text that is not a number prints as typed.
+QList<QStringList> printedCashBookRows(const QList<QStringList>& rows);

@@ -115,7 +115,7 @@ QStringList itemsOf(Input input)
     case Input::CourtType:
         return {QStringLiteral("Cível"), QStringLiteral("Criminal"), QStringLiteral("da Família"),
                 QStringLiteral("da Fazenda")};
-    case Input::Judge: return {QStringLiteral("Juiz"), QStringLiteral("Juiza")};
+    case Input::Judge: return {QStringLiteral("Juiz"), QStringLiteral("Juíza")};
     case Input::Party: return {QStringLiteral("Autor"), QStringLiteral("Réu")};
     case Input::Count: return {"1", "2", "3", "4", "5", "6", "7", "8"};
     default: return {};

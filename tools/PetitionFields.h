@@ -28,7 +28,7 @@ enum class Input {
     Cpf,       // masked taxpayer number
     State,     // the 27 states
     CourtType, // the court types, or a text typed
-    Judge,     // "Juiz", "Juiza"
+    Judge,     // "Juiz", "Juíza"
     Amount,    // the fee, the report's sheets: numeric keys
     Party,     // "Autor", "Réu"
     Count,     // number of documents, "1" to "8"

@@ -1,7 +1,10 @@
 #include "tools/PetitionLetters.h"
 
+#include "common/Printing.h"
 #include "common/UFuncao1.h"
 #include "platform/Numbers.h"
+
+#include <QRegularExpression>
 
 #include <array>
 #include <vector>
@@ -10,13 +13,38 @@ namespace PetitionLetters {
 
 namespace {
 
-// A piece of a paragraph: a fixed text (UTF-8) or the text of a field.
+// A piece of a paragraph: a fixed text (UTF-8), the text of a field, or a text worked out from
+// the fields.
 struct Piece {
     const char* fixed = nullptr;
     QString Fields::*field = nullptr;
+    QString (*derived)(const Fields&) = nullptr;
 };
-Piece t(const char* fixed) { return {fixed, nullptr}; }
-Piece f(QString Fields::*field) { return {nullptr, field}; }
+Piece t(const char* fixed) { return {fixed, nullptr, nullptr}; }
+Piece f(QString Fields::*field) { return {nullptr, field, nullptr}; }
+Piece d(QString (*derived)(const Fields&)) { return {nullptr, nullptr, derived}; }
+
+// The words that agree with the expert: "nomeado" or "nomeada", "ao signatário" or "à signatária".
+QString appointed(const Fields& fields)
+{
+    return feminine(fields.appointment) ? QStringLiteral("nomeada") : QStringLiteral("nomeado");
+}
+QString toTheSignatory(const Fields& fields)
+{
+    return feminine(fields.appointment) ? QStringLiteral("à signatária") : QStringLiteral("ao signatário");
+}
+QString court(const Fields& fields)
+{
+    return courtOrdinal(fields.court);
+}
+QString caseNumberClosed(const Fields& fields)
+{
+    return withFullStop(fields.caseNumber);
+}
+QString sheetsCount(const Fields& fields)
+{
+    return printing::printedNumber(fields.sheets, printing::NumberKind::Whole);
+}
 
 // A paragraph: the carriage returns between the end of the previous one and its start, then
 // its pieces in order.
@@ -28,12 +56,11 @@ using Paragraphs = std::vector<Paragraph>;
 
 using F = Fields;
 
-// The head of every letter: a line holding only ".", four empty lines, then the court.
+// The head of every letter: the judge and the court.
 Paragraphs head()
 {
-    return {{0, {t(".")}},
-            {5,
-             {f(&F::salutation), t(" da "), f(&F::court), t(" Vara "), f(&F::courtType), t(" de "),
+    return {{0,
+             {f(&F::salutation), t(" da "), d(court), t(" Vara "), f(&F::courtType), t(" de "),
               f(&F::judicialDistrict), t("/"), f(&F::courtState)}}};
 }
 
@@ -55,11 +82,11 @@ Paragraphs feeProposalBody()
           t("/"), f(&F::state), t(", telefones ("), f(&F::areaCode), t(") "), f(&F::phone1), t(" / "), f(&F::phone2),
           t(", "), t("comunica a V. Exa. que tomou conhecimento de sua nomeação para atuar como "),
           f(&F::appointment), t(" na ação "), f(&F::actionType), t(" movida por "), f(&F::plaintiff), t(" contra "),
-          f(&F::defendant), t(" nos autos de nº "), f(&F::caseNumber), t(" .")}},
+          f(&F::defendant), t(" nos autos de nº "), d(caseNumberClosed)}},
         {2,
-         {t("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de "), f(&F::feeInFigures),
-          t(" ( "), f(&F::feeInWords), t(" )")}},
-        {2, {t("Requer que as intimações ao signatário abaixo sejam feitas no endereço supra mencionado.")}},
+         {t("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ "), f(&F::feeInFigures),
+          t(" ("), f(&F::feeInWords), t(").")}},
+        {2, {t("Requer que as intimações "), d(toTheSignatory), t(" abaixo sejam feitas no endereço supramencionado.")}},
         {2,
          {t("Agradecendo a confiança, solicita que os honorários referidos sejam depositados em conta judicial "
             "remunerada, ficando a importância à disposição de V. Exa. para levantamentos após a entrega do laudo.")}},
@@ -74,12 +101,13 @@ Paragraphs reportFilingBody()
          {f(&F::name), t(", "), f(&F::nationality), t(", "), f(&F::maritalStatus), t(", "), f(&F::profession),
           t(", com escritório à "), f(&F::street), t(", "), f(&F::number), t(", "), f(&F::complement), t(", "),
           f(&F::neighbourhood), t(", "), f(&F::city), t(", "), f(&F::state), t(", telefones "), f(&F::areaCode),
-          t(" - "), f(&F::phone1), t(" e "), f(&F::phone2), t(", nomeado "), f(&F::appointment), t(" nos autos de "),
-          f(&F::actionType), t(", nº "), f(&F::caseNumber), t(", movida por "), f(&F::plaintiff), t(" contra "),
-          f(&F::defendant), t(", vem apresentar o seu laudo "), t("pericial em anexo, contendo "), f(&F::sheets),
+          t(" - "), f(&F::phone1), t(" e "), f(&F::phone2), t(", "), d(appointed), t(" "), f(&F::appointment),
+          t(" nos autos da ação "), f(&F::actionType), t(", nº "), f(&F::caseNumber), t(", movida por "),
+          f(&F::plaintiff), t(" contra "), f(&F::defendant), t(", vem apresentar o seu laudo "),
+          t("pericial em anexo, contendo "), d(sheetsCount),
           t(" folhas devidamente rubricadas e numeradas, requerendo a V. Exa. que se digne determinar a sua juntada "
             "aos referidos autos, para "),
-          t("apreciação das partes e de V. Exa..")}},
+          t("apreciação das partes e de V. Exa.")}},
         {6, {t("Pede Deferimento.")}},
     };
 }
@@ -87,7 +115,7 @@ Paragraphs reportFilingBody()
 Paragraphs furtherDocumentsBody(int documents)
 {
     return {{breaksBeforeBody(documents),
-             {f(&F::name), t(", nomeado "), f(&F::appointment), t(" na ação de "), f(&F::actionType),
+             {f(&F::name), t(", "), d(appointed), t(" "), f(&F::appointment), t(" na ação "), f(&F::actionType),
               t(" movida por "), f(&F::plaintiff), t(" contra "), f(&F::defendant), t(", "), t("nos autos de nº "),
               f(&F::caseNumber), t(", solicita a V. Exa. que se digne determinar a intimação do "), f(&F::summoned),
               t(", para, no prazo de "), f(&F::days), t(" dias, apresentar os documentos abaixo "),
@@ -101,7 +129,9 @@ void append(QString& text, const Paragraphs& paragraphs, const Fields& fields)
         if (p.breaks > 0)
             text += QString(p.breaks, u'\r') + QString(IndentBlanks, u' ');
         for (const Piece& piece : p.pieces)
-            text += piece.field ? fields.*piece.field : QString::fromUtf8(piece.fixed);
+            text += piece.field     ? fields.*piece.field
+                    : piece.derived ? piece.derived(fields)
+                                    : QString::fromUtf8(piece.fixed);
     }
 }
 
@@ -116,11 +146,36 @@ int clampedCount(int documents)
 
 } // namespace
 
-QString salutation(Kind kind, const QString& judge)
+QString salutation(const QString& judge)
 {
-    if (judge == QLatin1String("Juiz"))
-        return QStringLiteral("Exmo. Sr. Juiz");
-    return kind == Kind::FeeProposal ? QStringLiteral("Exma Sra. Juiza") : QStringLiteral("Exma. Sra. Juiza");
+    return judge == QLatin1String("Juiz") ? QStringLiteral("Exmo. Sr. Juiz") : QStringLiteral("Exma. Sra. Juíza");
+}
+
+QString courtOrdinal(const QString& court)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)[ºo°aª]?$"));
+    const QRegularExpressionMatch m = number.match(court);
+    return m.hasMatch() ? m.captured(1) + u'ª' : court;
+}
+
+bool feminine(const QString& appointment)
+{
+    static const QStringList joins{"de", "da", "do", "das", "dos", "e", "em", "na", "no", "para", "junto"};
+    for (const QString& word : appointment.toLower().split(QRegularExpression(QStringLiteral("[\\s,;:./()-]+")),
+                                                           Qt::SkipEmptyParts)) {
+        if (joins.contains(word))
+            break;
+        if (word.endsWith(QLatin1String("ista")) || word.endsWith(u'e'))
+            continue; // "assistente", "especialista": either
+        return word.endsWith(u'a');
+    }
+    return false;
+}
+
+QString withFullStop(const QString& text)
+{
+    const QString end = text.trimmed();
+    return end.endsWith(u'.') || end.endsWith(u'!') || end.endsWith(u'?') ? text : text + u'.';
 }
 
 int breaksBeforeBody(int documents)
@@ -151,8 +206,8 @@ QString letter(Kind kind, const Fields& fields)
         const int n = static_cast<int>(fields.documents.size());
         append(text, furtherDocumentsBody(n), fields);
         for (int k = 0; k < n; ++k)
-            text += QString(2, u'\r') + QString(IndentBlanks, u' ') + QStringLiteral("- ") + fields.documents[k] +
-                    (k + 1 < n ? u';' : u'.');
+            text += QString(2, u'\r') + QString(IndentBlanks, u' ') + QStringLiteral("- ") +
+                    (k + 1 < n ? fields.documents[k] + u';' : withFullStop(fields.documents[k]));
         append(text, {{4, {t("Pede Deferimento,")}}}, fields);
         append(text, signature(breaksBeforeSignature(n)), fields);
         break;

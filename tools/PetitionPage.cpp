@@ -1,10 +1,12 @@
 #include "tools/PetitionPage.h"
 
 #include "platform/Controls.h"
+#include "tools/PetitionLetters.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,14 +32,50 @@ QRectF a4()
 }
 
 constexpr int LargestSize = 16;
-constexpr int SmallestSize = 8;
+constexpr int SmallestSize = 11; // 8,25 pt: nothing smaller is printed
+const double ParagraphIndent = printing::mm(25);
 
-// The letter laid out at a pixel size over width.
+// What a line never splits: a word around its "/" ("Goiânia/GO", "12345/D-GO", held by a word
+// joiner), and "R$" and "V." from what follows them (a no-break space).
+QString unsplittable(QString text)
+{
+    static const QRegularExpression slash(QStringLiteral("/(?=\\S)"));
+    static const QRegularExpression shortWord(QStringLiteral("(R\\$|V\\.) "));
+    text.replace(slash, QStringLiteral("/\u2060"));
+    text.replace(shortWord, QStringLiteral("\\1\u00A0"));
+    return text;
+}
+
+// The letter as it goes on paper: the paragraphs' indents become the block's first-line indent
+// (blanks would be stretched by the justification), and the words that belong together stay
+// on one line.
+void setPrintedLetter(QTextDocument& document, const QString& letter)
+{
+    const QString indent(PetitionLetters::IndentBlanks, u' ');
+    QTextCursor cursor(&document);
+    const QStringList paragraphs = letter.split(u'\r');
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        QString text = paragraphs[i];
+        const bool indented = text.startsWith(indent);
+        if (indented)
+            text.remove(0, indent.size());
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignJustify);
+        format.setTextIndent(indented ? ParagraphIndent : 0);
+        if (i == 0)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format);
+        cursor.insertText(unsplittable(text));
+    }
+}
+
+// The letter laid out on paper at a pixel size over width.
 void layOut(QTextDocument& document, const QString& letter, int pixelSize, double width)
 {
     document.setDocumentMargin(0);
-    document.setDefaultFont(platform::Font::courierNew(pixelSize));
-    setLetter(document, letter);
+    document.setDefaultFont(platform::Font::timesNewRoman(pixelSize));
+    setPrintedLetter(document, letter);
     document.setTextWidth(width);
 }
 

@@ -136,7 +136,7 @@ const PolygonRow polygonRows[] = {
     {"Pentágono Regular", "Pent", 5, "72,000"},   {"Hexágono Regular", "Hex", 6, "60,000"},
     {"Heptágono Regular", "Hep", 7, "51,429"},    {"Octógono Regular", "Oct", 8, "45,000"},
     {"Eneágono Regular", "Ene", 9, "40,000"},     {"Decágono Regular", "Dec", 10, "36,000"},
-    {"Undecágono Regular", "Und", 11, "32,727"},  {"Dodecágono Regurar", "Doc", 12, "30,000"},
+    {"Undecágono Regular", "Und", 11, "32,727"},  {"Dodecágono Regular", "Doc", 12, "30,000"},
 };
 
 Figure polygonFigure(const PolygonRow& row, int tab)
@@ -187,7 +187,7 @@ std::vector<Figure> buildFigures()
     f.push_back(figure("TabSheet1", "Círculo", "BtnCirculo", "BtnLimparCirculo", {input("EdC1", "Raio R:")},
                        {result("EdC2", "Área:"), result("EdC3", "Perímetro:", circlePerimeterMask())}, circle,
                        KeepInputs));
-    f.push_back(figure("TabSheet2", "Semi Círculo", "BtnSCirculo", "BtnLimparSCirculo",
+    f.push_back(figure("TabSheet2", "Semicírculo", "BtnSCirculo", "BtnLimparSCirculo",
                        {input("EdSc1", "Diâmetro d:")},
                        {result("EdSc3", "Perímetro:"), result("EdSc4", "Compr. Arco Ca:"), result("EdSc2", "Área:")},
                        semicircle, KeepInputs));
@@ -200,13 +200,13 @@ std::vector<Figure> buildFigures()
                        {input("EdSetorCirc1", "Raio R:"), input("EdSetorCirc2", "Ângulo A°:", Angle)},
                        {result("EdSetorCirc3", "Área:"), result("EdSetorCirc4", "Perímetro:"),
                         result("EdSetorCirc5", "Compr. Arco Ca:")},
-                       sector, KeepInputs, check(angleAbove180, 1, "Angulo Aº <= 180º")));
+                       sector, KeepInputs, check(angleAbove180, 1, "Ângulo Aº <= 180º")));
     f.push_back(figure("TabSheet5", "Segmento Circular", "BtnSeg", "LimparSeg",
                        {input("EdSegCirc1", "Raio R:"), input("EdSegCirc2", "Ângulo A°:", Angle)},
                        {result("EdSegCirc3", "Área:"), result("EdSegCirc4", "Perímetro:"),
                         result("EdSegCirc5", "Compr. Arco Ca:"), result("EdSegCirc6", "Compr. Corda C:"),
                         result("EdSegCirc7", "Dimensão H:")},
-                       segment, KeepInputs, check(angleAbove180, 1, "Angulo Aº <= 180º")));
+                       segment, KeepInputs, check(angleAbove180, 1, "Ângulo Aº <= 180º")));
     f.push_back(figure("TabSheet6", "Triângulo", "BtnTri", "LimparTri",
                        {input("EdTri1", "Base B:"), input("EdTri2", "Altura H:")}, {result("EdTri3", "Área:")},
                        triangle, KeepInputs));

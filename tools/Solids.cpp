@@ -145,7 +145,7 @@ std::vector<Figure> buildSolids()
                       {input("EdPiR1", "A"), input("EdPiR2", "B"), input("EdPiR3", "C")}, pyramid, EmptyInputs));
     s.push_back(solid(12, "Pirâmide Triangular c/ Base Retangular", "PiT",
                       {input("EdPiT1", "A"), input("EdPiT2", "B"), input("EdPiT3", "C")}, roofPrism, EmptyInputs));
-    s.push_back(solid(13, "Toróide", "To", {input("EdTo1", "D"), input("EdTo2", "d")}, torus, EmptyInputs, {dAboveD}));
+    s.push_back(solid(13, "Toroide", "To", {input("EdTo1", "D"), input("EdTo2", "d")}, torus, EmptyInputs, {dAboveD}));
 
     setPictures(s, "solid",
                 {"calota", "cilindro", "cone", "tronco-cone", "cubo", "cunha", "esfera", "paralelepipedo", "piramide",

@@ -215,16 +215,29 @@ QToolButton* SupportTool::toolButton(ToolAction action) const
     return nullptr;
 }
 
-void SupportTool::setModified(bool on)
+StoredWorkController& SupportTool::keepWork(StoredWorkController::Binding binding)
 {
-    if (QToolButton* save = toolButton(A::Gravar))
-        save->setEnabled(on);
+    storedWork_ = new StoredWorkController(*this, toolButton(A::Gravar), std::move(binding));
+    storedWork_->startedAfresh();
+    return *storedWork_;
 }
 
-bool SupportTool::modified() const
+void SupportTool::Novo()
 {
-    const QToolButton* save = toolButton(A::Gravar);
-    return save && save->isEnabled();
+    if (storedWork_)
+        storedWork_->Novo();
+}
+
+void SupportTool::Abrir()
+{
+    if (storedWork_)
+        storedWork_->Abrir();
+}
+
+void SupportTool::Gravar()
+{
+    if (storedWork_)
+        storedWork_->Gravar();
 }
 
 void SupportTool::Sair()

@@ -8,10 +8,12 @@
 // Tool-bar actions: "Sair" closes the tool (its FormClose is the close sequence, as for the
 // close box); "Calculadora" starts the desktop calculator; "Calendário" shows the calendar;
 // "Como Utilizar" the tool's guide; "Novo", "Abrir", "Gravar" and "Imprimir" run the virtuals of
-// the same names, which do nothing unless the tool gives them a body. "Gravar" and "Imprimir"
-// start disabled; the enabled state of "Gravar" is the tool's modified flag.
+// the same names, which do nothing unless the tool gives them a body; a tool that keeps work
+// binds its stored-work controller (keepWork), which then runs "Novo", "Abrir" and "Gravar" and
+// keeps "Gravar" enabled while the work is unsaved. "Gravar" and "Imprimir" start disabled.
 #pragma once
 #include "common/HowToUseForm.h"
+#include "common/StoredWorkController.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -78,18 +80,19 @@ public:
     QFrame* titlePanel() const { return titlePanel_; }
     int bodyTop() const;
 
-    // The modified flag: the enabled state of "Gravar".
-    void setModified(bool on);
-    bool modified() const;
+    // The tool's stored work, on its "Gravar" button; at the end of the tool's constructor.
+    StoredWorkController& keepWork(StoredWorkController::Binding binding);
+    // nullptr for a tool that keeps no work.
+    StoredWorkController* storedWork() const { return storedWork_; }
 
     // The tool-bar actions, also for a tool's own buttons that repeat them.
     void Sair();
     void Calculadora();
     void Calendario();
     void ComoUtilizar();
-    virtual void Novo() {}
-    virtual void Abrir() {}
-    virtual void Gravar() {}
+    virtual void Novo();
+    virtual void Abrir();
+    virtual void Gravar();
     virtual void Imprimir() {}
 
     // Gives the focus to the tool bar, so that no input holds it.
@@ -119,4 +122,5 @@ private:
     QFrame* titlePanel_ = nullptr;
     std::vector<std::pair<ToolAction, QToolButton*>> buttons_;
     bool activated_ = false;
+    StoredWorkController* storedWork_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "tools/Timesheet.h"
 
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 #include <cstdlib>
@@ -25,10 +26,10 @@ std::optional<RowFailure> checkRow(int row, const DayTimes& t)
     const bool lunch = s1 != 0 && e2 != 0;
     const QString interval = QStringLiteral("Atenção !!!! - Intervalo de Hora Inválido\r ");
     if (e1 > s2)
-        return RowFailure{row, TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saida")};
+        return RowFailure{row, TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")};
     if (lunch && e1 > s1)
         return RowFailure{row, TimeCell::Entry,
-                          interval + QStringLiteral("Hora da Entrada <= Hora p/ Saida do Almoço")};
+                          interval + QStringLiteral("Hora da Entrada <= Hora p/ Saída do Almoço")};
     if (lunch && e1 > e2)
         return RowFailure{row, TimeCell::Entry,
                           interval + QStringLiteral("Hora da Entrada <= Hora da Chegada do Almoço")};
@@ -36,16 +37,16 @@ std::optional<RowFailure> checkRow(int row, const DayTimes& t)
         return RowFailure{row, TimeCell::Entry,
                           QStringLiteral("Atenção !!!! - Hora da Entrada Inválida\r 0 <= Hora Entrada < 24")};
     if (s2 < s1)
-        return RowFailure{row, TimeCell::Exit, interval + QStringLiteral("Hora da Saida >= Hora da Saida p/Almoço")};
+        return RowFailure{row, TimeCell::Exit, interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")};
     if (s2 < e2)
         return RowFailure{row, TimeCell::Exit,
-                          interval + QStringLiteral("Hora da Saida >= Hora da Chegada do Almoço")};
+                          interval + QStringLiteral("Hora da Saída >= Hora da Chegada do Almoço")};
     if (s2 > EndOfDay)
         return RowFailure{row, TimeCell::Exit,
-                          QStringLiteral("Atenção !!!! - Hora da Saida Inválida\r 0 < Hora da Saida <= 24")};
+                          QStringLiteral("Atenção !!!! - Hora da Saída Inválida\r 0 < Hora da Saída <= 24")};
     if (s1 > e2)
         return RowFailure{row, TimeCell::LunchExit,
-                          interval + QStringLiteral("Hora da Saida p/ Almoco <= Hora da Chegada do Almoço")};
+                          interval + QStringLiteral("Hora da Saída p/ Almoço <= Hora da Chegada do Almoço")};
     return std::nullopt;
 }
 
@@ -103,6 +104,29 @@ Outcome calculate(const std::vector<DayTimes>& rows)
             out.results[i].totalMinutes = zero;
         }
     return out;
+}
+
+namespace {
+
+QString printedWhole(const QString& text, const QString& mask)
+{
+    try {
+        return FormatFloat(mask, StrToInt(text));
+    } catch (const ConversionError&) {
+        return text;
+    }
+}
+
+} // namespace
+
+QString printedHours(const QString& text)
+{
+    return printedWhole(text, WholeMask);
+}
+
+QString printedMinutes(const QString& text)
+{
+    return printedWhole(text, QStringLiteral("00"));
 }
 
 } // namespace timesheet

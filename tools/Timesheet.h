@@ -71,4 +71,11 @@ int workedMinutes(const DayTimes& times);
 // running total carries on through them.
 Outcome calculate(const std::vector<DayTimes>& rows);
 
+// --- Times on paper
+// One form for a time whether typed or worked out: hours as a whole number with thousands
+// points ("08" and "8" print "8"), minutes with two digits ("0" and "00" print "00"). A text
+// that is not a whole number prints as typed.
+QString printedHours(const QString& text);
+QString printedMinutes(const QString& text);
+
 } // namespace timesheet

@@ -13,25 +13,54 @@ namespace {
 
 constexpr double CellPadding = 3;
 
-void paintHeader(QPainter& p, QRectF& body, const ToolSheet& sheet)
+// The type of the printed sheet: nothing under 11 page pixels (8,25 pt).
+struct SheetType {
+    QFont label = Font::arial(12).bold();
+    QFont value = Font::arial(12);
+    QFont cell = Font::arial(11);
+    QFont head = Font::arial(11).bold();
+
+    double headerLine() const { return QFontMetricsF(value).height() * 1.5; }
+    double headingLine() const { return QFontMetricsF(head).height() * 1.6; }
+    double row() const { return QFontMetricsF(cell).height() * 1.7; }
+    double closingLine() const { return QFontMetricsF(head).height() * 1.8; }
+};
+
+bool grouped(const ToolSheet& sheet)
 {
-    const QFont labelFont = Font::arial(12).bold();
-    const QFont valueFont = Font::arial(12);
-    const double line = QFontMetricsF(valueFont).height() * 1.5;
+    return std::any_of(sheet.columns.begin(), sheet.columns.end(),
+                       [](const ToolSheetColumn& c) { return !c.group.isEmpty(); });
+}
+
+double headerHeight(const ToolSheet& sheet, const SheetType& type)
+{
+    return static_cast<double>(sheet.header.size()) * type.headerLine() + printing::mm(3);
+}
+
+double headingsHeight(const ToolSheet& sheet, const SheetType& type)
+{
+    return type.headingLine() * (grouped(sheet) ? 2 : 1);
+}
+
+// Paints the header's lines at the top of body; returns their height.
+double paintHeader(QPainter& p, const QRectF& body, const ToolSheet& sheet, const SheetType& type)
+{
+    const double line = type.headerLine();
+    double top = body.top();
     for (const auto& pairs : sheet.header) {
         double x = body.left();
         for (const auto& [label, value] : pairs) {
-            p.setFont(labelFont);
+            p.setFont(type.label);
             const QString l = label + u' ';
-            p.drawText(QPointF(x, body.top() + line * 0.7), l);
-            x += QFontMetricsF(labelFont).horizontalAdvance(l);
-            p.setFont(valueFont);
-            p.drawText(QPointF(x, body.top() + line * 0.7), value);
-            x += QFontMetricsF(valueFont).horizontalAdvance(value) + printing::mm(8);
+            p.drawText(QPointF(x, top + line * 0.7), l);
+            x += QFontMetricsF(type.label).horizontalAdvance(l);
+            p.setFont(type.value);
+            p.drawText(QPointF(x, top + line * 0.7), value);
+            x += QFontMetricsF(type.value).horizontalAdvance(value) + printing::mm(8);
         }
-        body.setTop(body.top() + line);
+        top += line;
     }
-    body.setTop(body.top() + printing::mm(3));
+    return headerHeight(sheet, type);
 }
 
 // The columns' left edges and widths across width.
@@ -55,82 +84,112 @@ void cellText(QPainter& p, const QRectF& cell, const QString& text, Qt::Alignmen
     p.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), int(align | Qt::AlignVCenter), text);
 }
 
+// The headings over the columns at top: a group's upper line spans its columns; an ungrouped
+// column takes both lines.
+void paintHeadings(QPainter& p, const ToolSheet& sheet, const QList<QPair<double, double>>& places, double top,
+                   const SheetType& type)
+{
+    const double line = type.headingLine();
+    const bool twoLines = grouped(sheet);
+    p.setFont(type.head);
+    for (int c = 0; c < sheet.columns.size(); ++c) {
+        const ToolSheetColumn& col = sheet.columns[c];
+        const auto [x, w] = places[c];
+        p.setPen(col.headingColor);
+        if (twoLines && !col.group.isEmpty()) {
+            if (c == 0 || sheet.columns[c - 1].group != col.group) {
+                double span = 0;
+                for (int k = c; k < sheet.columns.size() && sheet.columns[k].group == col.group; ++k)
+                    span += places[k].second;
+                const QRectF groupCell(x, top, span, line);
+                p.setPen(Qt::black);
+                p.drawRect(groupCell);
+                p.setPen(col.headingColor);
+                cellText(p, groupCell, col.group, Qt::AlignHCenter);
+            }
+            const QRectF cell(x, top + line, w, line);
+            cellText(p, cell, col.heading, Qt::AlignHCenter);
+            p.setPen(Qt::black);
+            p.drawRect(cell);
+        } else {
+            const QRectF cell(x, top, w, headingsHeight(sheet, type));
+            cellText(p, cell, col.heading, Qt::AlignHCenter);
+            p.setPen(Qt::black);
+            p.drawRect(cell);
+        }
+    }
+}
+
+void paintPage(QPainter& p, const QRectF& body, const ToolSheet& sheet, const ToolSheetPage& part, bool first)
+{
+    const SheetType type;
+    p.save();
+    p.setPen(Qt::black);
+    double y = body.top();
+    if (first)
+        y += paintHeader(p, body, sheet, type);
+    const auto places = columnPlaces(sheet, body.left(), body.width());
+    if (part.count > 0 || first) {
+        paintHeadings(p, sheet, places, y, type);
+        y += headingsHeight(sheet, type);
+    }
+    p.setFont(type.cell);
+    p.setPen(Qt::black);
+    for (int r = part.first; r < part.first + part.count; ++r) {
+        for (int c = 0; c < sheet.columns.size(); ++c) {
+            const QRectF cell(places[c].first, y, places[c].second, type.row());
+            p.drawRect(cell);
+            cellText(p, cell, sheet.rows[r].value(c), sheet.columns[c].align);
+        }
+        y += type.row();
+    }
+    if (part.closing) {
+        p.setFont(type.head);
+        for (const QString& line : sheet.closing) {
+            p.drawText(QRectF(body.left(), y, body.width(), type.closingLine()),
+                       int(sheet.closingAlign | Qt::AlignVCenter), line);
+            y += type.closingLine();
+        }
+    }
+    p.restore();
+}
+
 } // namespace
+
+QList<ToolSheetPage> toolSheetPages(const ToolSheet& sheet)
+{
+    const SheetType type;
+    const double page = printing::pageFrameBody().height();
+    const int total = static_cast<int>(sheet.rows.size());
+    QList<ToolSheetPage> pages;
+    double room = page - headerHeight(sheet, type);
+    int first = 0;
+    do {
+        const int fit = std::max(1, static_cast<int>((room - headingsHeight(sheet, type)) / type.row()));
+        const int count = std::min(fit, total - first);
+        pages << ToolSheetPage{first, count, false};
+        room -= headingsHeight(sheet, type) + count * type.row();
+        first += count;
+        if (first < total)
+            room = page;
+    } while (first < total);
+    // The closing lines go under the table, or on a page of their own when it is full.
+    if (room >= static_cast<double>(sheet.closing.size()) * type.closingLine())
+        pages.last().closing = true;
+    else
+        pages << ToolSheetPage{total, 0, true};
+    return pages;
+}
 
 printing::Report toolSheetReport(const ToolSheet& sheet)
 {
     printing::Report report;
     report.title = sheet.title;
-    report.pages << [sheet](QPainter& p, const QRectF& page, const printing::PageContext& context) {
-        QRectF body = printing::paintPageFrame(p, page, sheet.title, context);
-        p.save();
-        p.setPen(Qt::black);
-        paintHeader(p, body, sheet);
-
-        const bool grouped = std::any_of(sheet.columns.begin(), sheet.columns.end(),
-                                         [](const ToolSheetColumn& c) { return !c.group.isEmpty(); });
-        const QFont cellFont = Font::arial(10);
-        const QFont headFont = Font::arial(10).bold();
-        const double closingHeight = sheet.closing.size() * QFontMetricsF(headFont).height() * 1.8;
-        const double headHeight = QFontMetricsF(headFont).height() * 1.6;
-        const double headingsHeight = headHeight * (grouped ? 2 : 1);
-        const double room = body.height() - headingsHeight - closingHeight;
-        const double rowHeight = std::min(QFontMetricsF(cellFont).height() * 1.7,
-                                          room / std::max<qsizetype>(1, sheet.rows.size()));
-        const auto places = columnPlaces(sheet, body.left(), body.width());
-        const double top = body.top();
-
-        // Headings: the groups' upper line spans their columns; an ungrouped column takes both.
-        p.setFont(headFont);
-        for (int c = 0; c < sheet.columns.size(); ++c) {
-            const ToolSheetColumn& col = sheet.columns[c];
-            const auto [x, w] = places[c];
-            p.setPen(col.headingColor);
-            if (grouped && !col.group.isEmpty()) {
-                if (c == 0 || sheet.columns[c - 1].group != col.group) {
-                    double span = 0;
-                    for (int k = c; k < sheet.columns.size() && sheet.columns[k].group == col.group; ++k)
-                        span += places[k].second;
-                    const QRectF groupCell(x, top, span, headHeight);
-                    p.setPen(Qt::black);
-                    p.drawRect(groupCell);
-                    p.setPen(col.headingColor);
-                    cellText(p, groupCell, col.group, Qt::AlignHCenter);
-                }
-                const QRectF cell(x, top + headHeight, w, headHeight);
-                cellText(p, cell, col.heading, Qt::AlignHCenter);
-                p.setPen(Qt::black);
-                p.drawRect(cell);
-            } else {
-                const QRectF cell(x, top, w, headingsHeight);
-                cellText(p, cell, col.heading, Qt::AlignHCenter);
-                p.setPen(Qt::black);
-                p.drawRect(cell);
-            }
-        }
-
-        // The rows.
-        p.setFont(cellFont);
-        p.setPen(Qt::black);
-        double y = top + headingsHeight;
-        for (const QStringList& row : sheet.rows) {
-            for (int c = 0; c < sheet.columns.size(); ++c) {
-                const QRectF cell(places[c].first, y, places[c].second, rowHeight);
-                p.drawRect(cell);
-                cellText(p, cell, row.value(c), sheet.columns[c].align);
-            }
-            y += rowHeight;
-        }
-
-        // The closing lines under the table.
-        p.setFont(headFont);
-        const double lineHeight = QFontMetricsF(headFont).height() * 1.8;
-        for (const QString& line : sheet.closing) {
-            p.drawText(QRectF(body.left(), y, body.width(), lineHeight), int(sheet.closingAlign | Qt::AlignVCenter),
-                       line);
-            y += lineHeight;
-        }
-        p.restore();
-    };
+    const QList<ToolSheetPage> pages = toolSheetPages(sheet);
+    for (int index = 0; index < pages.size(); ++index)
+        report.pages << [sheet, part = pages[index], first = index == 0](QPainter& p, const QRectF& page,
+                                                                        const printing::PageContext& context) {
+            paintPage(p, printing::paintPageFrame(p, page, sheet.title, context), sheet, part, first);
+        };
     return report;
 }

@@ -1,6 +1,7 @@
-// The printed sheet of the tools that keep a table (the cash book, the hours timesheet): one A4
-// page with the title, the header's labelled values, the table under its headings and closing
-// lines under it. The tool fills a ToolSheet from its controls; the page paints from that copy.
+// The printed sheet of the tools that keep a table (the cash book, the hours timesheet): A4
+// pages with the title, the header's labelled values, the table under its headings and closing
+// lines under it. A table too long for the first page goes on over the next, its headings
+// repeated. The tool fills a ToolSheet from its controls; the pages paint from that copy.
 #pragma once
 #include "common/Printing.h"
 
@@ -27,5 +28,13 @@ struct ToolSheet {
     Qt::Alignment closingAlign = Qt::AlignRight;
 };
 
-// A report of one page that paints sheet.
+// Which rows each page holds, and the page that ends with the closing lines.
+struct ToolSheetPage {
+    int first = 0;        // the page's first row
+    int count = 0;        // its rows
+    bool closing = false; // the closing lines under them
+};
+QList<ToolSheetPage> toolSheetPages(const ToolSheet& sheet);
+
+// The report that paints sheet.
 printing::Report toolSheetReport(const ToolSheet& sheet);

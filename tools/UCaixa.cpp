@@ -116,19 +116,14 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
     for (QWidget* w : {static_cast<QWidget*>(Ed1), static_cast<QWidget*>(Ed4), static_cast<QWidget*>(Ed3),
                        static_cast<QWidget*>(Ed5), static_cast<QWidget*>(Edit1)})
         installForbiddenCharGuard(w, Ed1, forbiddenMessage(), Forbidden);
-    for (QLineEdit* e : {Ed1, Ed4, Ed2, Ed3, Ed5})
-        onChange(e, this, &TFormCaixa::Ed1Change);
     onChange(CBox1, this, &TFormCaixa::Ed1Change);
     onExit(Ed5, this, &TFormCaixa::Ed5Exit);
     onClick(BtnNovo, this, &TFormCaixa::Novo);
     onClick(BtnAvancar, this, &TFormCaixa::BtnAvancarClick);
 
-    stored_ = std::make_unique<ToolStoredWork>(
-        *this, storedKind(), StoredWork::SaveQuestion,
-        ToolStoredWork::Binding{[this] { return record(); }, [this](const StoredWork::Record& r) { fill(r); },
-                                [this] { ToolButton4Click(); },
-                                [this](const StoredWork::Place& p) { return controlAt(p); }});
-    stored_->startedAfresh();
+    keepWork({[] { return storedKind(); }, [this] { return record(); },
+              [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
+              [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
 
 TFormCaixa::~TFormCaixa() = default;
@@ -150,7 +145,7 @@ void TFormCaixa::CriaTabela()
     updateScrollRange();
 }
 
-// The rows as the sheet uses them: amounts recalculate, every other cell sets the flag.
+// The rows as the sheet uses them: amounts recalculate; the stored work follows every cell.
 void TFormCaixa::buildRows()
 {
     CriaTabela();
@@ -161,7 +156,6 @@ void TFormCaixa::buildRows()
             else
                 onChange(row[col], this, &TFormCaixa::Ed1Change);
         }
-    setModified(false);
 }
 
 void TFormCaixa::DestruirTabela()
@@ -185,11 +179,13 @@ void TFormCaixa::ToolActivate()
 
 void TFormCaixa::Ed1Change()
 {
-    setModified(true);
+    if (storedWork())
+        storedWork()->changed();
 }
 
 void TFormCaixa::EdvChange()
 {
+    Ed1Change();
     BtnAtualizarClick();
 }
 
@@ -233,27 +229,11 @@ void TFormCaixa::ToolButton4Click()
     DestruirTabela();
     buildRows();
     Ed1->setFocus(Qt::OtherFocusReason);
-    setModified(false);
-}
-
-void TFormCaixa::Novo()
-{
-    stored_->Novo();
-}
-
-void TFormCaixa::Abrir()
-{
-    stored_->Abrir();
-}
-
-void TFormCaixa::Gravar()
-{
-    stored_->Gravar();
 }
 
 void TFormCaixa::FormClose()
 {
-    stored_->closing();
+    storedWork()->closing();
     DestruirTabela();
 }
 
@@ -327,12 +307,15 @@ ToolSheet TFormCaixa::sheet() const
         column.align = col == Descricao ? Qt::AlignLeft : (col == It || col == Dia ? Qt::AlignHCenter : Qt::AlignRight);
         s.columns << column;
     }
+    static_assert(int(Columns) == int(CashColumns) && int(Debito) == int(CashDebit) && int(Saldo) == int(CashBalance));
+    QList<QStringList> shown;
     for (int i = 0; i < CashBookRows; ++i) {
         QStringList cells;
         for (int col = 0; col < Columns; ++col)
             cells << (rows_[i][col] ? rows_[i][col]->text() : col == It ? QString::number(i + 1) : QString());
-        s.rows << cells;
+        shown << cells;
     }
+    s.rows = printedCashBookRows(shown);
     s.closing << QStringLiteral("Saldo a Transportar: ") + Edit1->text();
     return s;
 }

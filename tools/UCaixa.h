@@ -4,7 +4,6 @@
 #pragma once
 #include "tools/SupportTool.h"
 #include "tools/CashBook.h"
-#include "tools/ToolStoredWork.h"
 
 #include <array>
 #include <memory>
@@ -44,10 +43,6 @@ public:
     void EdvChange();
     void Ed5Exit();
 
-    void Novo() override;
-    void Abrir() override;
-    void Gravar() override;
-
     // The sheet as it prints.
     ToolSheet sheet() const;
     // What a stored sheet holds.
@@ -64,7 +59,6 @@ private:
     QWidget* controlAt(const StoredWork::Place& place) const;
 
     std::array<std::array<QLineEdit*, Columns>, CashBookRows> rows_{};
-    std::unique_ptr<ToolStoredWork> stored_;
 };
 
 extern TFormCaixa* FormCaixa;

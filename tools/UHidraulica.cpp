@@ -7,7 +7,6 @@
 #include "platform/PageControl.h"
 #include "tools/Hydraulics.h"
 #include "tools/ToolControls.h"
-#include "tools/ToolStoredWork.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,12 +144,9 @@ TFormHidraulica::TFormHidraulica() : SupportTool(toolFrame("FormHidraulica"))
     PGC1->onShow(TabSheet3, [this] { TabSheet3Show(); });
     PGC1->onLeave(TabSheet3, [this] { TabSheet3Exit(); });
 
-    stored_ = std::make_unique<ToolStoredWork>(
-        *this, sheetKind(), QStringLiteral("Deseja gravar esta ficha?"),
-        ToolStoredWork::Binding{[this] { return record(); }, [this](const StoredWork::Record& r) { fill(r); },
-                                [this] { BtnLimparClick(); },
-                                [this](const StoredWork::Place& p) { return controlAt(p); }});
-    stored_->startedAfresh();
+    keepWork({[] { return sheetKind(); }, [this] { return record(); },
+              [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnLimparClick(); },
+              [this](const StoredWork::Place& p) { return controlAt(p); }, QStringLiteral("Deseja gravar esta ficha?")});
 }
 
 TFormHidraulica::~TFormHidraulica()
@@ -244,7 +240,7 @@ void TFormHidraulica::buildFirstPage()
     const char* const captions[] = {"Vel. Escoamento no Recalque (m/s):", "Vel. Escoamento na Sucção (m/s):",
                                     "Perda de Carga Recalque ( m c a ):",  "Perda de Carga Sucção ( m c a ):",
                                     "Perda de Carga Total ( m c a ):",     "Altura Manométrica ( m c a ):",
-                                    "Potência do Cj. Motor-Bomba ( CV ):", "Potência do Cj. Motor-Bomba ( kw ):"};
+                                    "Potência do Cj. Motor-Bomba ( CV ):", "Potência do Cj. Motor-Bomba ( kW ):"};
     for (int i = 0; i < 8; ++i) {
         const int x = i < 4 ? 12 : 376;
         const int y = 26 + (i % 4) * 28;
@@ -257,17 +253,9 @@ void TFormHidraulica::buildFirstPage()
     BtnLimpar = ToolControls::command(out, "BtnLimpar", {400, 140, 100, 27}, Command::Limpar);
     BtnLimpar->setText(QStringLiteral("&Limpar"));
 
-    // Every input empties the results and sets the modified flag; so does every result written
-    // or emptied.
-    const auto flagOn = [this] { setModified(true); };
-    const auto addEdit = [&](QLineEdit* e) {
-        results_->addInput(e);
-        connect(e, &QLineEdit::textChanged, this, flagOn);
-    };
-    const auto addCombo = [&](QComboBox* c) {
-        results_->addInput(c);
-        connect(c, &QComboBox::currentTextChanged, this, flagOn);
-    };
+    // Every input empties the results.
+    const auto addEdit = [&](QLineEdit* e) { results_->addInput(e); };
+    const auto addCombo = [&](QComboBox* c) { results_->addInput(c); };
     for (QLineEdit* e : Ed)
         addEdit(e);
     for (QLineEdit* e : {EdSel1, EdSel2, EdSel3})
@@ -279,10 +267,8 @@ void TFormHidraulica::buildFirstPage()
         addCombo(suctionFitting[n]);
         addEdit(suctionQuantity[n]);
     }
-    for (QLineEdit* e : Edd) {
+    for (QLineEdit* e : Edd)
         results_->addResult(e, QString::fromLatin1(ResultMask::TwoDecimals));
-        connect(e, &QLineEdit::textChanged, this, flagOn);
-    }
     results_->setFocusTarget([this](int input) -> QWidget* { return input >= 0 && input < 6 ? Ed[input] : nullptr; });
     connect(CBoxSel1, &QComboBox::currentIndexChanged, this, [this] { guard([this] { CBoxSel1Change(); }); });
     onClick(BtnCalcular, this, &TFormHidraulica::BtnCalcularClick);
@@ -347,7 +333,6 @@ void TFormHidraulica::CBoxSel1Change()
     free->clear();
     results_->clearResults();
     EdSel1->setFocus();
-    setModified(true);
 }
 
 void TFormHidraulica::BtnCalcularClick()
@@ -408,22 +393,6 @@ void TFormHidraulica::BtnLimparClick()
     results_->clearResults();
     for (QLineEdit* e : {EdSel1, EdSel2, EdSel3})
         e->setEnabled(false);
-    setModified(false);
-}
-
-void TFormHidraulica::Novo()
-{
-    stored_->Novo();
-}
-
-void TFormHidraulica::Abrir()
-{
-    stored_->Abrir();
-}
-
-void TFormHidraulica::Gravar()
-{
-    stored_->Gravar();
 }
 
 void TFormHidraulica::TabSheet1Show()
@@ -435,8 +404,9 @@ void TFormHidraulica::TabSheet1Show()
 
 void TFormHidraulica::TabSheet3Show()
 {
-    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir, ToolAction::Gravar})
+    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir})
         toolButton(a)->setEnabled(false);
+    storedWork()->setSaveOffered(false);
     PGC1->resize(PGC1->width(), ChannelPageHeight);
     // Straight to the first input: a stop on the tool bar on the way would be a leaving of the page.
     channels[0].inputs[0]->setFocus();
@@ -444,8 +414,9 @@ void TFormHidraulica::TabSheet3Show()
 
 void TFormHidraulica::TabSheet3Exit()
 {
-    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir, ToolAction::Gravar})
+    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir})
         toolButton(a)->setEnabled(true);
+    storedWork()->setSaveOffered(true);
     for (Channel& c : channels)
         c.group->clearAll();
 }
@@ -453,14 +424,12 @@ void TFormHidraulica::TabSheet3Exit()
 void TFormHidraulica::FormClose()
 {
     // The question follows the sheet's unsaved work, on whichever page the tool stands.
-    if (stored_->unsaved()) {
+    if (storedWork()->unsaved()) {
         PGC1->setActivePage(TabSheet1);
-        stored_->closing();
+        storedWork()->closing();
     }
     // Nothing typed survives the closing.
-    const bool flag = modified();
     BtnLimparClick();
-    setModified(flag);
 }
 
 StoredWork::Record TFormHidraulica::record() const

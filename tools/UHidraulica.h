@@ -14,7 +14,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class ResultGroup;
-class ToolStoredWork;
 namespace platform {
 class PageControl;
 }
@@ -56,16 +55,13 @@ public:
 
     void BtnCalcularClick();
     // The new sheet: every input of the first page emptied (quantities "0"), the elevations
-    // disabled, the flag cleared. The channel page is not touched.
+    // disabled. The channel page is not touched.
     void BtnLimparClick();
     void CBoxSel1Change();
     void TabSheet1Show();
     void TabSheet3Show();
     void TabSheet3Exit();
 
-    void Novo() override;
-    void Abrir() override;
-    void Gravar() override;
     void FormClose() override;
 
     // The first page as a stored sheet, and back.
@@ -81,7 +77,6 @@ private:
     QWidget* controlAt(const StoredWork::Place& place) const;
 
     ResultGroup* results_;
-    std::unique_ptr<ToolStoredWork> stored_;
 };
 
 extern TFormHidraulica* FormHidraulica;

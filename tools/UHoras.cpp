@@ -164,19 +164,13 @@ TFormHoras::TFormHoras() : SupportTool(toolFrame("FormHoras"))
         heading({g.x + CellWidth, 188, CellWidth, 21}, QStringLiteral("Minutos"), g.color, 11);
     }
 
-    for (QLineEdit* e : {Edd1, Edd2, Edd3, Edd4, Edd5})
-        onChange(e, this, &TFormHoras::Edd1Change);
-    onChange(CBox1, this, &TFormHoras::Edd1Change);
     onClick(BtnAvancar, this, &TFormHoras::BtnAvancarClick);
     onClick(BtnCalcular, this, &TFormHoras::BtnCalcularClick);
 
     showWithoutTable();
-    stored_ = std::make_unique<ToolStoredWork>(
-        *this, storedKind(), StoredWork::SaveQuestion,
-        ToolStoredWork::Binding{[this] { return record(); }, [this](const StoredWork::Record& r) { fill(r); },
-                                [this] { BtnNovoClick(); },
-                                [this](const StoredWork::Place& p) { return controlAt(p); }});
-    stored_->startedAfresh();
+    keepWork({[] { return storedKind(); }, [this] { return record(); },
+              [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnNovoClick(); },
+              [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
 
 TFormHoras::~TFormHoras() = default;
@@ -210,7 +204,8 @@ void TFormHoras::ToolActivate()
 
 void TFormHoras::Edd1Change()
 {
-    setModified(true);
+    if (storedWork())
+        storedWork()->changed();
 }
 
 void TFormHoras::CriaTabela(int rows)
@@ -230,9 +225,12 @@ void TFormHoras::CriaTabela(int rows)
     name = 1;
     for (int i = 0; i < rows; ++i) {
         QList<QLineEdit*> cells;
-        for (const SheetColumn& col : ResultColumns)
-            cells << sheetCell(client(), QStringLiteral("Edh3%1").arg(name++), FirstRowTop + RowStep * i, CellHeight,
-                               col);
+        for (const SheetColumn& col : ResultColumns) {
+            QLineEdit* cell = sheetCell(client(), QStringLiteral("Edh3%1").arg(name++), FirstRowTop + RowStep * i,
+                                        CellHeight, col);
+            onChange(cell, this, &TFormHoras::Edd1Change);
+            cells << cell;
+        }
         results_ << cells;
     }
     updateScrollRange();
@@ -307,7 +305,6 @@ void TFormHoras::BtnNovoClick()
         DestruirTabela();
     showWithoutTable();
     Edd1->setFocus(Qt::OtherFocusReason);
-    setModified(false);
 }
 
 void TFormHoras::BtnProximaClick()
@@ -317,24 +314,9 @@ void TFormHoras::BtnProximaClick()
     FormImpRelHoras->showModal();
 }
 
-void TFormHoras::Novo()
-{
-    stored_->Novo();
-}
-
-void TFormHoras::Abrir()
-{
-    stored_->Abrir();
-}
-
-void TFormHoras::Gravar()
-{
-    stored_->Gravar();
-}
-
 void TFormHoras::FormClose()
 {
-    stored_->closing();
+    storedWork()->closing();
     if (!inputs_.isEmpty()) {
         BtnNovoClick();
     } else {
@@ -343,7 +325,6 @@ void TFormHoras::FormClose()
             e->clear();
         CBox1->setCurrentIndex(-1);
     }
-    setModified(false);
 }
 
 StoredWork::Record TFormHoras::record() const
@@ -411,6 +392,7 @@ ToolSheet TFormHoras::sheet() const
     ToolSheetColumn day;
     day.heading = QStringLiteral("Dia");
     day.align = Qt::AlignHCenter;
+    day.weight = 0.7;
     s.columns << day;
     for (const auto& g : Groups)
         for (const char* part : {"Horas", "Minutos"}) {
@@ -420,12 +402,11 @@ ToolSheet TFormHoras::sheet() const
             col.align = Qt::AlignHCenter;
             s.columns << col;
         }
+    // After the day, hours and minutes take turns: typed or worked out, each in one form.
     for (int i = 0; i < rowCount(); ++i) {
-        QStringList cells;
-        for (const QLineEdit* cell : inputs_[i])
-            cells << cell->text();
-        for (const QLineEdit* cell : results_[i])
-            cells << cell->text();
+        QStringList cells{inputs_[i][0]->text()};
+        for (const QLineEdit* cell : inputs_[i].mid(1) + results_[i])
+            cells << (cells.size() % 2 ? timesheet::printedHours(cell->text()) : timesheet::printedMinutes(cell->text()));
         s.rows << cells;
     }
     s.closing << Note;

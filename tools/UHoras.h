@@ -3,7 +3,6 @@
 // print on one A4 page.
 #pragma once
 #include "tools/SupportTool.h"
-#include "tools/ToolStoredWork.h"
 
 #include <QList>
 
@@ -52,9 +51,6 @@ public:
     void BtnProximaClick();
     void Edd1Change();
 
-    void Novo() override;
-    void Abrir() override;
-    void Gravar() override;
     void Imprimir() override { BtnProximaClick(); }
 
     ToolSheet sheet() const;
@@ -73,7 +69,6 @@ private:
 
     QList<QList<QLineEdit*>> inputs_;
     QList<QList<QLineEdit*>> results_;
-    std::unique_ptr<ToolStoredWork> stored_;
 };
 
 extern TFormHoras* FormHoras;

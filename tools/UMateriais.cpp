@@ -32,7 +32,7 @@ TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
         label(box, QStringLiteral("LabelEq%1a").arg(i + 1), {194, y + 17}, QStringLiteral("="), Font::arial(11).bold(),
               Colors::blue);
         QLineEdit* kn = ToolControls::result(box, c.knEdit, {206, y + 15, 58, 21});
-        label(box, QStringLiteral("LabelKN%1").arg(i + 1), {268, y + 18}, QStringLiteral("KN/m3"));
+        label(box, QStringLiteral("LabelKN%1").arg(i + 1), {268, y + 18}, QStringLiteral("kN/m3"));
         label(box, QStringLiteral("LabelEq%1b").arg(i + 1), {310, y + 17}, QStringLiteral("="), Font::arial(11).bold(),
               Colors::blue);
         const QByteArray kgfName = QByteArray(c.knEdit) + '1';
@@ -44,7 +44,7 @@ TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
     }
     QFrame* bottom = panel(client(), QStringLiteral("Panel2"), {8, top + 374, 467, 42}, Colors::face, Bevel::Lowered);
     label(bottom, QStringLiteral("Label10"), {10, 4}, QStringLiteral("Obs: "), Font::arial(11).bold(), Colors::maroon);
-    label(bottom, QStringLiteral("Label11"), {10, 20}, QStringLiteral("Adotado:  1 KNewton = 100,0 kgf"),
+    label(bottom, QStringLiteral("Label11"), {10, 20}, QStringLiteral("Adotado:  1 kNewton = 100,0 kgf"),
           Font::arial(11).bold(), Colors::maroon);
 }
 

@@ -125,11 +125,14 @@ TFormPeticao1::TFormPeticao1() : SupportTool(toolFrame("FormPeticao1"))
     showKind(Kind::FeeProposal);
     setDocumentCount(1);
 
-    stored_ = std::make_unique<ToolStoredWork>(
-        *this, storedKind(), StoredWork::SaveQuestion,
-        ToolStoredWork::Binding{[this] { return record(); }, [this](const StoredWork::Record& r) { fill(r); },
-                                [this] { LimparTudo(); }, [this](const StoredWork::Place& p) { return controlAt(p); }});
-    stored_->startedAfresh();
+    // "Novo" starts a new petition from the fee proposal; the fields of every kind and the letter stay.
+    keepWork({[] { return storedKind(); }, [this] { return record(); },
+              [this](const StoredWork::Record& r) { fill(r); },
+              [this] {
+                  showKind(Kind::FeeProposal);
+                  CBox4->setFocus(Qt::OtherFocusReason);
+              },
+              [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
 
 TFormPeticao1::~TFormPeticao1()
@@ -373,7 +376,6 @@ void TFormPeticao1::CBox4Select()
     showKind(chosen);
     static const char* const Dates[KindCount] = {"MData", "MDataB", "MDataA"};
     field(QString::fromLatin1(Dates[index(chosen)]))->setFocus(Qt::OtherFocusReason);
-    setModified(true);
 }
 
 void TFormPeticao1::setDocumentCount(int count)
@@ -407,14 +409,12 @@ void TFormPeticao1::CBoxDocChange()
 void TFormPeticao1::Ed1Change()
 {
     showLetter(QString());
-    setModified(true);
 }
 
 void TFormPeticao1::Ed23Change()
 {
     Memo1->clear();
     showLetter(QString());
-    setModified(true);
 }
 
 void TFormPeticao1::Novo1Click()
@@ -439,7 +439,6 @@ void TFormPeticao1::LimparTudo()
 {
     Novo1Click();
     showKind(Kind::FeeProposal);
-    setModified(false);
     setPrintable(false);
     focusToolBar();
 }
@@ -498,8 +497,8 @@ void TFormPeticao1::BtnPreencherClick()
     const std::pair<QLineEdit*, const char*> salutations[] = {
         {EdApoio3, "CBox3"}, {EdApoio3B, "CBox3B"}, {EdApoio4A, "CBox4A"}};
     for (int k = 0; k < KindCount; ++k)
-        salutations[k].first->setText(PetitionLetters::salutation(
-            static_cast<Kind>(k), slotOf(QString::fromLatin1(salutations[k].second))->text()));
+        salutations[k].first->setText(
+            PetitionLetters::salutation(slotOf(QString::fromLatin1(salutations[k].second))->text()));
     if (chosen == Kind::FeeProposal) {
         const PetitionLetters::Fee fee = PetitionLetters::fee(Ed23->text());
         Ed23->setText(fee.rewritten);
@@ -529,24 +528,6 @@ void TFormPeticao1::ToolActivate()
     CBoxDoc->setCurrentIndex(0);
 }
 
-void TFormPeticao1::Novo()
-{
-    // A new petition starts from the fee proposal; the fields of every kind and the letter stay.
-    showKind(Kind::FeeProposal);
-    CBox4->setFocus(Qt::OtherFocusReason);
-    setModified(false);
-}
-
-void TFormPeticao1::Abrir()
-{
-    stored_->Abrir();
-}
-
-void TFormPeticao1::Gravar()
-{
-    stored_->Gravar();
-}
-
 void TFormPeticao1::Imprimir()
 {
     if (letter_.isEmpty()) {
@@ -569,8 +550,7 @@ printing::Report TFormPeticao1::report() const
 
 void TFormPeticao1::FormClose()
 {
-    // The question follows unsaved work, not "Gravar" alone: "Novo" turns it off and keeps it all.
-    stored_->closing();
+    storedWork()->closing();
     LimparTudo();
 }
 

@@ -6,7 +6,6 @@
 #include "common/Printing.h"
 #include "tools/PetitionLetters.h"
 #include "tools/SupportTool.h"
-#include "tools/ToolStoredWork.h"
 
 #include <QList>
 
@@ -70,14 +69,11 @@ public:
     void Criptografia();
     void Descriptografia();
 
-    void Novo() override;
-    void Abrir() override;
-    void Gravar() override;
     void Imprimir() override;
 
     platform::CaptionClock* clock() const { return clock_; }
     // The work differs from what was last saved, opened or started afresh.
-    bool unsaved() const { return stored_->unsaved(); }
+    bool unsaved() const { return storedWork()->unsaved(); }
 
     static const StoredWork::FileKind& storedKind();
     StoredWork::Record record() const;
@@ -107,7 +103,6 @@ private:
     std::vector<Slot> slots_;
     QString letter_;
     platform::CaptionClock* clock_ = nullptr;
-    std::unique_ptr<ToolStoredWork> stored_;
 };
 
 extern TFormPeticao1* FormPeticao1;

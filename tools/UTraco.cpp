@@ -48,7 +48,7 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
     QGroupBox* parameters =
         groupBox(body, QStringLiteral("GroupBox2"), {218, 6, 236, 130}, QStringLiteral("Parâmetros:"), bold);
     const char* const parameterLabels[] = {
-        "Yapar. Cimento............(Kg/L):", "Yapar. Areia Seca........(kg/L):",
+        "Yapar. Cimento............(kg/L):", "Yapar. Areia Seca........(kg/L):",
         "Yapar. Brita..................(kg/L):", "Yabs. Concreto............(kg/L):"};
     QLineEdit** parameterEdits[] = {&Edd1, &Edd2, &Edd3, &Edd4};
     for (int i = 0; i < 4; ++i) {
@@ -110,7 +110,7 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
     const Block blocks[] = {
         {"Consumo Médio para 1,00 m de Concreto:",
          10,
-         {"Cimento (Kg):", "Areia (kg):", "Brita (kg):", "Água (kg):", "Cimento (Litros):", "Areia (Litros):",
+         {"Cimento (kg):", "Areia (kg):", "Brita (kg):", "Água (kg):", "Cimento (Litros):", "Areia (Litros):",
           "Brita (Litros):", "Água (Litros):"},
          {"EdPCim1", "EdPAreia1", "EdPBrita1", "EdPAC1", "Ed16", "Ed17", "Ed18", "Ed19"},
          {&EdPCim1, &EdPAreia1, &EdPBrita1, &EdPAC1, &Ed16, &Ed17, &Ed18, &Ed19}},

@@ -44,11 +44,11 @@ const QFont& bold()
 TFormTrigonometria::TFormTrigonometria() : SupportTool(toolFrame("FormTrigonometria"))
 {
     static const GroupLayout functions{"GroupBox1", "a) Funções básicas", 1,
-                                     {"Seno ( X° ):", "Coseno ( X° ):", "Tangente ( X° ):", "Cotangente ( X° ):",
+                                     {"Seno ( X° ):", "Cosseno ( X° ):", "Tangente ( X° ):", "Cotangente ( X° ):",
                                       "Secante ( X° ):", "Cossecante ( X° ):"},
                                      "Ed1", "X° :", "Ed2", "Y:", "CalcularTrigonA", "LimparTrignA"};
     static const GroupLayout inverses{"GroupBox3", "b) Funções básicas", 7,
-                                    {"Arc Seno Y:", "Arc Coseno Y:", "Arc Tangente Y:", "Arc Cotangente Y:",
+                                    {"Arc Seno Y:", "Arc Cosseno Y:", "Arc Tangente Y:", "Arc Cotangente Y:",
                                      "Arc Secante Y:", "Arc Cossecante Y:"},
                                     "Ed3", "Y:", "Ed4", "X°:", "CalcularTrignB", "LimparTrignB"};
     const int top = bodyTop() + 12;

@@ -104,7 +104,7 @@ const std::vector<Quantity>& quantities()
          {{14, 12, 0.0967814005803L}, {14, 13, 1.42229450535L}}},
         {"TabSheet11", "Temperatura", "EdTemper1", "EdTemper2", "BtnTemperatura", "BtnLimparTemper", "GroupBox7",
          "GroupBox8", "RdTemper%1", "RdTemperP%1",
-         {{"Celsius", 0}, {"Farenheit", 0}, {"Kelvin", 0}},
+         {{"Celsius", 0}, {"Fahrenheit", 0}, {"Kelvin", 0}},
          false,
          true,
          {},

@@ -68,7 +68,7 @@ TEST_F(CashBookToolTest, TheRowsAreBuiltOnOpeningAndTheBalanceRunsAsAmountsAreTy
     EXPECT_FALSE(f.cell(0, TFormCaixa::It)->isEnabled());
     EXPECT_TRUE(f.cell(0, TFormCaixa::Saldo)->text().isEmpty());
     EXPECT_TRUE(f.Edit1->text().isEmpty());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
     EXPECT_TRUE(f.CBox1->currentText().isEmpty());
 
     type(&f, QStringLiteral("AEdD5"), QStringLiteral("100")); // credit of row 1
@@ -77,7 +77,7 @@ TEST_F(CashBookToolTest, TheRowsAreBuiltOnOpeningAndTheBalanceRunsAsAmountsAreTy
     EXPECT_EQ(f.cell(0, TFormCaixa::Debito)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.cell(35, TFormCaixa::Credito)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.cell(1, TFormCaixa::Saldo)->text(), QStringLiteral("0"));
-    EXPECT_TRUE(f.modified());
+    EXPECT_TRUE(f.storedWork()->unsaved());
 
     f.cell(2, TFormCaixa::Debito)->setText(QStringLiteral("30"));
     EXPECT_EQ(f.cell(2, TFormCaixa::Saldo)->text(), QStringLiteral("70,00"));
@@ -136,7 +136,7 @@ TEST_F(CashBookToolTest, NovoKeepsTheSheetsIdentityAndAsksBeforeDroppingUnsavedW
         EXPECT_TRUE(f.cell(i, TFormCaixa::Credito)->text().isEmpty());
     EXPECT_EQ(f.cell(35, TFormCaixa::It)->text(), QStringLiteral("36"));
     EXPECT_EQ(focusName(&f), QStringLiteral("Ed1"));
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     // Nothing new to save: no question.
     f.toolButton(ToolAction::Novo)->click();
@@ -192,10 +192,10 @@ TEST_F(CashBookToolTest, ImprimirNeedsMonthAndYearThenPrintsTheSheetOnOnePage)
     EXPECT_EQ(pdfPageCount(pdf), 1);
     EXPECT_EQ(host.errors.size(), 2);
 
-    // The printed sheet holds what the sheet shows.
+    // The printed sheet holds the rows in use, the amounts in Brazilian form.
     const ToolSheet s = f.sheet();
-    EXPECT_EQ(s.rows.size(), CashBookRows);
-    EXPECT_EQ(s.rows[2][TFormCaixa::Saldo], QStringLiteral("7.654,33"));
+    EXPECT_EQ(s.rows, (QList<QStringList>{{"1", "2", "Aporte inicial", "", "10.000,00", "10.000,00"},
+                                          {"3", "5", "Cimento e areia", "2.345,67", "", "7.654,33"}}));
     EXPECT_EQ(s.closing, QStringList{QStringLiteral("Saldo a Transportar: 7.654,33")});
 }
 
@@ -209,7 +209,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
         fillIn(f);
         host.nextSaveFileName(file);
         f.toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f.modified());
+        EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         EXPECT_EQ(saved.tables[0][2], (QStringList{"5", "Cimento e areia", "2345,67", "0"}));
         f.close(); // saved: no question
@@ -224,7 +224,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
     EXPECT_EQ(f.cell(2, TFormCaixa::Saldo)->text(), QStringLiteral("7.654,33"));
     EXPECT_EQ(f.cell(1, TFormCaixa::Saldo)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("7.654,33"));
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     // Damaged files: the message, the sheet untouched.
     const StoredWork::FileKind& kind = TFormCaixa::storedKind();
@@ -261,6 +261,29 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
     f.close();
     EXPECT_EQ(host.questions, QStringList{StoredWork::SaveQuestion});
     EXPECT_EQ(StoredWork::read(kind, file).fields[4], QStringLiteral("Av. Brasil, 1000"));
+}
+
+TEST_F(CashBookToolTest, ASheetTooLongForAPageGoesOnOverTheNextWithEveryRowOnce)
+{
+    TFormCaixa f;
+    open(f);
+    fillIn(f);
+    ToolSheet sheet = f.sheet();
+    const QStringList row = sheet.rows[0];
+    for (int length : {2, 120}) {
+        SCOPED_TRACE(length);
+        sheet.rows = QList<QStringList>(length, row);
+        const QList<ToolSheetPage> pages = toolSheetPages(sheet);
+        int next = 0;
+        for (const ToolSheetPage& page : pages) {
+            EXPECT_EQ(page.first, next);
+            next += page.count;
+        }
+        EXPECT_EQ(next, length);
+        EXPECT_TRUE(pages.last().closing);
+        EXPECT_EQ(pages.size() > 1, length > 36);
+        EXPECT_EQ(toolSheetReport(sheet).pageCount(), pages.size());
+    }
 }
 
 TEST_F(CashBookToolTest, TheSupportMenuOpensItAndItPrintsToPdf)

@@ -79,7 +79,7 @@ TEST_F(CostSupportTables, UrbanTablesShowTheirLabelsAndNoValue)
                         {"StgAe", 1, 1, "Peso"},
                         {"StgAe", 0, 9, "Garagem"},
                         {"StgUtil", 2, 2, "Residual (%)"},
-                        {"StgUtil", 0, 14, "Oficinas Macânicas"},
+                        {"StgUtil", 0, 14, "Oficinas Mecânicas"},
                         {"StgUtil", 0, 16, "Armazéns"},
                         {"StgOrc", 0, 0, ""},
                         {"StgOrc", 0, 1, "1 - Instalações Provisórias"},
@@ -99,7 +99,7 @@ TEST_F(CostSupportTables, UrbanTablesShowTheirLabelsAndNoValue)
             EXPECT_EQ(textOf(&f, name).trimmed(), QString::fromLatin1(text).trimmed()) << name;
         EXPECT_EQ(textOf(&f, "Panel2Obs"), "Obs: ");
         // The building classes read as they always have.
-        EXPECT_TRUE(textOf(&f, "LabelClasse2").contains(QStringLiteral("fundações razas")));
+        EXPECT_TRUE(textOf(&f, "LabelClasse2").contains(QStringLiteral("fundações rasas")));
         EXPECT_TRUE(textOf(&f, "LabelClasse3").endsWith(QStringLiteral("armado;;")));
         expectWheelStep(f, "StgOrc", 40);
 

@@ -71,7 +71,7 @@ TEST_F(AreaToolTest, CalculatesRefusesAndEmptiesThePagesResultsOnAChange)
     type(&form, QStringLiteral("EdSegCirc2"), QStringLiteral("180.5"));
     EXPECT_EQ(textOf(&form, QStringLiteral("EdSegCirc2")), QStringLiteral("180,5"));
     click(&form, QStringLiteral("BtnSeg"));
-    EXPECT_EQ(host.errors, QStringList{QStringLiteral("Atenção !!!! \rAngulo Aº <= 180º")});
+    EXPECT_EQ(host.errors, QStringList{QStringLiteral("Atenção !!!! \rÂngulo Aº <= 180º")});
     EXPECT_EQ(focusName(&form), QStringLiteral("EdSegCirc2"));
     EXPECT_TRUE(textOf(&form, QStringLiteral("EdSegCirc3")).isEmpty());
 

@@ -106,7 +106,7 @@ TEST_F(HoursTimesheetTest, AvancarChecksThePeriodThenBuildsOneRowPerDay)
     EXPECT_TRUE(f.BtnCalcular->isEnabled());
     EXPECT_TRUE(f.Lb1->isVisible());
     EXPECT_TRUE(f.headings[18]->isVisible());
-    EXPECT_TRUE(f.modified());
+    EXPECT_TRUE(f.storedWork()->unsaved());
 
     // Enter skips the day cells from row to row, and the last input goes to the first result.
     f.input(0, 8)->setFocus();
@@ -142,7 +142,7 @@ TEST_F(HoursTimesheetTest, CalcularTotalsTheDaysAndAFailingRowEmptiesItsResultsA
     times(f, 1, {18, 0, 0, 0, 0, 0, 9, 0});
     click(&f, QStringLiteral("BtnCalcular"));
     EXPECT_EQ(host.errors, QStringList{QStringLiteral(
-                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saida")});
+                               "Atenção !!!! - Intervalo de Hora Inválido\r Hora da Entrada <= Hora da Saída")});
     EXPECT_EQ(focusName(&f), QStringLiteral("Edh211"));
     EXPECT_EQ(results(f, 0), (QStringList{"7", "30", "7", "30"}));
     for (int row : {1, 2, 3})
@@ -174,7 +174,7 @@ TEST_F(HoursTimesheetTest, NovoAndClosingAskBeforeDroppingTheSheet)
     EXPECT_TRUE(f.BtnAvancar->isEnabled());
     EXPECT_FALSE(f.BtnCalcular->isEnabled());
     EXPECT_FALSE(f.Lb1->isVisible());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
     EXPECT_EQ(focusName(&f), QStringLiteral("Edd1"));
 
     // Closing with a typed month: the question; "Sim" and a name store the sheet.
@@ -205,7 +205,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
         click(&f, QStringLiteral("BtnCalcular"));
         host.nextSaveFileName(file);
         f.toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f.modified());
+        EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         ASSERT_EQ(saved.tables[0].size(), 31);
         EXPECT_EQ(saved.tables[0][30][12], f.result(30, 3)->text());
@@ -219,7 +219,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
     EXPECT_EQ(f.rowCount(), 31);
     EXPECT_FALSE(f.Edd3->isEnabled());
     EXPECT_TRUE(f.BtnCalcular->isEnabled());
-    EXPECT_FALSE(f.modified());
+    EXPECT_FALSE(f.storedWork()->unsaved());
 
     StoredWork::Record truncated = saved;
     truncated.tables[0].removeLast();
@@ -298,7 +298,10 @@ TEST_F(HoursTimesheetTest, TheSupportMenuOpensItAndItPrintsTheMonthToPdf)
         });
         f.toolButton(ToolAction::Imprimir)->click();
         EXPECT_EQ(results(f, 2), (QStringList{"8", "0", "24", "0"}));
-        EXPECT_EQ(f.sheet().rows.size(), 3);
+        // On paper typed and worked-out times take one form.
+        ASSERT_EQ(f.sheet().rows.size(), 3);
+        EXPECT_EQ(f.sheet().rows[2],
+                  (QStringList{"3", "8", "00", "12", "00", "13", "00", "17", "00", "8", "00", "24", "00"}));
         host.answerNext(false);
         f.close();
     });

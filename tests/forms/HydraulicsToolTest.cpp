@@ -78,8 +78,10 @@ QStringList results(QWidget& form)
     return texts;
 }
 
+// "Gravar" as the user sees it, once the events of a change have run.
 bool saveEnabled(TFormHidraulica& f)
 {
+    drainEvents();
     return f.toolButton(ToolAction::Gravar)->isEnabled();
 }
 
@@ -177,7 +179,7 @@ TEST_F(HydraulicsTool, SystemChoiceSetsUpTheElevations)
     }
 }
 
-// The flag ("Gravar" enabled) after each event.
+// "Gravar" is enabled while the sheet differs from the one last kept, after each event.
 TEST_F(HydraulicsTool, ModifiedFlagFollowsTheEvents)
 {
     TFormHidraulica form;

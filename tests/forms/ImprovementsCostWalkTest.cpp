@@ -129,7 +129,7 @@ TEST_F(ImprovementsCostWalk, RuralListHasItsOwnListsCaptionAndKeys)
         EXPECT_EQ(units, QStringList({"ud", "m", "m2", "m3", "ha"}));
     }
     EXPECT_EQ(list.CBox1->itemText(list.CBox1->count() - 1), QStringLiteral("Tocantins"));
-    EXPECT_EQ(TFormCusto2().CBox1->itemText(26), QStringLiteral("Tocatins"));
+    EXPECT_EQ(TFormCusto2().CBox1->itemText(26), QStringLiteral("Tocantins"));
     EXPECT_EQ(list.Label8->text(), QStringLiteral("Valor de Custo de Benfeitorias"));
 
     // The caption until the clock's first tick, then the clock's.

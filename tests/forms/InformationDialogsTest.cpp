@@ -145,7 +145,7 @@ TEST_F(InformationDialogsTest, EveryStateOpensItsUnionOrTheNationalCubPage)
     QComboBox* states = form.CBox1;
     ASSERT_EQ(states->count(), 27);
     EXPECT_EQ(states->itemText(0), QStringLiteral("Acre"));
-    EXPECT_EQ(states->itemText(7), QStringLiteral("Espirito Santo"));
+    EXPECT_EQ(states->itemText(7), QStringLiteral("Espírito Santo"));
     EXPECT_EQ(states->itemText(26), QStringLiteral("Tocantins"));
     for (int i = 0; i < states->count(); ++i) {
         const QString state = states->itemText(i);

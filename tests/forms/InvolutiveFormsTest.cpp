@@ -116,7 +116,7 @@ TEST_F(InvolutiveFormsTest, CalcularChecksInOrderAndStopsAtTheFirstFailure)
         const char* message;
     } cases[] = {
         {"nada escolhido", Method::Simplified, false, {}, nullptr, "CBox3",
-         "Campo de preenchimento obrigatório\r Selecione uma das opcões !!!!"},
+         "Campo de preenchimento obrigatório\r Selecione uma das opções !!!!"},
         {"nada escolhido", Method::Complete, false, {}, nullptr, "CBox3",
          "Campo de preenchimento obrigatório\r Selecione uma das opções !!!!"},
         {"grau 4", Method::Simplified, true, {}, "4", "CBox3", "Valor inválido\rSelecione uma das opções!!!"},

@@ -6,7 +6,9 @@
 #include "platform/DateMask.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
+#include "tests/support/PrintedText.h"
 #include "tests/support/StoredWorkFiles.h"
+#include "tools/PetitionFields.h"
 #include "tools/PetitionPage.h"
 #include "tools/UModeloPeticao1.h"
 
@@ -113,7 +115,7 @@ TEST_F(PetitionToolTest, OpensOnTheFeeProposalWithNothingFilled)
     EXPECT_TRUE(f->documents[0]->isEnabled());
     for (int d = 1; d < 8; ++d)
         EXPECT_FALSE(f->documents[d]->isEnabled()) << d;
-    EXPECT_FALSE(f->modified());
+    EXPECT_FALSE(f->unsaved());
     EXPECT_FALSE(f->BtnImprimir->isEnabled());
     EXPECT_FALSE(f->toolButton(ToolAction::Imprimir)->isEnabled());
     EXPECT_EQ(focusName(f.get()), QStringLiteral("ToolBar1"));
@@ -188,7 +190,7 @@ TEST_F(PetitionToolTest, AChoiceFromAListMovesTheFocusOn)
         {Kind::FeeProposal, "CBox1", "SP", "Ed15"},           {Kind::FeeProposal, "Ed18", "Cível", "Ed19"},
         {Kind::FeeProposal, "CBox2", "RJ", "Ed20"},           {Kind::FeeProposal, "CBox3", "Juiz", "Ed23"},
         {Kind::ReportFiling, "CBox1B", "MG", "Ed14B"},        {Kind::ReportFiling, "CBox2B", "MG", "Ed19B"},
-        {Kind::ReportFiling, "CBox3B", "Juiza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
+        {Kind::ReportFiling, "CBox3B", "Juíza", "Ed22B"},     {Kind::ReportFiling, "Ed17B", "Criminal", "Ed17B"},
         {Kind::FurtherDocuments, "CBox1A", "AC", "Ed3A"},     {Kind::FurtherDocuments, "CBox2A", "TO", "Ed8A"},
         {Kind::FurtherDocuments, "CBox4A", "Juiz", "Ed21A"},  {Kind::FurtherDocuments, "CBox3AA", "Réu", "CBoxDoc"},
         {Kind::FurtherDocuments, "Ed6A", "da Família", "Ed6A"},
@@ -210,16 +212,17 @@ TEST_F(PetitionToolTest, TheKindSwitchEmptiesEveryFieldAndPlacesItsPanels)
         QFrame* panel;
         int letterTop;
         const char* date;
-    } kinds[] = {{Kind::ReportFiling, f->Panel3, 600, "MDataB"},
-                 {Kind::FurtherDocuments, f->Panel2, 595, "MDataA"},
-                 {Kind::FeeProposal, f->Panel1, 630, "MData"}};
+        bool unsaved; // back on the fee proposal with every field empty: the fresh petition
+    } kinds[] = {{Kind::ReportFiling, f->Panel3, 600, "MDataB", true},
+                 {Kind::FurtherDocuments, f->Panel2, 595, "MDataA", true},
+                 {Kind::FeeProposal, f->Panel1, 630, "MData", false}};
     for (const auto& k : kinds) {
         pickKind(k.kind);
         EXPECT_TRUE(k.panel->isVisible());
         EXPECT_EQ(k.panel->y(), 150);
         EXPECT_EQ(f->Panel4->y(), k.letterTop);
         EXPECT_EQ(focusName(f.get()), QString::fromLatin1(k.date));
-        EXPECT_TRUE(f->modified());
+        EXPECT_EQ(f->unsaved(), k.unsaved);
     }
     EXPECT_TRUE(f->field(QStringLiteral("Ed1"))->property("text").toString().isEmpty());
     EXPECT_EQ(static_cast<QComboBox*>(f->field(QStringLiteral("CBox3")))->currentIndex(), -1);
@@ -310,8 +313,8 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
             EXPECT_TRUE(letterShown().isEmpty());
         } else {
             EXPECT_TRUE(host.errors.isEmpty());
-            EXPECT_TRUE(f->letter().contains(QStringLiteral("de %1 ( %2 )").arg(QString::fromLatin1(c.figures),
-                                                                                    QString::fromUtf8(c.words))));
+            EXPECT_TRUE(f->letter().contains(QStringLiteral("de R$ %1 (%2).").arg(QString::fromLatin1(c.figures),
+                                                                                       QString::fromUtf8(c.words))));
         }
     }
     // A change of the fee empties the words and the letter.
@@ -323,12 +326,12 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
 TEST_F(PetitionToolTest, TheLetterIsShownJustifiedWithItsIndents)
 {
     fillAll(FeeOrder);
-    put(QStringLiteral("CBox3"), QStringLiteral("Juiza"));
+    put(QStringLiteral("CBox3"), QStringLiteral("Juíza"));
     click(f.get(), QStringLiteral("BtnPreencher"));
-    EXPECT_TRUE(f->letter().contains(QStringLiteral("Exma Sra. Juiza da ")));
+    EXPECT_TRUE(f->letter().startsWith(QStringLiteral("Exma. Sra. Juíza da ")));
     QTextDocument* doc = f->RichEdit1->document();
     EXPECT_EQ(doc->blockCount(), f->letter().count(u'\r') + 1);
-    EXPECT_EQ(doc->firstBlock().text(), QStringLiteral("."));
+    EXPECT_EQ(doc->firstBlock().text(), f->letter().section(u'\r', 0, 0));
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat format = b.blockFormat();
         EXPECT_EQ(format.alignment(), Qt::AlignJustify);
@@ -349,24 +352,35 @@ TEST_F(PetitionToolTest, TheCaptionTellsTheDateAndTime)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - segunda-feira,  14 de dezembro de 2026 - 09:05:03"));
 }
 
-TEST_F(PetitionToolTest, NovoKeepsTheWorkAndClosingStillAsksForIt)
+TEST_F(PetitionToolTest, NovoAsksAboutUnsavedWorkThenKeepsTheFieldsOnTheFeeProposal)
 {
     pickKind(Kind::ReportFiling);
     fillAll(FilingOrder);
     click(f.get(), QStringLiteral("BtnPreencher"));
+    // "Sim", then the file name cancelled: nothing changes.
+    host.answerNext(true);
+    host.nextSaveFileName(QString());
     f->toolButton(ToolAction::Novo)->click();
+    EXPECT_EQ(f->kind(), Kind::ReportFiling);
+    EXPECT_TRUE(f->unsaved());
+    // "Não": the fee proposal, every field and the letter kept.
+    host.answerNext(false);
+    f->toolButton(ToolAction::Novo)->click();
+    EXPECT_EQ(host.questions, QStringList(2, QStringLiteral("Deseja gravar antes de sair?")));
     EXPECT_EQ(f->kind(), Kind::FeeProposal);
     EXPECT_TRUE(f->Panel1->isVisible());
     EXPECT_EQ(f->Panel4->y(), 630);
     EXPECT_EQ(focusName(f.get()), QStringLiteral("CBox4"));
-    EXPECT_FALSE(f->modified());
+    EXPECT_FALSE(f->unsaved());
     EXPECT_FALSE(letterShown().isEmpty());
     EXPECT_EQ(f->field(QStringLiteral("Ed1B"))->property("text").toString(), QStringLiteral("1"));
-    // "Gravar" is off, yet the fields were never saved: closing asks.
+    // What "Novo" started from asks nothing more; a change asks again.
+    f->field(QStringLiteral("Ed1B"))->setProperty("text", QStringLiteral("2"));
     host.answerNext(false);
     f->close();
-    EXPECT_EQ(host.questions, QStringList{QStringLiteral("Deseja gravar antes de sair?")});
+    EXPECT_EQ(host.questions.size(), 3);
     EXPECT_TRUE(f->field(QStringLiteral("Ed1B"))->property("text").toString().isEmpty());
+    f.reset();
 }
 
 TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
@@ -386,7 +400,7 @@ TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
         const QString file = dir.filePath(QStringLiteral("peticao%1").arg(static_cast<int>(kind)));
         host.nextSaveFileName(file);
         f->toolButton(ToolAction::Gravar)->click();
-        EXPECT_FALSE(f->modified());
+        EXPECT_FALSE(f->unsaved());
 
         discard();
         f = std::make_unique<TFormPeticao1>();
@@ -398,7 +412,7 @@ TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
         EXPECT_EQ(f->kind(), kind);
         EXPECT_TRUE(f->panelOf(kind)->isVisible());
         EXPECT_TRUE(letterShown().isEmpty());
-        EXPECT_FALSE(f->modified());
+        EXPECT_FALSE(f->unsaved());
         EXPECT_FALSE(f->BtnImprimir->isEnabled());
         if (kind == Kind::FurtherDocuments) {
             EXPECT_TRUE(f->documents[1]->isEnabled());
@@ -460,6 +474,66 @@ TEST_F(PetitionToolTest, TheCipherPairGoesThereAndBack)
     EXPECT_EQ(f->record().fields, plain.fields);
 }
 
+TEST_F(PetitionToolTest, EachKindIsPrintedAsALawyerWritesIt)
+{
+    // A female expert's petition to a judge, the court's number typed bare and the type of
+    // action with its own "de", as the fee proposal's wording asks for.
+    const QHash<QString, QString> typed{
+        {"Data:", "14/12/2026"}, {"Nome:", "Maria Aparecida de Souza Lima"}, {"Nacionalidade:", "brasileira"},
+        {"Estado civil:", "casada"}, {"Profissão:", "engenheira civil"}, {"Nº da Identidade:", "CREA 12345/D-GO"},
+        {"CPF:", "123.456.789-09"}, {"DDD:", "62"}, {"Telefone 1:", "3241-5566"}, {"Telefone 2:", "99876-5432"},
+        {"Logradouro (Rua, Av, Praça etc):", "Rua 10"}, {"Nº:", "250"}, {"Compl.:", "sala 304"},
+        {"Bairro:", "Setor Oeste"}, {"Cidade:", "Goiânia"}, {"Estado:", "GO"}, {"Tipo da Ação:", "de desapropriação"},
+        {"Nº de Identificação Processo:", "5012345-67.2025.8.09.0051"}, {"Vara:", "2"}, {"Tipo da Vara:", "Cível"},
+        {"Comarca:", "Goiânia"}, {"Tipo da Nomeação:", "perita"}, {"Nome do Autor:", "Município de Goiânia"},
+        {"Nome do Réu:", "José Carlos Ferreira"}, {"Magistrado:", "Juíza"}, {"Valor dos Honorários:", "8500"},
+        {"Nº de Folhas do Laudo:", "48"}, {"Prazo Estimado (dias):", "15"}, {"Intimação para:", "Réu"}};
+    const struct {
+        Kind kind;
+        QStringList says;
+    } kinds[] = {
+        {Kind::FeeProposal,
+         {"como perita na ação de desapropriação movida por", "nos autos de nº 5012345-67.2025.8.09.0051.",
+          "honorários de R$ 8.500,00 (oito mil quinhentos reais).", "as intimações à signatária abaixo"}},
+        {Kind::ReportFiling,
+         {"nomeada perita nos autos da ação de desapropriação, nº 5012345-67.2025.8.09.0051, movida por",
+          "contendo 48 folhas", "apreciação das partes e de V. Exa. Pede Deferimento."}},
+        {Kind::FurtherDocuments,
+         {"Maria Aparecida de Souza Lima, nomeada perita na ação de desapropriação movida por",
+          "- Certidão de matrícula; - Planta baixa aprovada. Pede Deferimento,"}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        pickKind(k.kind);
+        for (const PetitionFields::FieldRow& row : PetitionFields::rows())
+            if (const char* name = row.names[static_cast<std::size_t>(k.kind)])
+                if (typed.contains(QString::fromUtf8(row.label)))
+                    put(QString::fromLatin1(name), typed.value(QString::fromUtf8(row.label)));
+        if (k.kind == Kind::FurtherDocuments) {
+            choose(f.get(), QStringLiteral("CBoxDoc"), QStringLiteral("2"));
+            put(QStringLiteral("Ed11A"), QStringLiteral("Certidão de matrícula"));
+            put(QStringLiteral("Ed12A"), QStringLiteral("Planta baixa aprovada"));
+        }
+        click(f.get(), QStringLiteral("BtnPreencher"));
+        ASSERT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+        printing::Report report;
+        host.onModal<TFormImpFoto>([&](TFormImpFoto& d) { report = d.report(); });
+        click(f.get(), QStringLiteral("BtnImprimir"));
+        const PrintedDocument printed = readPrinted(report);
+        ASSERT_EQ(printed.pageCount, 1);
+        // The lines as printed; a word joiner after "/" keeps "Goiânia/GO" on one line.
+        const QString lines = printed.pageText(1).remove(QStringLiteral("\n\u2060\n"));
+        EXPECT_TRUE(lines.startsWith(QStringLiteral("Exma. Sra. Juíza da 2ª Vara Cível de Goiânia/GO\n")))
+            << lines.toStdString();
+        const QString text = lines.simplified();
+        for (const QString& says : k.says)
+            EXPECT_TRUE(text.contains(says)) << says.toStdString() << "\n" << lines.toStdString();
+        for (const char* fault : {"  ", " .", "de de ", "Exa..", "Exma Sra", "nomeado perita", "( ", " )", "/\n"})
+            EXPECT_FALSE(lines.contains(QString::fromUtf8(fault))) << fault << "\n" << lines.toStdString();
+        EXPECT_TRUE(smallWords(printed).isEmpty());
+    }
+}
+
 TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
 {
     f.reset();
@@ -483,7 +557,7 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
         click(&t, QStringLiteral("BtnPreencher"));
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_TRUE(t.letter().contains(QStringLiteral("CPF nº 123.456.789-09")));
-        EXPECT_TRUE(t.letter().contains(QStringLiteral("2.500,50 ( dois mil quinhentos reais e cinquenta centavos )")));
+        EXPECT_TRUE(t.letter().contains(QStringLiteral("R$ 2.500,50 (dois mil quinhentos reais e cinquenta centavos).")));
         EXPECT_TRUE(t.letter().contains(QStringLiteral("Texto Ed14, 14/12/2026.")));
         host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
             EXPECT_EQ(textOf(&d, QStringLiteral("CheckBox1")), QStringLiteral("Página 01"));

@@ -119,7 +119,7 @@ TEST_F(TrigonometryToolTest, AnInfiniteValueEmptiesTheResultBeforeItsMessage)
     EXPECT_TRUE(form.functionRadios[0]->isChecked());
     EXPECT_TRUE(form.inverseRadios[0]->isChecked());
     type(&form, QStringLiteral("Ed1"), QStringLiteral("-90"));
-    form.functionRadios[1]->click(); // Coseno
+    form.functionRadios[1]->click(); // Cosseno
     click(&form, QStringLiteral("CalcularTrigonA"));
     EXPECT_EQ(form.Ed2->text(), QStringLiteral("0,00000000000"));
     form.functionRadios[2]->click(); // Tangente: the result goes with the choice

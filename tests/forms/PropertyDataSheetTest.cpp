@@ -13,6 +13,7 @@
 #include "platform/KeyFilters.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
+#include "tests/support/PrintedText.h"
 #include "tests/support/StoredWorkFiles.h"
 
 #include <QAction>
@@ -343,8 +344,8 @@ TEST_F(SheetFamilyTest, TheShopSheetsHoldTheirInventoryAndNumberTheirShopPartsBy
             if (item.kind == PrintedItem::Kind::Subheading)
                 subheadings << item.caption;
         EXPECT_EQ(subheadings, (QStringList{n + ".1) Características Gerais:", n + ".2) Características do Salão Principal:",
-                                            n + ".3) Características da Sub Loja:",
-                                            n + ".4) Características da Sobre Loja:"}));
+                                            n + ".3) Características da Subloja:",
+                                            n + ".4) Características da Sobreloja:"}));
         QStringList shown;
         for (QLabel* l : sheet.Groups.last()->findChildren<QLabel*>())
             if (l->text().startsWith(n + "."))
@@ -495,7 +496,7 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
                   {SheetType::Gleba, "CB13", "Alto luxo / Alto"},
                   {SheetType::Loja, "CB39", "Alto luxo / Alto"},
                   {SheetType::Loja, "CB51", "Alto luxo / Alto"},
-                  {SheetType::Sala, "Cb1", "Tocatins"}};
+                  {SheetType::Sala, "Cb1", "Tocantins"}};
     for (const auto& p : picked) {
         auto sheet = openSheet(p.type, SheetRole::Sample);
         SCOPED_TRACE(p.combo);
@@ -505,7 +506,7 @@ TEST_F(SheetKeysTest, ArrowGuardsAndCompletionFollowEachSheet)
     }
     auto room = openSheet(SheetType::Sala, SheetRole::Subject);
     EXPECT_EQ(comboBox(*room, "Cb1")->count(), 27);
-    EXPECT_EQ(comboBox(*room, "Cb1")->itemText(26), QStringLiteral("Tocatins"));
+    EXPECT_EQ(comboBox(*room, "Cb1")->itemText(26), QStringLiteral("Tocantins"));
 }
 
 TEST_F(SheetKeysTest, TheApartmentSubjectRefusesTheCharactersOfFileNames)
@@ -563,7 +564,7 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
 
 using SheetFlagTest = FormTest;
 
-TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
+TEST_F(SheetFlagTest, EveryInputMakesUnsavedWorkAndNovoGravarAndAbrirEndIt)
 {
     QTemporaryDir dir;
     auto sheet = openSheet(SheetType::Galpao, SheetRole::Sample);
@@ -603,13 +604,14 @@ TEST_F(SheetFlagTest, EveryInputSetsTheFlagAndNovoGravarAndAbrirClearIt)
     EXPECT_FALSE(s.isModified());
     EXPECT_FALSE(checkBox(s, "CBox1")->isChecked());
 
-    // A click into the detached house's annexe area counts as a change, though nothing is typed.
+    // A click that types nothing changes nothing: no question, "Gravar" stays off.
     auto house = openSheet(SheetType::CasaIsolada, SheetRole::Subject);
     QTest::mouseClick(lineEdit(*house, "ED29"), Qt::LeftButton);
-    EXPECT_TRUE(house->isModified());
-    EXPECT_TRUE(lineEdit(*house, "ED29")->text().isEmpty());
+    drainEvents();
+    EXPECT_FALSE(house->isModified());
+    EXPECT_FALSE(house->TbSalvar->isEnabled());
 
-    // A click on a list's arrow opens it, and is no change: only a click into an edit counts.
+    // A click on a list's arrow opens it, and changes nothing either.
     for (const char* list : {"Cb1", "CB15"}) {
         auto plain = openSheet(SheetType::Galpao, SheetRole::Sample);
         SCOPED_TRACE(list);
@@ -719,7 +721,7 @@ TEST_F(SheetStoredWorkTest, AFileTheSheetCannotShowIsRefusedAndTheSheetStaysAsIt
         {"the subject sheet's", {}, {}, otherRole},
         {"a date that is not one", {}, withField(record, firstDate, QStringLiteral("ab/cd/efgh")), {}},
         {"a box neither ticked nor not", {}, withField(record, firstBox, QStringLiteral("2")), {}},
-        {"a state not in the list", {}, withField(record, 6, QStringLiteral("Tocatins")), {}},
+        {"a state not in the list", {}, withField(record, 6, QStringLiteral("Guanabara")), {}},
         {"a third note line", {}, withField(record, 15, QStringLiteral("a\nb\nc")), {}},
         {"Nº past its limit", {}, withField(record, 0, QStringLiteral("123456")), {}},
     };
@@ -826,6 +828,36 @@ TEST_F(SheetPrintingTest, AFilledSheetPrintsToPdfAndPreviewsWithEveryGroupWhole)
                 ink += page.pixelColor(x, y).lightness() < 128;
         EXPECT_GT(ink, 2000);
     }
+}
+
+TEST_F(SheetPrintingTest, EveryCaptionOfEverySheetIsPrintedWhole)
+{
+    for (SheetType type : AllTypes)
+        for (SheetRole role : BothRoles) {
+            auto sheet = openSheet(type, role);
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            sheet->setValues(filledValues(*sheet, QStringLiteral("1")));
+            // The captions on screen: the groups' and panels' titles, the fields' labels and
+            // the boxes' captions.
+            QStringList captions;
+            for (const QGroupBox* g : sheet->findChildren<QGroupBox*>())
+                captions << g->title();
+            for (const QGroupBox* g : sheet->Groups) {
+                for (const QLabel* l : g->findChildren<QLabel*>())
+                    captions << l->text();
+                for (const QCheckBox* b : g->findChildren<QCheckBox*>())
+                    captions << b->text();
+            }
+            captions.removeAll(QString());
+            const PrintedDocument printed = readPrinted(sheetReport(sheet->printed()));
+            // A label that wraps is printed as its lines, one after the other.
+            const QString text = printed.text().simplified();
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << "an elided caption";
+            for (const QString& caption : captions)
+                EXPECT_TRUE(text.contains(caption.simplified())) << caption.toStdString();
+            const QStringList small = smallWords(printed);
+            EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        }
 }
 
 TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)

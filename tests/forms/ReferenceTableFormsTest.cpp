@@ -86,7 +86,7 @@ TEST_F(ReferenceTableForms, UrbanTablesShowTheirLabelsAndNoValue)
         auto* top = find<QTableWidget>(&f, QStringLiteral("StgTop"));
         EXPECT_EQ(cellText(top, 1, 3), " Entre 5% até 10%");
         EXPECT_EQ(cellText(top, 0, 10), "d) Acima do Nível");
-        EXPECT_EQ(cellText(find<QTableWidget>(&f, QStringLiteral("StgUtil")), 0, 14), "Oficinas Macânicas");
+        EXPECT_EQ(cellText(find<QTableWidget>(&f, QStringLiteral("StgUtil")), 0, 14), "Oficinas Mecânicas");
         EXPECT_EQ(cellText(find<QTableWidget>(&f, QStringLiteral("StgServid")), 0, 10),
                   "Seccionamento do Imóvel (Cortes)");
 

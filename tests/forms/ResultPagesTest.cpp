@@ -641,7 +641,7 @@ TEST_F(PageThreeTest, RuralPageDiffersOnlyInItsTexts)
     EXPECT_TRUE(rural.Ed5a->isEnabled());
     EXPECT_TRUE(rural.Ed6xa->isEnabled());
     EXPECT_EQ(rural.Ed2->text(), QStringLiteral("931,44"));
-    EXPECT_EQ(textOf(&rural, QStringLiteral("Label3")), QStringLiteral("\"t\" de Studente:"));
+    EXPECT_EQ(textOf(&rural, QStringLiteral("Label3")), QStringLiteral("\"t\" de Student:"));
     EXPECT_EQ(textOf(&page, QStringLiteral("Label3")), QStringLiteral("\"t\" de Student:"));
     EXPECT_TRUE(textOf(&rural, QStringLiteral("Label10")).endsWith(QStringLiteral("( NBR 14653 / 2019 ):")));
     EXPECT_TRUE(textOf(&page, QStringLiteral("Label10")).endsWith(QStringLiteral("( NBR 14653 / 2011 ):")));

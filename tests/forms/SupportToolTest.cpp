@@ -9,7 +9,6 @@
 #include "tests/support/FormTest.h"
 #include "tools/SupportTool.h"
 #include "tools/ToolControls.h"
-#include "tools/ToolStoredWork.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -128,24 +127,18 @@ TEST_F(SupportToolTest, AnEveryReturnToolRunsItsActivationAfterEachWindowOverIt)
     tool.showModal();
 }
 
-TEST_F(SupportToolTest, GravarIsTheModifiedFlagAndTheStoringButtonsDoNothingByDefault)
+TEST_F(SupportToolTest, TheStoringButtonsDoNothingWithoutStoredWork)
 {
     ProbeTool tool(toolFrame("FormPeticao1"));
     tool.show();
-    EXPECT_FALSE(tool.modified());
-    tool.setModified(true);
-    EXPECT_TRUE(tool.modified());
-    EXPECT_TRUE(tool.toolButton(ToolAction::Gravar)->isEnabled());
+    EXPECT_EQ(tool.storedWork(), nullptr);
+    EXPECT_FALSE(tool.toolButton(ToolAction::Gravar)->isEnabled());
     EXPECT_FALSE(tool.toolButton(ToolAction::Imprimir)->isEnabled());
-    for (const char* name : {"TbNovo", "TbAbrir", "TbSalvar"})
+    for (const char* name : {"TbNovo", "TbAbrir"})
         click(&tool, QString::fromLatin1(name));
+    tool.Gravar();
     EXPECT_TRUE(host.allTexts().isEmpty());
-    tool.setModified(false);
-    EXPECT_FALSE(tool.modified());
-    // A tool without "Gravar" has no modified flag.
-    ProbeTool plain(toolFrame("FormFideal"));
-    plain.setModified(true);
-    EXPECT_FALSE(plain.modified());
+    EXPECT_TRUE(host.fileCaptions.isEmpty());
 }
 
 TEST_F(SupportToolTest, ControlsByRoleCarryTheirKeyRules)
@@ -198,26 +191,24 @@ public:
     SheetTool() : SupportTool(toolFrame("FormHidraulica"))
     {
         field = ToolControls::input(client(), "Ed1", {10, bodyTop() + 10, 80, 21}, 10);
-        QObject::connect(field, &QLineEdit::textChanged, this, [this] { setModified(true); });
-        stored = std::make_unique<ToolStoredWork>(
-            *this, kind(), QStringLiteral("Deseja gravar esta ficha?"),
-            ToolStoredWork::Binding{[this] { return StoredWork::Record{{field->text()}, {}}; },
-                                    [this](const StoredWork::Record& r) { field->setText(r.fields.value(0)); },
-                                    [this] { field->clear(); },
-                                    [this](const StoredWork::Place&) -> QWidget* { return field; }});
-        stored->startedAfresh();
+        keepWork({[] { return kind(); }, [this] { return StoredWork::Record{{field->text()}, {}}; },
+                  [this](const StoredWork::Record& r) { field->setText(r.fields.value(0)); }, [this] { field->clear(); },
+                  [this](const StoredWork::Place&) -> QWidget* { return field; },
+                  QStringLiteral("Deseja gravar esta ficha?")});
     }
     static StoredWork::FileKind kind()
     {
         return {QStringLiteral("HDR"), QStringLiteral("Hidráulica"), {StoredWork::Field::number(10)}, {}, {}};
     }
-    void Novo() override { stored->Novo(); }
-    void Abrir() override { stored->Abrir(); }
-    void Gravar() override { stored->Gravar(); }
-    void FormClose() override { stored->closing(); }
+    void FormClose() override { storedWork()->closing(); }
+    // "Gravar" as the user sees it, once the events of a change have run.
+    bool gravarEnabled()
+    {
+        drainEvents();
+        return toolButton(ToolAction::Gravar)->isEnabled();
+    }
 
     QLineEdit* field;
-    std::unique_ptr<ToolStoredWork> stored;
 };
 
 TEST_F(SupportToolTest, StoredWorkAsksTheToolsQuestionBeforeDroppingUnsavedWork)
@@ -227,11 +218,11 @@ TEST_F(SupportToolTest, StoredWorkAsksTheToolsQuestionBeforeDroppingUnsavedWork)
     const QString question = QStringLiteral("Deseja gravar esta ficha?");
     SheetTool tool;
     tool.show();
-    EXPECT_FALSE(tool.stored->unsaved());
-    EXPECT_FALSE(tool.modified());
+    EXPECT_FALSE(tool.storedWork()->unsaved());
+    EXPECT_FALSE(tool.gravarEnabled());
 
     tool.field->setText(QStringLiteral("5"));
-    EXPECT_TRUE(tool.modified());
+    EXPECT_TRUE(tool.gravarEnabled());
     // "Novo", "Sim", then the file name cancelled: the sheet stays as it is.
     host.answerNext(true);
     host.nextSaveFileName(QString());
@@ -241,20 +232,20 @@ TEST_F(SupportToolTest, StoredWorkAsksTheToolsQuestionBeforeDroppingUnsavedWork)
     host.answerNext(false);
     click(&tool, QStringLiteral("Tbn2"));
     EXPECT_TRUE(tool.field->text().isEmpty());
-    EXPECT_FALSE(tool.modified());
+    EXPECT_FALSE(tool.gravarEnabled());
     EXPECT_EQ(host.questions, (QStringList{question, question}));
 
     // Typing back what was kept is no unsaved work.
     tool.field->setText(QStringLiteral("7"));
     tool.field->clear();
-    EXPECT_FALSE(tool.stored->unsaved());
+    EXPECT_FALSE(tool.storedWork()->unsaved());
 
     tool.field->setText(QStringLiteral("7"));
     host.nextSaveFileName(file);
     click(&tool, QStringLiteral("Tbn4"));
-    EXPECT_EQ(tool.stored->fileName(), file);
-    EXPECT_FALSE(tool.modified());
-    EXPECT_FALSE(tool.stored->unsaved());
+    EXPECT_EQ(tool.storedWork()->fileName(), file);
+    EXPECT_FALSE(tool.gravarEnabled());
+    EXPECT_FALSE(tool.storedWork()->unsaved());
 
     // "Abrir" over unsaved work: "Não", then the file: what was saved comes back.
     tool.field->setText(QStringLiteral("8"));
@@ -262,7 +253,7 @@ TEST_F(SupportToolTest, StoredWorkAsksTheToolsQuestionBeforeDroppingUnsavedWork)
     host.nextOpenFileName(file);
     click(&tool, QStringLiteral("Tbn3"));
     EXPECT_EQ(tool.field->text(), QStringLiteral("7"));
-    EXPECT_FALSE(tool.stored->unsaved());
+    EXPECT_FALSE(tool.storedWork()->unsaved());
 
     // A file the tool's kind refuses leaves the sheet as it was.
     StoredWork::write({QStringLiteral("HDR"), QString(), {StoredWork::Field::text()}, {}, {}},

@@ -76,7 +76,7 @@ TEST(PlaneAreas, TabsInOrderWithTheirControls)
     const std::vector<Figure>& all = figures();
     ASSERT_EQ(all.size(), 21u);
     EXPECT_EQ(all[0].caption.toStdString(), "Círculo");
-    EXPECT_EQ(all[19].caption.toStdString(), "Dodecágono Regurar");
+    EXPECT_EQ(all[19].caption.toStdString(), "Dodecágono Regular");
     EXPECT_EQ(all[20].page.toStdString(), "TabSheet21");
     EXPECT_EQ(all[20].image.toStdString(), "Image1");
     EXPECT_EQ(all[15].image.toStdString(), "Image36");
@@ -107,7 +107,7 @@ TEST(PlaneAreas, WorkedValuesAsShown)
         {"Círculo", {"10"}, "314,159 | 62,832"},
         {"Círculo", {"100"}, "31.415,927 | 628,319"},
         {"Círculo", {"0"}, "0,000 | 0,0000"},
-        {"Semi Círculo", {"10"}, "25,708 | 15,708 | 39,270"},
+        {"Semicírculo", {"10"}, "25,708 | 15,708 | 39,270"},
         {"Coroa Circular", {"10", "5"}, "235,619 | 62,832 | 31,416"},
         {"Coroa Circular", {"7", "7"}, "0,000 | 43,982 | 43,982"},
         {"Setor Circular", {"10", "90"}, "78,540 | 35,708 | 15,708"},
@@ -133,7 +133,7 @@ TEST(PlaneAreas, WorkedValuesAsShown)
         {"Eneágono Regular", {"10"}, "6,840 | 289,254 | 9,397 | 61,564"},
         {"Decágono Regular", {"10"}, "6,180 | 293,893 | 9,511 | 61,803"},
         {"Undecágono Regular", {"10"}, "5,635 | 297,352 | 9,595 | 61,981"},
-        {"Dodecágono Regurar", {"10"}, "5,176 | 300,000 | 9,659 | 62,117"},
+        {"Dodecágono Regular", {"10"}, "5,176 | 300,000 | 9,659 | 62,117"},
         {"Elipse", {"10", "6"}, "47,124 | 25,527"},
         {"Elipse", {"10", "10"}, "78,540 | 31,416"},
     });
@@ -147,8 +147,8 @@ TEST(PlaneAreas, EmptinessThenRelationChecks)
         // emptiness is tested on every input before anything is read or compared
         {"Coroa Circular", {"5", ""}, "Campo de Preenchimento Obrigatório", 1},
         {"Coroa Circular", {"5", "10"}, "Raio R >= Raio r", 0},
-        {"Setor Circular", {"10", "180,5"}, "Angulo Aº <= 180º", 1},
-        {"Segmento Circular", {"10", "181"}, "Angulo Aº <= 180º", 1},
+        {"Setor Circular", {"10", "180,5"}, "Ângulo Aº <= 180º", 1},
+        {"Segmento Circular", {"10", "181"}, "Ângulo Aº <= 180º", 1},
         {"Retângulo", {"4", "3"}, "Lado A <= Lado B", 0},
         {"Trapézio", {"6", "10", ""}, "Campo de Preenchimento Obrigatório", 2},
         {"Trapézio", {"6", "10", "4"}, "Base B >= Base b", 0},
@@ -268,8 +268,8 @@ TEST(Solids, WorkedValuesAsShown)
         {"Paralelepípedo", {"2", "3", "4"}, "24,000 | 52,000"},
         {"Pirâmide c/ Base Retangular", {"6", "8", "4"}, "64,000 | 121,941"},
         {"Pirâmide Triangular c/ Base Retangular", {"6", "10", "4"}, "120,000 | 184,000"},
-        {"Toróide", {"10", "2"}, "98,696 | 197,392"},
-        {"Toróide", {"2", "2"}, "19,739 | 39,478"},
+        {"Toroide", {"10", "2"}, "98,696 | 197,392"},
+        {"Toroide", {"2", "2"}, "19,739 | 39,478"},
     });
 }
 
@@ -280,7 +280,7 @@ TEST(Solids, ChecksAndClearing)
         // a cap higher than half the sphere: the focus goes to D
         {"Calota Esférica", {"100", "51"}, "H <= D/2", 0},
         {"Tronco de Cone", {"25", "50", "80"}, "Dimensão D >= Dimensão d", 0},
-        {"Toróide", {"2", "10"}, "Dimensão D >= Dimensão d", 0},
+        {"Toroide", {"2", "10"}, "Dimensão D >= Dimensão d", 0},
         {"Paralelepípedo", {"2", "3", ""}, "Campo de Preenchimento Obrigatório", 2},
     });
     const std::vector<Figure>& all = Solids::solids();

@@ -1,4 +1,5 @@
-// The three petition letters, word for word, and the fee as the fee proposal takes it.
+// The three petition letters, word for word as a lawyer writes them, the mending of what the
+// fields bring, and the fee as the fee proposal takes it.
 #include "platform/Errors.h"
 #include "tools/PetitionLetters.h"
 
@@ -35,7 +36,7 @@ Fields expert()
     f.state = QStringLiteral("SP");
     f.actionType = QStringLiteral("de desapropriação");
     f.caseNumber = QStringLiteral("0001234-56.2026");
-    f.court = QStringLiteral("2ª");
+    f.court = QStringLiteral("2"); // "2ª Vara" in the letters
     f.courtType = QStringLiteral("da Fazenda");
     f.judicialDistrict = QStringLiteral("Jundiaí");
     f.courtState = QStringLiteral("SP");
@@ -48,20 +49,20 @@ Fields expert()
 TEST(PetitionLettersTest, TheFeeProposalWordForWord)
 {
     Fields f = expert();
-    f.salutation = salutation(Kind::FeeProposal, QStringLiteral("Juiza"));
+    f.salutation = salutation(QStringLiteral("Juíza"));
     f.feeInFigures = QStringLiteral("1.500,00");
     f.feeInWords = QStringLiteral("um mil quinhentos reais");
     const QString expected =
-        QStringLiteral(".") + br(5) + QStringLiteral("Exma Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
+        QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
         QStringLiteral("Maria da Silva, brasileira, casada, engenheira civil, CREA 12345/D-SP, CPF nº 123.456.789-09, "
                        "com escritório à Rua das Flores, 120, sala 4, bairro Centro, Campinas/SP, telefones (11) "
                        "3333-4444 / 99999-8888, comunica a V. Exa. que tomou conhecimento de sua nomeação para atuar "
                        "como perita judicial na ação de desapropriação movida por Município de Jundiaí contra João "
-                       "Souza nos autos de nº 0001234-56.2026 .") +
+                       "Souza nos autos de nº 0001234-56.2026.") +
         br(2) +
-        QStringLiteral("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de 1.500,00 ( um mil "
-                       "quinhentos reais )") +
-        br(2) + QStringLiteral("Requer que as intimações ao signatário abaixo sejam feitas no endereço supra mencionado.") +
+        QStringLiteral("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ 1.500,00 (um mil "
+                       "quinhentos reais).") +
+        br(2) + QStringLiteral("Requer que as intimações à signatária abaixo sejam feitas no endereço supramencionado.") +
         br(2) +
         QStringLiteral("Agradecendo a confiança, solicita que os honorários referidos sejam depositados em conta "
                        "judicial remunerada, ficando a importância à disposição de V. Exa. para levantamentos após a "
@@ -69,21 +70,27 @@ TEST(PetitionLettersTest, TheFeeProposalWordForWord)
         br(4) + QStringLiteral("Pede Deferimento,") + br(4) + QStringLiteral("Campinas, 14/12/2026.") + br(9) +
         QStringLiteral("Maria da Silva") + br(1) + QStringLiteral("engenheira civil - CREA 12345/D-SP");
     EXPECT_EQ(letter(Kind::FeeProposal, f), expected);
+    // A man appointed is the signatory; a case number typed with its full stop gets no second one.
+    f.appointment = QStringLiteral("perito");
+    f.caseNumber = QStringLiteral("0001234-56.2026.");
+    const QString male = letter(Kind::FeeProposal, f);
+    EXPECT_TRUE(male.contains(QStringLiteral("as intimações ao signatário abaixo")));
+    EXPECT_TRUE(male.contains(QStringLiteral("nos autos de nº 0001234-56.2026.") + br(2)));
 }
 
 TEST(PetitionLettersTest, TheReportFilingWordForWord)
 {
     Fields f = expert();
-    f.salutation = salutation(Kind::ReportFiling, QStringLiteral("Juiz"));
-    f.sheets = QStringLiteral("48");
+    f.salutation = salutation(QStringLiteral("Juiz"));
+    f.sheets = QStringLiteral("1250"); // a number of sheets in Brazilian form
     const QString expected =
-        QStringLiteral(".") + br(5) + QStringLiteral("Exmo. Sr. Juiz da 2ª Vara da Fazenda de Jundiaí/SP") + br(22) +
+        QStringLiteral("Exmo. Sr. Juiz da 2ª Vara da Fazenda de Jundiaí/SP") + br(22) +
         QStringLiteral("Maria da Silva, brasileira, casada, engenheira civil, com escritório à Rua das Flores, 120, "
-                       "sala 4, Centro, Campinas, SP, telefones 11 - 3333-4444 e 99999-8888, nomeado perita judicial "
-                       "nos autos de de desapropriação, nº 0001234-56.2026, movida por Município de Jundiaí contra "
-                       "João Souza, vem apresentar o seu laudo pericial em anexo, contendo 48 folhas devidamente "
-                       "rubricadas e numeradas, requerendo a V. Exa. que se digne determinar a sua juntada aos "
-                       "referidos autos, para apreciação das partes e de V. Exa..") +
+                       "sala 4, Centro, Campinas, SP, telefones 11 - 3333-4444 e 99999-8888, nomeada perita judicial "
+                       "nos autos da ação de desapropriação, nº 0001234-56.2026, movida por Município de Jundiaí "
+                       "contra João Souza, vem apresentar o seu laudo pericial em anexo, contendo 1.250 folhas "
+                       "devidamente rubricadas e numeradas, requerendo a V. Exa. que se digne determinar a sua "
+                       "juntada aos referidos autos, para apreciação das partes e de V. Exa.") +
         br(6) + QStringLiteral("Pede Deferimento.") + br(4) + QStringLiteral("Campinas, 14/12/2026.") + br(9) +
         QStringLiteral("Maria da Silva") + br(1) + QStringLiteral("engenheira civil - CREA 12345/D-SP");
     EXPECT_EQ(letter(Kind::ReportFiling, f), expected);
@@ -96,12 +103,17 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
         int body;
         int signature;
         const char* summoned;
-    } cases[] = {{1, 20, 9, "Réu"}, {3, 19, 6, "Autor"}, {8, 15, 6, "Réu"}};
+        const char* appointment;
+        const char* appointed;
+    } cases[] = {{1, 20, 9, "Réu", "perito avaliador", "nomeado"},
+                 {3, 19, 6, "Autor", "perita judicial", "nomeada"},
+                 {8, 15, 6, "Réu", "assistente técnica do juízo", "nomeada"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         Fields f = expert();
-        f.salutation = salutation(Kind::FurtherDocuments, QStringLiteral("Juiza"));
+        f.salutation = salutation(QStringLiteral("Juíza"));
         f.summoned = QString::fromUtf8(c.summoned);
+        f.appointment = QString::fromUtf8(c.appointment);
         f.days = QStringLiteral("15");
         // Fields the letter leaves out: the nationality and the personal state.
         f.nationality = QStringLiteral("NÃO USADO");
@@ -112,11 +124,11 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
             items += br(2) + QStringLiteral("- Documento %1").arg(k) + (k < c.n ? u';' : u'.');
         }
         const QString expected =
-            QStringLiteral(".") + br(5) + QStringLiteral("Exma. Sra. Juiza da 2ª Vara da Fazenda de Jundiaí/SP") +
-            br(c.body) +
-            QStringLiteral("Maria da Silva, nomeado perita judicial na ação de de desapropriação movida por Município "
-                           "de Jundiaí contra João Souza, nos autos de nº 0001234-56.2026, solicita a V. Exa. que se "
-                           "digne determinar a intimação do ") +
+            QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(c.body) +
+            QStringLiteral("Maria da Silva, %1 %2 na ação de desapropriação movida por Município de Jundiaí contra "
+                           "João Souza, nos autos de nº 0001234-56.2026, solicita a V. Exa. que se digne determinar a "
+                           "intimação do ")
+                .arg(QString::fromUtf8(c.appointed), QString::fromUtf8(c.appointment)) +
             QString::fromUtf8(c.summoned) +
             QStringLiteral(", para, no prazo de 15 dias, apresentar os documentos abaixo relacionados, sendo estes de "
                            "suma importância para a conclusão do Laudo Pericial e resposta aos quesitos "
@@ -125,6 +137,9 @@ TEST(PetitionLettersTest, FurtherDocumentsShrinkTheirEmptyLinesAsTheListGrows)
             br(c.signature) + QStringLiteral("Maria da Silva") + br(1) +
             QStringLiteral("engenheira civil - CREA 12345/D-SP");
         EXPECT_EQ(letter(Kind::FurtherDocuments, f), expected);
+        // The last document typed with its full stop gets no second one.
+        f.documents.last() += u'.';
+        EXPECT_TRUE(letter(Kind::FurtherDocuments, f).contains(QStringLiteral("Documento %1.").arg(c.n) + br(4)));
     }
     const int body[] = {20, 20, 19, 19, 18, 18, 15, 15};
     const int signature[] = {9, 6, 6, 6, 6, 6, 6, 6};
@@ -140,7 +155,7 @@ TEST(PetitionLettersTest, FieldsEnterTheLetterAsTheyStand)
     Fields f = expert();
     f.date = QStringLiteral("  /12/2026");
     f.name = QStringLiteral(" maria ");
-    f.salutation = salutation(Kind::ReportFiling, QStringLiteral("Juiz"));
+    f.salutation = salutation(QStringLiteral("Juiz"));
     const QString text = letter(Kind::ReportFiling, f);
     EXPECT_TRUE(text.contains(QStringLiteral("Campinas,   /12/2026.")));
     EXPECT_TRUE(text.contains(br(9) + QStringLiteral(" maria ") + br(1)));
@@ -148,12 +163,32 @@ TEST(PetitionLettersTest, FieldsEnterTheLetterAsTheyStand)
     EXPECT_FALSE(text.contains(u'\n'));
 }
 
-TEST(PetitionLettersTest, TheSalutationFollowsTheJudgeAndTheKind)
+TEST(PetitionLettersTest, WhatTheFieldsBringIsMendedAsALawyerWouldWriteIt)
 {
-    EXPECT_EQ(salutation(Kind::FeeProposal, QStringLiteral("Juiz")), QStringLiteral("Exmo. Sr. Juiz"));
-    EXPECT_EQ(salutation(Kind::FeeProposal, QStringLiteral("Juiza")), QStringLiteral("Exma Sra. Juiza"));
-    EXPECT_EQ(salutation(Kind::ReportFiling, QStringLiteral("Juiza")), QStringLiteral("Exma. Sra. Juiza"));
-    EXPECT_EQ(salutation(Kind::FurtherDocuments, QStringLiteral("Juiza")), QStringLiteral("Exma. Sra. Juiza"));
+    EXPECT_EQ(salutation(QStringLiteral("Juiz")), QStringLiteral("Exmo. Sr. Juiz"));
+    EXPECT_EQ(salutation(QStringLiteral("Juíza")), QStringLiteral("Exma. Sra. Juíza"));
+
+    const struct {
+        const char* typed;
+        const char* letter;
+    } courts[] = {{"2", "2ª"}, {"12", "12ª"}, {"2º", "2ª"}, {"2o", "2ª"}, {"2a", "2ª"}, {"2ª", "2ª"},
+                  {"Segunda", "Segunda"}, {"2 ", "2 "}, {"", ""}};
+    for (const auto& c : courts)
+        EXPECT_EQ(courtOrdinal(QString::fromUtf8(c.typed)), QString::fromUtf8(c.letter)) << c.typed;
+
+    const struct {
+        const char* appointment;
+        bool feminine;
+    } appointments[] = {{"perita", true},           {"Perita Judicial", true},       {"PERITA", true},
+                        {"perito", false},          {"perito avaliador", false},     {"engenheira avaliadora", true},
+                        {"assistente técnica", true}, {"assistente técnico", false}, {"assistente da perícia", false},
+                        {"especialista", false},    {"", false}};
+    for (const auto& c : appointments)
+        EXPECT_EQ(feminine(QString::fromUtf8(c.appointment)), c.feminine) << c.appointment;
+
+    EXPECT_EQ(withFullStop(QStringLiteral("de V. Exa")), QStringLiteral("de V. Exa."));
+    EXPECT_EQ(withFullStop(QStringLiteral("de V. Exa.")), QStringLiteral("de V. Exa."));
+    EXPECT_EQ(withFullStop(QStringLiteral("nº 12. ")), QStringLiteral("nº 12. "));
 }
 
 TEST(PetitionLettersTest, TheFeeIsRewrittenRoundedToCentavosAndChecked)

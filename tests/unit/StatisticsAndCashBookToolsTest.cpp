@@ -107,4 +107,28 @@ TEST(CashBookTest, NegativeAndLargeBalancesAndUnreadableAmounts)
     EXPECT_THROW(cashBookBalances(debits, credits), platform::ConversionError);
 }
 
+TEST(CashBookTest, OnlyTheRowsInUseGoOnPaperWithTheirAmountsInBrazilianForm)
+{
+    // Number, day, description, debit, credit, balance: as the sheet shows them.
+    const QList<QStringList> shown{
+        {"1", "02", "Saldo anterior", "0", "4500,00", "4.500,00"},
+        {"2", "", "", "0", "0", "0"},                  // not in use
+        {"3", "05", "Cimento", "1850", "0", "2.650,00"},
+        {"4", "", "", "0,00", "0,00", "2.650,00"},     // amounts of zero only: not in use
+        {"5", "", "Visita à obra", "0", "0", "0"},     // in use, without movement
+        {"6", "", "", "1325,8", "0", "1.324,20"},      // an amount alone is in use
+        {"7", "", "", ",", "0", ""},                   // unreadable: in use, as typed
+        {"8", "  ", "  ", "", "", ""},                 // blanks only: not in use
+    };
+    const QList<QStringList> printed{
+        {"1", "02", "Saldo anterior", "", "4.500,00", "4.500,00"},
+        {"3", "05", "Cimento", "1.850,00", "", "2.650,00"},
+        {"5", "", "Visita à obra", "", "", ""},
+        {"6", "", "", "1.325,80", "", "1.324,20"},
+        {"7", "", "", ",", "", ""},
+    };
+    EXPECT_EQ(printedCashBookRows(shown), printed);
+    EXPECT_TRUE(printedCashBookRows(QList<QStringList>(CashBookRows, {"1", "", "", "0", "0", "0"})).isEmpty());
+}
+
 } // namespace

@@ -194,6 +194,16 @@ TEST(StoredWorkField, EachKindTakesWhatItsControlShowsAndNothingElse)
           QStringLiteral("1E20"), QStringLiteral("-3,25"), QStringLiteral("1,5E-12")},
          {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("NaN"), QStringLiteral("12x"),
           QStringLiteral("1.234"), QStringLiteral("1E400"), QString(16, u'9'), QStringLiteral("1 2")}},
+        {"typed number of 6", Field::typedNumber(6),
+         {QString(), QStringLiteral("12"), QStringLiteral("12,5"), QStringLiteral(",5"), QStringLiteral("1,2,"),
+          QStringLiteral("999999")},
+         {QStringLiteral("-5"), QStringLiteral("1E5"), QStringLiteral("1e5"), QStringLiteral(" 5"), QStringLiteral("5 "),
+          QStringLiteral("1.234"), QStringLiteral("1234567"), QStringLiteral("nan")}},
+        {"date", Field::date(),
+         {QString(), QStringLiteral("14/12/2026"), QStringLiteral(" 5/ 3/2026"), QStringLiteral("  /  /2026")},
+         {QStringLiteral("0"), QStringLiteral("07"), QStringLiteral(" 5"), QStringLiteral("0 /  /"), QStringLiteral("0//"),
+          QStringLiteral("14/12/26"), QStringLiteral("14/12/202 "), QStringLiteral("  /  /    "),
+          QStringLiteral("5/03/2026"), QStringLiteral("14-12-2026"), QStringLiteral("14/12/2026\n")}},
         {"count 5 to 24", Field::count(5, 24),
          {QString(), QStringLiteral("5"), QStringLiteral("24")},
          {QStringLiteral("4"), QStringLiteral("25"), QStringLiteral("05"), QStringLiteral("+5"), QStringLiteral(" 5"),
@@ -206,7 +216,7 @@ TEST(StoredWorkField, EachKindTakesWhatItsControlShowsAndNothingElse)
           QStringLiteral("(12,00)"), QStringLiteral("1E-5"), QStringLiteral("3")},
          {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-nan"), QStringLiteral("1.23"),
           QStringLiteral("(12,00"), QStringLiteral("12a"), QStringLiteral("1") + QString(400, u'0') + QStringLiteral(",0")}},
-        {"date", Field::matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{4}")),
+        {"pattern", Field::matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{4}")),
          {QString(), QStringLiteral("14/12/2026"), QStringLiteral("  /  /    ")},
          {QStringLiteral("14/12/26"), QStringLiteral("x14/12/2026"), QStringLiteral("14/12/2026\n")}},
         {"custom", Field::custom([](const QString& v) { return v == QStringLiteral("ok"); }),
@@ -220,6 +230,32 @@ TEST(StoredWorkField, EachKindTakesWhatItsControlShowsAndNothingElse)
         for (const QString& value : k.refused)
             EXPECT_FALSE(k.field.accepts(value)) << value.toStdString();
     }
+}
+
+TEST_F(StoredWorkTest, AListItemStoredBeforeItsSpellingWasCorrectedOpensCorrected)
+{
+    // A state list with the corrected item, one without it, and a free text; a table column of
+    // the state list.
+    const QStringList states{QStringLiteral("Sergipe"), QStringLiteral("Tocantins")};
+    const StoredWork::FileKind kind{QStringLiteral("FSL"),
+                                    QStringLiteral("Ficha"),
+                                    {Field::item(states), Field::item({QStringLiteral("Sergipe")}), Field::text()},
+                                    {{{Field::item(states)}, 4}},
+                                    {}};
+    StoredWork::Record former;
+    former.fields << QStringLiteral("Tocatins") << QString() << QStringLiteral("Tocatins");
+    former.tables << StoredWork::Table{{QStringLiteral("Tocatins")}, {QStringLiteral("Sergipe")}};
+    const QString name = path("sala.FSL");
+    testing_support::writeUncheckedStoredWork(kind, name, former);
+
+    const StoredWork::Record opened = StoredWork::read(kind, name);
+    EXPECT_EQ(opened.fields, QStringList({QStringLiteral("Tocantins"), QString(), QStringLiteral("Tocatins")}))
+        << "the item is corrected, the free text kept as typed";
+    EXPECT_EQ(opened.tables[0], StoredWork::Table({{QStringLiteral("Tocantins")}, {QStringLiteral("Sergipe")}}));
+
+    // A list that does not hold the corrected item refuses the former spelling as any other text.
+    testing_support::writeUncheckedStoredWork(kind, name, testing_support::withField(former, 1, QStringLiteral("Tocatins")));
+    EXPECT_EQ(errorOf([&] { StoredWork::read(kind, name); }), QStringLiteral("Arquivo inválido ou corrompido."));
 }
 
 TEST_F(StoredWorkTest, AValueItsFieldRefusesIsNeitherWrittenNorOpened)

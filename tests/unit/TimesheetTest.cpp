@@ -86,21 +86,21 @@ TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
         TimeCell cell;
         QString message;
     } cases[] = {
-        {day(17, 0, 0, 0, 0, 0, 8, 0), TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saida")},
+        {day(17, 0, 0, 0, 0, 0, 8, 0), TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")},
         {day(13, 0, 12, 0, 14, 0, 18, 0), TimeCell::Entry,
-         interval + QStringLiteral("Hora da Entrada <= Hora p/ Saida do Almoço")},
+         interval + QStringLiteral("Hora da Entrada <= Hora p/ Saída do Almoço")},
         {day(13, 0, 14, 0, 12, 0, 18, 0), TimeCell::Entry,
          interval + QStringLiteral("Hora da Entrada <= Hora da Chegada do Almoço")},
         {day(24, 0, 0, 0, 0, 0, 24, 0), TimeCell::Entry,
          QStringLiteral("Atenção !!!! - Hora da Entrada Inválida\r 0 <= Hora Entrada < 24")},
         {day(8, 0, 12, 0, 0, 0, 11, 0), TimeCell::Exit,
-         interval + QStringLiteral("Hora da Saida >= Hora da Saida p/Almoço")},
+         interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")},
         {day(8, 0, 0, 0, 13, 0, 12, 0), TimeCell::Exit,
-         interval + QStringLiteral("Hora da Saida >= Hora da Chegada do Almoço")},
+         interval + QStringLiteral("Hora da Saída >= Hora da Chegada do Almoço")},
         {day(8, 0, 12, 0, 13, 0, 24, 1), TimeCell::Exit,
-         QStringLiteral("Atenção !!!! - Hora da Saida Inválida\r 0 < Hora da Saida <= 24")},
+         QStringLiteral("Atenção !!!! - Hora da Saída Inválida\r 0 < Hora da Saída <= 24")},
         {day(8, 0, 12, 0, 0, 0, 17, 0), TimeCell::LunchExit,
-         interval + QStringLiteral("Hora da Saida p/ Almoco <= Hora da Chegada do Almoço")},
+         interval + QStringLiteral("Hora da Saída p/ Almoço <= Hora da Chegada do Almoço")},
     };
     const DayTimes good = day(8, 0, 12, 0, 13, 0, 17, 0);
     for (const auto& c : cases) {
@@ -113,6 +113,23 @@ TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
         // Only the rows before the failing one have results.
         ASSERT_EQ(o.results.size(), 1);
         EXPECT_EQ(shown(o.results[0]), (QStringList{"8", "0", "8", "0"}));
+    }
+}
+
+TEST(TimesheetTest, TypedAndWorkedOutTimesPrintInOneForm)
+{
+    const struct {
+        const char* text;
+        const char* hours;
+        const char* minutes;
+    } cases[] = {
+        {"0", "0", "00"},   {"00", "0", "00"}, {"5", "5", "05"},  {"08", "8", "08"},
+        {"75", "75", "75"}, {"1234", "1.234", "1234"}, {"", "", ""}, {"8,5", "8,5", "8,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(printedHours(QString::fromLatin1(c.text)), QString::fromLatin1(c.hours));
+        EXPECT_EQ(printedMinutes(QString::fromLatin1(c.text)), QString::fromLatin1(c.minutes));
     }
 }
 

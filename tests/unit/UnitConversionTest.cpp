@@ -120,13 +120,13 @@ TEST(UnitConversion, RulesOfTheirOwnAndThePairsOppositeThem)
         {"Volume", "Hectômetro cúbico", "Decâmetro cúbico", "1", "1.000,00000"},
         {"Volume", "Decâmetro cúbico", "Hectômetro cúbico", "1", "0,00100"},
         // The temperature's table, every cell.
-        {"Temperatura", "Celsius", "Farenheit", "-40", "(40,00000)"},
+        {"Temperatura", "Celsius", "Fahrenheit", "-40", "(40,00000)"},
         {"Temperatura", "Kelvin", "Celsius", "0", "(273,15000)"},
-        {"Temperatura", "Farenheit", "Kelvin", "98,6", "310,15000"},
-        {"Temperatura", "Celsius", "Farenheit", "100", "212,00000"},
+        {"Temperatura", "Fahrenheit", "Kelvin", "98,6", "310,15000"},
+        {"Temperatura", "Celsius", "Fahrenheit", "100", "212,00000"},
         {"Temperatura", "Celsius", "Kelvin", "100", "373,15000"},
-        {"Temperatura", "Farenheit", "Celsius", "100", "37,77778"},
-        {"Temperatura", "Kelvin", "Farenheit", "100", "(279,67000)"},
+        {"Temperatura", "Fahrenheit", "Celsius", "100", "37,77778"},
+        {"Temperatura", "Kelvin", "Fahrenheit", "100", "(279,67000)"},
         {"Temperatura", "Celsius", "Celsius", "-300", "(300,00000)"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,181 @@
+#include "tests/support/PrintedText.h"
+
+#include "platform/PrintJob.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextItem>
+
+#include <cmath>
+
+namespace testing_support {
+
+namespace {
+
+// A paint engine that draws nothing and keeps every run of text with its size in points.
+class TextRecordingEngine : public QPaintEngine {
+public:
+    TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    QStringList runs;
+    QList<double> points;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            transform_ = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        const QFont font = item.font();
+        // Page pixels are 1/96 inch: a point is 96/72 of them.
+        const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+        const double scale = std::sqrt(std::abs(transform_.determinant()));
+        runs << item.text();
+        points << pixels * scale * 72.0 / 96.0;
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform transform_;
+};
+
+// A sheet the size of an A4 page in page pixels (96 per inch) that records the text painted on it.
+class TextRecordingSheet : public QPaintDevice {
+public:
+    explicit TextRecordingSheet(QSizeF size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    TextRecordingEngine& engine() { return engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return qRound(size_.width());
+        case PdmHeight: return qRound(size_.height());
+        case PdmWidthMM: return qRound(size_.width() / platform::PagePixelsPerMm);
+        case PdmHeightMM: return qRound(size_.height() / platform::PagePixelsPerMm);
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSizeF size_;
+    mutable TextRecordingEngine engine_;
+};
+
+QString pointsText(double points)
+{
+    return QString::number(points, 'f', 1).replace(u'.', u',') + QStringLiteral(" pt");
+}
+
+// A word as a quantity: optional sign and currency, digits, points and commas, then closing
+// punctuation.
+const QRegularExpression NumberWord(QStringLiteral(R"(^[(\["']*(?:R\$)?[-+]?(\d[\d.,]*?)[)\]"'%:;,.!?]*$)"));
+const QRegularExpression Grouped(QStringLiteral(R"(^\d{1,3}(\.\d{3})+$)"));
+const QRegularExpression LongRun(QStringLiteral(R"(\d{4})"));
+const QRegularExpression Year(QStringLiteral(R"(^(19|20)\d\d$)"));
+
+bool wellFormed(const QString& number)
+{
+    const qsizetype comma = number.indexOf(u',');
+    const QString whole = comma < 0 ? number : number.left(comma);
+    const QString decimals = comma < 0 ? QString() : number.mid(comma + 1);
+    if (decimals.contains(u',') || decimals.contains(u'.'))
+        return false;
+    // A year stands without points ("dezembro de 2026").
+    if (decimals.isEmpty() && Year.match(whole).hasMatch())
+        return true;
+    // Points that group thousands, or none in a number under a thousand; points between
+    // shorter groups number sections and versions ("2.2.1)", "6.0").
+    return Grouped.match(whole).hasMatch() || !LongRun.match(whole).hasMatch();
+}
+
+} // namespace
+
+QStringList PrintedDocument::runs(int page) const
+{
+    return pageRuns.value(page - 1);
+}
+
+QString PrintedDocument::text() const
+{
+    QStringList pages;
+    for (const QStringList& page : pageRuns)
+        pages << page.join(u'\n');
+    return pages.join(QStringLiteral("\n\n"));
+}
+
+PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+{
+    PrintedDocument document;
+    document.pageCount = report.pageCount();
+    const QSizeF size = platform::a4PageSize(report.orientation);
+    for (int i = 0; i < report.pageCount(); ++i) {
+        TextRecordingSheet sheet(size);
+        {
+            QPainter painter(&sheet);
+            report.pages[i](painter, QRectF(QPointF(0, 0), size),
+                            printing::PageContext{i + 1, report.pageCount(), signature});
+        }
+        const TextRecordingEngine& engine = sheet.engine();
+        document.pageRuns << engine.runs;
+        for (qsizetype r = 0; r < engine.runs.size(); ++r)
+            for (const QString& word : engine.runs[r].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                document.words << PrintedWord{i + 1, word, engine.points[r]};
+    }
+    return document;
+}
+
+QStringList smallWords(const PrintedDocument& document, double points)
+{
+    QStringList found;
+    for (const PrintedWord& w : document.words)
+        // A hundredth of a point of leeway for the arithmetic of the scales.
+        if (w.points < points - 0.01)
+            found << QStringLiteral("p.%1 \"%2\" %3").arg(w.page).arg(w.text, pointsText(w.points));
+    return found;
+}
+
+QStringList numbersWithoutThousandsPoints(const QString& run)
+{
+    QStringList found;
+    const QStringList words = run.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        // The standard's number and its year: "NBR 14653 / 2011".
+        if (i > 0 && (words[i - 1] == QLatin1String("NBR") || words[i - 1] == QLatin1String("/")))
+            continue;
+        const QRegularExpressionMatch m = NumberWord.match(words[i]);
+        if (m.hasMatch() && !wellFormed(m.captured(1)))
+            found << words[i];
+    }
+    return found;
+}
+
+QStringList numbersWithoutThousandsPoints(const PrintedDocument& document)
+{
+    QStringList found;
+    for (int page = 1; page <= document.pageCount; ++page)
+        for (const QString& run : document.runs(page))
+            for (const QString& number : numbersWithoutThousandsPoints(run))
+                found << QStringLiteral("p.%1 \"%2\"").arg(page).arg(number);
+    return found;
+}
+
+} // namespace testing_support
