@@ -1,11 +1,13 @@
 #include "common/StoredWork.h"
 
 #include "common/UFuncao.h"
+#include "platform/DateMask.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -192,6 +194,19 @@ Field Field::number(int maxLength)
             return false;
         return typed.match(value).hasMatch() || isNumber(value);
     });
+}
+
+Field Field::typedNumber(int maxLength)
+{
+    return Field([=](const QString& value) {
+        static const QRegularExpression typed(QStringLiteral("^[0-9,]*$"));
+        return (maxLength <= 0 || value.size() <= maxLength) && typed.match(value).hasMatch();
+    });
+}
+
+Field Field::date()
+{
+    return matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9]{4}"));
 }
 
 Field Field::count(int first, int last)
@@ -409,6 +424,20 @@ std::optional<Opened> open(const FileKind& kind)
     if (name.isEmpty())
         return std::nullopt;
     return Opened{name, read(kind, name)};
+}
+
+QString dateOf(const QLineEdit* edit)
+{
+    const QString shown = platform::maskedText(edit);
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) ? shown : QString();
+}
+
+void showDate(QLineEdit* edit, const QString& stored)
+{
+    if (stored.isEmpty())
+        edit->clear();
+    else
+        platform::setMaskedText(edit, stored);
 }
 
 const QString SaveQuestion = QStringLiteral("Deseja gravar antes de sair?");

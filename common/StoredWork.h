@@ -50,6 +50,7 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace StoredWork {
@@ -75,6 +76,14 @@ public:
     // key filter lets them be typed (a number still being typed included), or a number the
     // program wrote there (what platform::StrToFloat reads; never "nan" or "inf").
     static Field number(int maxLength = 0);
+    // A number only typed, never written by the program: digits and commas as the numeric key
+    // filter lets them be typed (a number still being typed included), at most maxLength
+    // characters (0: no limit).
+    static Field typedNumber(int maxLength = 0);
+    // A date as its masked edit shows it, place by place ("14/12/2026", " 5/ 3/2026": a blank
+    // for a day or month place left empty), its year whole; empty when nothing was typed. See
+    // dateOf below.
+    static Field date();
     // A whole number from first to last, written plainly ("12", never "012").
     static Field count(int first, int last);
     // One of items, exactly (a list-only combo). A file written before an item's spelling was
@@ -179,6 +188,11 @@ struct Opened {
     Record record;
 };
 std::optional<Opened> open(const FileKind& kind);
+
+// The text a masked date edit stores (Field::date): empty when no digit was typed, else the
+// mask's text place by place; and that text put back in its places.
+QString dateOf(const QLineEdit* edit);
+void showDate(QLineEdit* edit, const QString& stored);
 
 // The question asked before unsaved work is left: "Deseja gravar antes de sair?".
 extern const QString SaveQuestion;

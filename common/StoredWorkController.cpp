@@ -27,7 +27,6 @@ StoredWorkController::StoredWorkController(platform::Form& form, QAbstractButton
     });
     connect(&form_, &platform::Form::activated, pending_, qOverload<>(&QTimer::start));
     watch(&form_);
-    startedAfresh();
 }
 
 void StoredWorkController::keep(StoredWork::Record record, const QString& fileName)
@@ -44,8 +43,10 @@ void StoredWorkController::startedAfresh()
 
 bool StoredWorkController::unsaved() const
 {
+    if (!kept_)
+        return false;
     const StoredWork::Record now = binding_.record();
-    return now.fields != kept_.fields || now.tables != kept_.tables;
+    return now.fields != kept_->fields || now.tables != kept_->tables;
 }
 
 bool StoredWorkController::Gravar()
@@ -58,9 +59,14 @@ bool StoredWorkController::Gravar()
     return true;
 }
 
+bool StoredWorkController::saveIfWanted()
+{
+    return StoredWork::saveIfWanted(unsaved(), [this] { return Gravar(); }, binding_.question);
+}
+
 bool StoredWorkController::Abrir()
 {
-    if (!StoredWork::saveIfWanted(unsaved(), [this] { return Gravar(); }, binding_.question))
+    if (!saveIfWanted())
         return false;
     const auto opened = StoredWork::open(binding_.kind());
     if (!opened)
@@ -72,7 +78,7 @@ bool StoredWorkController::Abrir()
 
 bool StoredWorkController::Novo()
 {
-    if (!StoredWork::saveIfWanted(unsaved(), [this] { return Gravar(); }, binding_.question))
+    if (!saveIfWanted())
         return false;
     binding_.reset();
     startedAfresh();

@@ -16,7 +16,9 @@
 //     onClick(TbNovo, stored_, &StoredWorkController::Novo);  // and Abrir, Gravar alike
 //     void FormClose() override { stored_->closing(); ... }
 //
-// Each time the form is shown (after its FormShow) what it shows is its work started afresh.
+// Each time the form is shown (after its FormShow) what it shows is its work started afresh; a
+// form that is used before it is shown says when its work starts (startedAfresh). Until then
+// there is no work to lose.
 // Closing, "Novo" and "Abrir" never drop unsaved work silently: they ask the form's question
 // (else "Deseja gravar antes de sair?") and save on "Sim"; a cancelled file name keeps the form.
 #pragma once
@@ -27,6 +29,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QTimer;
@@ -62,6 +65,10 @@ public:
     // The part of closing that is stored work: the question comes back until the work is saved
     // or declined.
     void closing();
+    // Before the form drops its work by a step of its own (a new table, say): with unsaved work,
+    // the question, and "Gravar" on "Sim". False when the user chose to save and then cancelled
+    // the file name: the form keeps its work.
+    bool saveIfWanted();
 
     // What the form shows now is its work started afresh (its record is the one kept).
     void startedAfresh();
@@ -86,7 +93,7 @@ private:
     platform::Form& form_;
     QPointer<QAbstractButton> saveButton_;
     Binding binding_;
-    StoredWork::Record kept_;
+    std::optional<StoredWork::Record> kept_;
     QString fileName_;
     QTimer* pending_;
     bool offered_ = true;

@@ -103,6 +103,7 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
         {[] { return photoAnnexFileKind(); }, [this] { return photoAnnexRecord(sheet()); },
          [this](const StoredWork::Record& r) { fill(photoAnnexSheet(r)); }, [this] { clearSheet(); },
          [this](const StoredWork::Place& p) -> QWidget* { return p.field >= 0 && p.field < 6 ? Re[p.field] : nullptr; }});
+    stored_->startedAfresh();
     onClick(TBtnNovo, this, &TFormFoto::TBtnNovoClick);
     onClick(TBtnSair, this, &TFormFoto::TbSairClick);
     onClick(TbtnAbrir, this, &TFormFoto::TbtnAbrirClick);

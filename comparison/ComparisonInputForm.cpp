@@ -61,6 +61,10 @@ ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descri
     Clock = new CaptionClock(this, d_.clockTitle);
     Timer1 = Clock->timer();
     installKeyFilters();
+    stored_ = new StoredWorkController(*this, TbSalvar,
+                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -73,12 +77,18 @@ void ComparisonInputForm::setResultPages(std::unique_ptr<ComparisonResultPages> 
 
 bool ComparisonInputForm::isModified() const
 {
-    return TbSalvar->isEnabled();
+    return stored_->unsaved();
 }
 
 void ComparisonInputForm::setModified()
 {
-    TbSalvar->setEnabled(true);
+    if (stored_)
+        stored_->changed();
+}
+
+const QString& ComparisonInputForm::fileName() const
+{
+    return stored_->fileName();
 }
 
 void ComparisonInputForm::buildMenu()

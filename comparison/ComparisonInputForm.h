@@ -7,7 +7,7 @@
 #include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/Homogenisation.h"
 #include "comparison/SampleTable.h"
-#include "common/StoredWork.h"
+#include "common/StoredWorkController.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -44,7 +44,7 @@ public:
     QToolButton* TbNovo;
     QToolButton* TbSair;
     QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // its enabled state is the modified flag
+    QToolButton* TbSalvar; // enabled while the work is unsaved
     QToolButton* TbCalculadora;
     QToolButton* TbCalendario;
     QToolButton* ToolButton4;
@@ -121,6 +121,7 @@ public:
     std::vector<QAction*> MenuItems; // every item of the main menu, in order
 
     SampleTable& table() { return *table_; }
+    // The work differs from the one last saved, opened or shown fresh.
     bool isModified() const;
 
     // --- events
@@ -178,7 +179,7 @@ public:
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
     // The file last saved or opened.
-    const QString& fileName() const { return fileName_; }
+    const QString& fileName() const;
 
 protected:
     void setModified();
@@ -226,16 +227,15 @@ private:
     void narrowSampleList(const QString& grade);
 
     // Stored work.
-    bool saveIfWanted();
-    void saveBeforeClosing();
     void resetToFresh();
     void restore(const StoredWork::Record& record);
     // A radio button of the exclusive mode group, unchecked.
     static void uncheck(QRadioButton* radio);
     // A combo showing text: its item when listed, else the text itself (editable combos).
     static void showText(QComboBox* combo, const QString& text);
-    // The control of each stored field (null for page 3's).
+    // The control of each stored field (null for page 3's), and of a place of the record.
     std::vector<QWidget*> storedControls() const;
+    QWidget* storedControl(const StoredWork::Place& place) const;
 
     ComparisonInputDescriptor d_;
     ComparisonDataSet& data_;
@@ -243,5 +243,5 @@ private:
     std::unique_ptr<SampleTable> table_;
     bool firstActivation_ = true;
     bool refilling_ = false; // the table's cells being filled by the program
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

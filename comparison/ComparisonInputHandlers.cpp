@@ -154,11 +154,9 @@ void ComparisonInputForm::connectHandlers()
         onClick(Button1, this, &ComparisonInputForm::Button1Click);
     }
 
-    if (!d_.storedWorkType.isEmpty()) {
-        onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
-        onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
-        onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
-    }
+    onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
+    onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
+    onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
     onClick(TbSair, this, &ComparisonInputForm::TbSairClick);
     onClick(TbCalculadora, this, &ComparisonInputForm::TbCalculadoraClick);
     onClick(TbCalendario, this, &ComparisonInputForm::TbCalendarioClick);
@@ -170,7 +168,6 @@ void ComparisonInputForm::connectHandlers()
 void ComparisonInputForm::FormShow()
 {
     TbAbrir->setEnabled(true);
-    TbSalvar->setEnabled(false);
     for (QRadioButton* marker : Cbx)
         marker->hide();
     LbE1->hide();
@@ -202,8 +199,7 @@ void ComparisonInputForm::FormClose()
 {
     // What closing empties follows what the user left unsaved, whatever is saved below.
     const bool clearInputs = table_->isBuilt() && isModified();
-    if (!d_.storedWorkType.isEmpty())
-        saveBeforeClosing();
+    stored_->closing();
     if (clearInputs)
         BtnLimparClick();
     LimparRes3();

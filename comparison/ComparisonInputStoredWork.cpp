@@ -1,5 +1,5 @@
-// Stored work of a comparison input form: "Novo", "Abrir", "Gravar" and the question on
-// closing with unsaved changes.
+// Stored work of a comparison input form: what it stores, how a stored work fills it, and its
+// fresh state for "Novo"; the form's stored-work controller runs the rest.
 //
 // The record is the descriptor's parts in their order (StoredLayout). The full report keeps the
 // identification fields but the date (the form's own order), the sample and factor counts
@@ -117,7 +117,7 @@ StoredLayout FullReportStoredLayout()
     // Page 3: the level as typed, "t" and the precision grade as worked out, the subject's
     // area and arbitrated value, the three note lines and the notes.
     std::vector<Field> page3{Field::text(), Field::computed(), Field::count(0, 3)};
-    page3.insert(page3.end(), 2, Field::number(ConclusionLength));
+    page3.insert(page3.end(), 2, Field::typedNumber(ConclusionLength));
     page3.insert(page3.end(), 3, Field::text(NoteLineLength));
     page3.push_back(Field::text(0, NoteLines));
     return {{P::Identification, P::Counts, P::FactorNames, P::Limits, P::ReportFields, P::Date, P::SampleLimits, P::Mode},
@@ -131,7 +131,7 @@ StoredLayout OpinionStoredLayout()
     using P = StoredPart;
     // Page 2: the subject's area, the arbitrated value and the notes.
     return {{P::Identification, P::Counts, P::FactorNames, P::ReportFields, P::Date, P::WeightingFactor},
-            {Field::number(ConclusionLength), Field::number(ConclusionLength), Field::text(0, NoteLines)},
+            {Field::typedNumber(ConclusionLength), Field::typedNumber(ConclusionLength), Field::text(0, NoteLines)},
             QStringList(3)};
 }
 
@@ -155,14 +155,12 @@ StoredWork::FileKind ComparisonInputForm::storedWorkKind() const
             fields.push_back(Field::count(1, 10));                                 // Ed21
             break;
         case StoredPart::FactorNames: fields.insert(fields.end(), 10, nameField(FactorNameLength)); break;
-        case StoredPart::Limits: fields.insert(fields.end(), 6, Field::number(LimitLength)); break;
+        case StoredPart::Limits: fields.insert(fields.end(), 6, Field::typedNumber(LimitLength)); break;
         case StoredPart::ReportFields:
             fields.insert(fields.end(), d_.stored.reportFields.begin(), d_.stored.reportFields.end());
             break;
-        case StoredPart::Date:
-            fields.push_back(Field::matching(QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?")));
-            break;
-        case StoredPart::SampleLimits: fields.insert(fields.end(), 2, Field::number(LimitLength)); break;
+        case StoredPart::Date: fields.push_back(Field::date()); break;
+        case StoredPart::SampleLimits: fields.insert(fields.end(), 2, Field::typedNumber(LimitLength)); break;
         case StoredPart::Mode: fields.push_back(Field::item({ProductMode, SumMode})); break;
         case StoredPart::WeightingFactor: fields.push_back(Field::item(weightingFactors())); break;
         }
@@ -170,9 +168,10 @@ StoredWork::FileKind ComparisonInputForm::storedWorkKind() const
     Q_ASSERT(fields.size() == static_cast<std::size_t>(l.total()));
 
     // Prices and areas (N x 2) and factors (N x k), at most as many rows as samples.
-    const Field price = Field::number(d_.table.priceMaxLength);
+    // The cells as typed (the table's key filter).
+    const Field price = Field::typedNumber(d_.table.priceMaxLength);
     StoredWork::TableShape pricesAndAreas{{price, price}, d_.sampleListLast};
-    StoredWork::TableShape factors{std::vector<Field>(10, Field::number(d_.table.factorMaxLength)),
+    StoredWork::TableShape factors{std::vector<Field>(10, Field::typedNumber(d_.table.factorMaxLength)),
                                    d_.sampleListLast, true};
 
     // The table, when there is one, is the one "Avançar" built for the stored counts (and mode).
@@ -225,7 +224,7 @@ StoredWork::Record ComparisonInputForm::storedRecord() const
     StoredWork::Record record;
     for (QWidget* w : storedControls()) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            record.fields << (e == MaskEdit1 ? typedDate(e) : e->text());
+            record.fields << (e == MaskEdit1 ? StoredWork::dateOf(e) : e->text());
         else if (auto* cb = qobject_cast<QComboBox*>(w))
             record.fields << cb->currentText();
         else
@@ -254,43 +253,32 @@ StoredWork::Record ComparisonInputForm::storedRecord() const
     return record;
 }
 
-// ===== "GRAVAR", "NOVO" AND CLOSING
+// ===== "GRAVAR", "NOVO", "ABRIR" AND CLOSING
+
+QWidget* ComparisonInputForm::storedControl(const StoredWork::Place& p) const
+{
+    if (p.field >= 0)
+        return storedControls()[static_cast<std::size_t>(p.field)];
+    if (p.table == 0)
+        return p.column == 0 ? table_->price(p.row + 1) : table_->area(p.row + 1);
+    if (p.table == 1)
+        return table_->factor(p.row + 1, p.column + 1);
+    return nullptr;
+}
 
 bool ComparisonInputForm::TbSalvarClick()
 {
-    const std::vector<QWidget*> controls = storedControls();
-    const auto controlOf = [&](const StoredWork::Place& p) -> QWidget* {
-        if (p.field >= 0)
-            return controls[p.field];
-        if (p.table == 0)
-            return p.column == 0 ? table_->price(p.row + 1) : table_->area(p.row + 1);
-        if (p.table == 1)
-            return table_->factor(p.row + 1, p.column + 1);
-        return nullptr;
-    };
-    const QString name = StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_, controlOf);
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
-}
-
-bool ComparisonInputForm::saveIfWanted()
-{
-    return StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); });
-}
-
-void ComparisonInputForm::saveBeforeClosing()
-{
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    return stored_->Gravar();
 }
 
 void ComparisonInputForm::TbNovoClick()
 {
-    if (!saveIfWanted())
-        return;
-    resetToFresh();
+    stored_->Novo();
+}
+
+void ComparisonInputForm::TbAbrirClick()
+{
+    stored_->Abrir();
 }
 
 void ComparisonInputForm::resetToFresh()
@@ -331,25 +319,12 @@ void ComparisonInputForm::resetToFresh()
         pages_->setReportFields(d_.stored.freshReportFields);
         pages_->setWeightingFactor(QString());
     }
-    fileName_.clear();
     setScrollPosition(0);
     FormShow();
     updateScrollRange();
 }
 
-// ===== "ABRIR"
-
-void ComparisonInputForm::TbAbrirClick()
-{
-    if (!saveIfWanted())
-        return;
-    const auto opened = StoredWork::open(storedWorkKind());
-    if (!opened)
-        return;
-    restore(opened->record);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
-}
+// ===== FILLING
 
 void ComparisonInputForm::restore(const StoredWork::Record& r)
 {
@@ -357,7 +332,9 @@ void ComparisonInputForm::restore(const StoredWork::Record& r)
     const Layout l(d_);
     const std::vector<QWidget*> controls = storedControls();
     for (int i = 0; i < l.total(); ++i) {
-        if (auto* e = qobject_cast<QLineEdit*>(controls[i]))
+        if (controls[i] == MaskEdit1)
+            StoredWork::showDate(MaskEdit1, r.fields[i]);
+        else if (auto* e = qobject_cast<QLineEdit*>(controls[i]))
             e->setText(r.fields[i]);
         else if (auto* cb = qobject_cast<QComboBox*>(controls[i]))
             showText(cb, r.fields[i]);
@@ -405,8 +382,6 @@ void ComparisonInputForm::restore(const StoredWork::Record& r)
     // The stored names stand, also F1's in sum mode.
     for (int j = 0; j < 10; ++j)
         showText(FactorNames[j], r.fields[l.at(StoredPart::FactorNames) + j]);
-    // Where the guide has the user go on: the table, with "Avançar" and "Abrir" disabled.
-    BtnAvancar->setEnabled(false);
-    TbAbrir->setEnabled(false);
+    // Where the guide has the user go on: the table, as "Avançar" left it ("Abrir" disabled).
     table_->price(1)->setFocus(Qt::OtherFocusReason);
 }

@@ -141,7 +141,7 @@ void ComparisonInputForm::BtnValidarFatorClick()
 
 void ComparisonInputForm::Button1Click()
 {
-    if (!d_.storedWorkType.isEmpty() && !saveIfWanted())
+    if (!stored_->saveIfWanted())
         return;
     Destruir();
     uncheckMarkers();

@@ -77,13 +77,9 @@ struct CostFormDescriptor {
     std::map<QString, QString> defaults;
     int areaCount = 2;
     int costCount = 2;
-    // The counts are chosen when the form is shown (which sets the modified flag), not at design.
+    // The counts are chosen when the form is shown, not at design.
     bool countsChosenOnShow = false;
 
-    // Inputs that also set the modified flag when clicked (every input sets it when changed).
-    std::set<QString> flagOnClick;
-    // The method switch sets the modified flag itself.
-    bool methodSwitchSetsFlag = true;
     // Where the focus goes when a state is chosen.
     QString stateFocus = QStringLiteral("E1A");
     // "Funções de Apoio" in the main menu.

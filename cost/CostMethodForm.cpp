@@ -156,6 +156,10 @@ CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : Form(desc
     Clock = new CaptionClock(this, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "));
     Timer1 = Clock->timer();
     installKeyFilters();
+    stored_ = new StoredWorkController(*this, TbSalvar,
+                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -190,7 +194,6 @@ void CostMethodForm::buildLayout()
                            {&TbCalculadora, names[4].constData(), Icons::calculator(), "Calculadora"},
                            {&TbCalendario, names[5].constData(), Icons::calendar(), "Calendário"},
                            {&TbComoUtilizar, names[6].constData(), Icons::help(), "Como Utilizar"}});
-    TbSalvar->setEnabled(false);
 
     int top = 31;
     Panel1 = block(c, QStringLiteral("Panel1"), top, 41, Colors::navy);

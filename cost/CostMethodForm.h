@@ -5,7 +5,7 @@
 // the page. The total-value, land-value and building-cost forms are this class built from their
 // descriptors.
 #pragma once
-#include "common/StoredWork.h"
+#include "common/StoredWorkController.h"
 #include "cost/CostFormDescriptor.h"
 #include "platform/Form.h"
 
@@ -55,7 +55,7 @@ public:
     QToolButton* TbNovo;
     QToolButton* TbSair;
     QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // its enabled state is the modified flag
+    QToolButton* TbSalvar; // enabled while the work is unsaved
     QToolButton* TbCalculadora;
     QToolButton* TbCalendario;
     QToolButton* TbComoUtilizar;
@@ -125,8 +125,10 @@ public:
     ItemCountSelector& areaCount() { return *areaCount_; }
     ItemCountSelector& costCount() { return *costCount_; }
 
+    // The work differs from the one last saved, opened or shown fresh.
     bool isModified() const;
-    void setModified();
+    // Something the form stores changed outside its own inputs (the result page's factor).
+    void storedWorkChanged();
 
     // --- events
     void FormShow() override;
@@ -162,7 +164,7 @@ public:
     bool TbSalvarClick();
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
-    const QString& fileName() const { return fileName_; }
+    const QString& fileName() const;
 
     // What "Calcular" reads now.
     cost::CostInputs inputs() const;
@@ -186,15 +188,14 @@ private:
     std::vector<QWidget*> storedControls() const;
     // Each stored control with what its field may hold.
     std::vector<std::pair<QWidget*, StoredWork::Field>> storedFields() const;
+    QWidget* storedControl(const StoredWork::Place& place) const;
     void restore(const StoredWork::Record& record);
-    bool saveIfWanted();
+    void resetToFresh();
 
     QWidget* control(const QString& name) const;
 
     CostFormDescriptor d_;
     ItemCountSelector* areaCount_ = nullptr;
     ItemCountSelector* costCount_ = nullptr;
-    QString fileName_;
-    // While stored work is being restored, nothing reacts to the changes.
-    bool restoring_ = false;
+    StoredWorkController* stored_ = nullptr;
 };

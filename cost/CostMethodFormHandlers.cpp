@@ -35,39 +35,6 @@ using namespace platform;
 
 namespace {
 
-// A control's click (a mouse press on it), run through guard.
-class ClickReaction : public QObject {
-public:
-    ClickReaction(QWidget* control, std::function<void()> reaction) : QObject(control), reaction_(std::move(reaction))
-    {
-        control->installEventFilter(this);
-        if (auto* c = qobject_cast<QComboBox*>(control); c && c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            guard(reaction_);
-        return false;
-    }
-
-private:
-    std::function<void()> reaction_;
-};
-
-void onAnyChange(QWidget* w, QObject* context, const std::function<void()>& reaction)
-{
-    const auto run = [reaction] { guard(reaction); };
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        QObject::connect(e, &QLineEdit::textChanged, context, run);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        QObject::connect(c, &QComboBox::currentTextChanged, context, run);
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        QObject::connect(t, &QTextEdit::textChanged, context, run);
-}
-
 // Unchecks a radio of an exclusive group.
 void uncheck(QRadioButton* radio)
 {
@@ -81,13 +48,12 @@ void uncheck(QRadioButton* radio)
 
 bool CostMethodForm::isModified() const
 {
-    return TbSalvar->isEnabled();
+    return stored_->unsaved();
 }
 
-void CostMethodForm::setModified()
+void CostMethodForm::storedWorkChanged()
 {
-    if (!restoring_)
-        TbSalvar->setEnabled(true);
+    stored_->changed();
 }
 
 // ===== KEY FILTERS AND CONNECTIONS
@@ -123,43 +89,20 @@ void CostMethodForm::installKeyFilters()
 
 void CostMethodForm::connectHandlers()
 {
-    // Every input sets the modified flag when it changes; the land inputs of a form that hides
-    // them have no reaction.
-    std::vector<QWidget*> inputs{Ed1, MaskEdit1, CBox3, CBox2, CBox1, E1, E4, E3, E2, E4A, E4B, E4C,
-                                 EDT1, EDT2, E5, MaskEdit2, CBox4, E7, E8, RE1};
-    for (const char* name : {"Ed2", "Ed3", "Ed4", "Ed5", "Ed6", "Ed7"})
-        if (QWidget* w = Panel2->findChild<QWidget*>(QString::fromLatin1(name)))
-            inputs.push_back(w);
-    if (!d_.landHidden)
-        inputs.insert(inputs.end(), {LandInput, E1B});
-    for (const AreaRow& row : Areas)
-        inputs.insert(inputs.end(), {row.identification, row.finish, row.area, row.cub});
-    for (const CostRow& row : Costs)
-        inputs.insert(inputs.end(), {row.item, row.value});
-    inputs.insert(inputs.end(), HiddenLines.begin(), HiddenLines.end());
-    for (QWidget* w : inputs)
-        onAnyChange(w, this, [this] { setModified(); });
-    // Some inputs set it on a click as well, before anything is typed.
-    for (const QString& name : d_.flagOnClick)
-        if (QWidget* w = control(name))
-            new ClickReaction(w, [this] { setModified(); });
-
-    onAnyChange(CBox1, this, [this] { CBox1Change(); });
-    onAnyChange(CBox3, this, [this] { CBox3Change(); });
+    onChange(CBox1, this, &CostMethodForm::CBox1Change);
+    onChange(CBox3, this, &CostMethodForm::CBox3Change);
     onSelect(CBox2, this, &CostMethodForm::CBox2Select);
     onSelected(RB1D, this, &CostMethodForm::RB1DClick);
     onSelected(RB2D, this, &CostMethodForm::RB2DClick);
     for (QRadioButton* r : RX)
         onSelected(r, this, &CostMethodForm::RX1Click);
     onExit(E4C, this, &CostMethodForm::E4CExit);
-    for (ItemCountSelector* s : {areaCount_, costCount_})
-        s->setChangedHandler([this](int) { setModified(); });
 
     onClick(BtnCalcular, this, &CostMethodForm::BtnCalcularClick);
     onClick(TbNovo, this, &CostMethodForm::TbNovoClick);
     onClick(TbSair, this, &CostMethodForm::Sair1Click);
     onClick(TbAbrir, this, &CostMethodForm::TbAbrirClick);
-    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbSalvar, this, &CostMethodForm::TbSalvarClick);
     onClick(TbCalculadora, this, &CostMethodForm::Calculadora1Click);
     onClick(TbCalendario, this, &CostMethodForm::BtnCalendarioClick);
     onClick(TbComoUtilizar, this, &CostMethodForm::ToolButton11Click);
@@ -174,6 +117,11 @@ void CostMethodForm::connectHandlers()
 
 void CostMethodForm::FormShow()
 {
+    // The land inputs a form hides hold "0" from the start (each activation writes it again).
+    if (d_.landHidden) {
+        LandInput->setText(QStringLiteral("0"));
+        E1B->setText(QStringLiteral("0"));
+    }
     if (d_.countsChosenOnShow) {
         areaCount_->choose(d_.areaCount);
         costCount_->choose(d_.costCount);
@@ -195,21 +143,19 @@ void CostMethodForm::FormActivate()
 
 void CostMethodForm::FormClose()
 {
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    stored_->closing();
 }
 
 // ===== REACTIONS
 
 void CostMethodForm::CBox1Change()
 {
-    setModified();
     if (QWidget* w = control(d_.stateFocus))
         w->setFocus(Qt::OtherFocusReason);
 }
 
 void CostMethodForm::CBox3Change()
 {
-    setModified();
     CBox2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -228,8 +174,6 @@ void CostMethodForm::RB1DClick()
     EDT2->clear();
     Gb2->setEnabled(false);
     E4A->setFocus(Qt::OtherFocusReason);
-    if (d_.methodSwitchSetsFlag)
-        setModified();
 }
 
 void CostMethodForm::RB2DClick()
@@ -240,13 +184,10 @@ void CostMethodForm::RB2DClick()
     E4C->clear();
     Gb2->setEnabled(true);
     EDT1->setFocus(Qt::OtherFocusReason);
-    if (d_.methodSwitchSetsFlag)
-        setModified();
 }
 
 void CostMethodForm::RX1Click()
 {
-    setModified();
     E5->setFocus(Qt::OtherFocusReason);
 }
 

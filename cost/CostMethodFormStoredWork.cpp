@@ -26,13 +26,10 @@ using StoredWork::Field;
 // The method, the state of repair and the two counts, after the controls.
 constexpr int TrailingFields = 4;
 
-// A date as a masked edit holds it, typed in whole, in part or not at all.
-const QString DatePattern = QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?");
-
 QString textOf(const QWidget* w)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() ? e->text() : typedDate(e);
+        return e->inputMask().isEmpty() ? e->text() : StoredWork::dateOf(e);
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
     if (auto* t = qobject_cast<const QTextEdit*>(w))
@@ -43,7 +40,10 @@ QString textOf(const QWidget* w)
 void showText(QWidget* w, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
+        if (e->inputMask().isEmpty())
+            e->setText(text);
+        else
+            StoredWork::showDate(e, text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setCurrentIndex(c->findText(text));
         if (c->isEditable())
@@ -75,7 +75,7 @@ std::vector<QWidget*> CostMethodForm::storedControls() const
 std::vector<std::pair<QWidget*, StoredWork::Field>> CostMethodForm::storedFields() const
 {
     std::vector<std::pair<QWidget*, Field>> fields;
-    const auto number = [&](QLineEdit* e) { fields.emplace_back(e, Field::number(e->maxLength())); };
+    const auto number = [&](QLineEdit* e) { fields.emplace_back(e, Field::typedNumber(e->maxLength())); };
     const auto text = [&](QLineEdit* e) { fields.emplace_back(e, Field::text(e->maxLength())); };
     // The identification block, in the method's order.
     for (const IdentificationField& f : d_.identification) {
@@ -96,31 +96,35 @@ std::vector<std::pair<QWidget*, StoredWork::Field>> CostMethodForm::storedFields
         const auto rank = [this](QWidget* w) { return w == Ed1 ? 0 : w == CBox3 ? 1 : w == CBox2 ? 2 : 3; };
         return rank(a.first) < rank(b.first);
     });
-    for (QLineEdit* e : {LandInput, E1B, E1, E4, E3, E2, E4A, E4B, E4C})
+    // The land inputs a form hides hold "0".
+    for (QLineEdit* e : {LandInput, E1B})
+        fields.emplace_back(e, d_.landHidden ? Field::matching(QStringLiteral("0")) : Field::typedNumber(e->maxLength()));
+    for (QLineEdit* e : {E1, E4, E3, E2, E4A, E4B, E4C})
         number(e);
     text(E5);
     fields.emplace_back(CBox4, comboText(CBox4, 12));
     number(E7);
     number(E8);
+    // The rows' numbers as the form numbers them.
     for (const AreaRow& row : Areas) {
-        fields.emplace_back(row.number, Field::text(18));
+        fields.emplace_back(row.number, Field::matching(row.number->text()));
         text(row.identification);
         fields.emplace_back(row.finish, comboText(row.finish, 12));
         number(row.area);
         number(row.cub);
     }
     for (const CostRow& row : Costs) {
-        fields.emplace_back(row.number, Field::text(18));
+        fields.emplace_back(row.number, Field::matching(row.number->text()));
         fields.emplace_back(row.item, comboText(row.item, 14));
         number(row.value);
     }
     for (QLineEdit* e : HiddenLines)
         text(e);
     CostResultPage* page = d_.page ? d_.page() : nullptr;
-    fields.emplace_back(page ? page->factorBox() : nullptr, Field::number(5));
+    fields.emplace_back(page ? page->factorBox() : nullptr, Field::typedNumber(5));
     fields.emplace_back(RE1, Field::text(0, 3));
-    fields.emplace_back(MaskEdit1, Field::matching(DatePattern));
-    fields.emplace_back(MaskEdit2, Field::matching(DatePattern));
+    fields.emplace_back(MaskEdit1, Field::date());
+    fields.emplace_back(MaskEdit2, Field::date());
     text(EDT1); // the Ross-Heidecke ages take any text
     text(EDT2);
     return fields;
@@ -159,7 +163,6 @@ StoredWork::Record CostMethodForm::storedRecord() const
 
 void CostMethodForm::restore(const StoredWork::Record& r)
 {
-    restoring_ = true;
     const std::vector<QWidget*> controls = storedControls();
     const int n = int(controls.size());
     // The method and the counts first: each empties the inputs it takes out of use.
@@ -197,49 +200,39 @@ void CostMethodForm::restore(const StoredWork::Record& r)
         if (w && !numberCell && !hiddenLand)
             showText(w, r.fields[i]);
     }
-    restoring_ = false;
+    Ed1->setFocus(Qt::OtherFocusReason);
 }
 
-bool CostMethodForm::saveIfWanted()
+QWidget* CostMethodForm::storedControl(const StoredWork::Place& p) const
 {
-    return StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); });
+    const std::vector<QWidget*> controls = storedControls();
+    return p.field >= 0 && p.field < int(controls.size()) ? controls[size_t(p.field)] : nullptr;
+}
+
+void CostMethodForm::resetToFresh()
+{
+    Limpar();
+    areaCount_->choose(0);
+    costCount_->choose(0);
+    Ed1->setFocus(Qt::OtherFocusReason);
 }
 
 bool CostMethodForm::TbSalvarClick()
 {
-    const std::vector<QWidget*> controls = storedControls();
-    const QString name =
-        StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_, [&](const StoredWork::Place& p) -> QWidget* {
-            return p.field >= 0 && p.field < int(controls.size()) ? controls[size_t(p.field)] : nullptr;
-        });
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
+    return stored_->Gravar();
 }
 
 void CostMethodForm::TbAbrirClick()
 {
-    if (!saveIfWanted())
-        return;
-    const auto opened = StoredWork::open(storedWorkKind());
-    if (!opened)
-        return;
-    restore(opened->record);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
-    Ed1->setFocus(Qt::OtherFocusReason);
+    stored_->Abrir();
 }
 
 void CostMethodForm::TbNovoClick()
 {
-    if (!saveIfWanted())
-        return;
-    Limpar();
-    areaCount_->choose(0);
-    costCount_->choose(0);
-    fileName_.clear();
-    TbSalvar->setEnabled(false);
-    Ed1->setFocus(Qt::OtherFocusReason);
+    stored_->Novo();
+}
+
+const QString& CostMethodForm::fileName() const
+{
+    return stored_->fileName();
 }

@@ -378,7 +378,7 @@ void CostResultPage::BtnCalcularClick()
 void CostResultPage::Ed11aChange()
 {
     if (CostMethodForm* form = owner())
-        form->setModified();
+        form->storedWorkChanged();
     Ed12->clear();
     Memo1->clear();
 }

@@ -171,33 +171,45 @@ bool resultsAgree(const Inputs& in, const QStringList& rowValues, const QString&
 {
     const int n = std::clamp(in.count, 0, RowCount);
     std::array<double, RowCount> q{}, u{}, d{};
-    std::array<bool, RowCount> readable{};
     for (int i = 0; i < n; ++i) {
+        const QString value = rowValues.value(i);
+        if (value.isEmpty())
+            continue;
+        // A value shown is its row's: a change of the row empties it.
         try {
             q[i] = platform::StrToFloat(in.rows[i].quantity);
             u[i] = platform::StrToFloat(in.rows[i].unitValue);
             d[i] = platform::StrToFloat(in.rows[i].depreciation);
-            readable[i] = true;
         } catch (const platform::ConversionError&) {
-        }
-    }
-    for (int i = 0; i < n && i < rowValues.size(); ++i)
-        if (!rowValues[i].isEmpty()
-            && (!readable[i] || rowValues[i] != shownText(rowValue(q[i], u[i], d[i]))))
             return false;
+        }
+        if (value != shownText(rowValue(q[i], u[i], d[i])))
+            return false;
+    }
     if (total.isEmpty())
         return words.isEmpty();
-    for (int i = 0; i < n; ++i)
-        if (!readable[i])
+    // The total is that of the calculation that wrote the values: of the first rows, those that
+    // show one. Rows taken into use since (a larger count) came in empty and are still empty: a
+    // change of any row empties the total.
+    int shown = 0;
+    while (shown < n && !rowValues.value(shown).isEmpty())
+        ++shown;
+    if (shown == 0)
+        return false;
+    for (int i = shown; i < n; ++i) {
+        const RowTexts& r = in.rows[i];
+        if (!rowValues.value(i).isEmpty() || !r.identification.isEmpty() || !r.unit.isEmpty() || !r.quantity.isEmpty()
+            || !r.unitValue.isEmpty() || !r.depreciation.isEmpty())
             return false;
+    }
     double sum = 0;
-    values(q, u, d, n, sum);
+    values(q, u, d, shown, sum);
     if (!std::isfinite(sum) || total != shownText(sum))
         return false;
     if (words.isEmpty())
         return true;
-    const double shown = shownValue(total);
-    return CheckTotalValue(shown) == TotalCheck::Valid && words == wordsFor(shown);
+    const double totalShown = shownValue(total);
+    return CheckTotalValue(totalShown) == TotalCheck::Valid && words == wordsFor(totalShown);
 }
 
 Outcome calculate(const Inputs& inputs)

@@ -73,9 +73,11 @@ Outcome calculate(const Inputs& inputs);
 // The value of one row: (Q x U) x (1 - D / 100), with extended intermediates.
 double rowValue(double quantity, double unitValue, double depreciation);
 
-// Whether results on screen belong to the inputs of rows 1 to n: every row value, the total
-// and the words that are not empty are those a calculation of these rows shows (whatever the
-// header holds). A stored list whose results were altered does not pass.
+// Whether results can stand on screen beside the inputs of rows 1 to n, as the list keeps them:
+// every row value shown is its row's; the total, when shown, is that of the first rows, those
+// that show a value, the rows after them in use but empty (taken into use since the
+// calculation); the words, when shown, are the total's. A stored list whose results were
+// altered does not pass.
 bool resultsAgree(const Inputs& inputs, const QStringList& rowValues, const QString& total, const QString& words);
 
 } // namespace ImprovementsCost

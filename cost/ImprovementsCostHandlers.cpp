@@ -36,17 +36,9 @@ void ImprovementsCostList::connectHandlers()
         for (QComboBox* cb : {r.identification, r.unit})
             QObject::connect(cb, &QComboBox::currentTextChanged, this, change);
     }
-    for (QLineEdit* e : {Ed1, MaskEdit1, Ed2, Ed3, Ed7})
-        onChange(e, this, &ImprovementsCostList::Ed1Change);
-    QObject::connect(RE1, &QTextEdit::textChanged, this, [this] { guard([this] { Ed1Change(); }); });
-    // A report type chosen from the list is a change too, then the focus moves on.
-    onChange(CBox2, this, &ImprovementsCostList::Ed1Change);
+    // A report type chosen from the list moves the focus on, as the grade does.
     onSelect(CBox2, this, &ImprovementsCostList::CBox2Select);
-    onChange(CBox1, this, &ImprovementsCostList::Ed1Change);
-    // The grade changes only by a choice from its list, which moves the focus on.
-    onChange(CBox3, this, &ImprovementsCostList::Ed1Change);
     onSelect(CBox3, this, &ImprovementsCostList::CBox3Change);
-    counts_->setChangedHandler([this](int) { CountChanged(); });
 
     onClick(BtnCalcular, this, &ImprovementsCostList::BtnCalcularClick);
     if (Button1)
@@ -54,7 +46,7 @@ void ImprovementsCostList::connectHandlers()
     onClick(TbNovo, this, &ImprovementsCostList::TbNovoClick);
     onClick(TbSair, this, &ImprovementsCostList::TbSairClick);
     onClick(TbAbrir, this, &ImprovementsCostList::TbAbrirClick);
-    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbSalvar, this, &ImprovementsCostList::TbSalvarClick);
     onClick(TbImprimir, this, &ImprovementsCostList::TbImprimirClick);
     onClick(TbCalculadora, this, &ImprovementsCostList::TbCalculadoraClick);
     onClick(TbCalendario, this, &ImprovementsCostList::TbCalendarioClick);
@@ -63,12 +55,7 @@ void ImprovementsCostList::connectHandlers()
 
 bool ImprovementsCostList::isModified() const
 {
-    return TbSalvar->isEnabled();
-}
-
-void ImprovementsCostList::setModified()
-{
-    TbSalvar->setEnabled(true);
+    return stored_->unsaved();
 }
 
 // ===== ACTIVATION, CLOSING
@@ -85,7 +72,7 @@ void ImprovementsCostList::FormActivate()
 
 void ImprovementsCostList::FormClose()
 {
-    saveBeforeClosing();
+    stored_->closing();
 }
 
 // ===== CHANGES
@@ -95,28 +82,16 @@ void ImprovementsCostList::RowChange(int row)
     Rows[row - 1].value->clear();
     Ed12->clear();
     Memo1->clear();
-    setModified();
-}
-
-void ImprovementsCostList::Ed1Change()
-{
-    setModified();
 }
 
 void ImprovementsCostList::CBox3Change()
 {
-    setModified();
     CBox2->setFocus(Qt::OtherFocusReason);
 }
 
 void ImprovementsCostList::CBox2Select()
 {
     Ed2->setFocus(Qt::OtherFocusReason);
-}
-
-void ImprovementsCostList::CountChanged()
-{
-    setModified();
 }
 
 void ImprovementsCostList::ItemCusto(int n)

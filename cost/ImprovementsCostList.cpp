@@ -93,6 +93,10 @@ ImprovementsCostList::ImprovementsCostList(const ImprovementsCostDescriptor& des
     setPageKeyScroll(true);
     buildLayout();
     updateScrollRange();
+    stored_ = new StoredWorkController(*this, TbSalvar,
+                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 
     Clock = new CaptionClock(this, d_.clockTitle);
@@ -113,7 +117,6 @@ void ImprovementsCostList::buildLayout()
                            {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
                            {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
                            {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
-    TbSalvar->setEnabled(false);
 
     // The heading slides in on the first activation.
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 30, PanelWidth, 80}, Colors::navy, Bevel::Raised);

@@ -5,7 +5,7 @@
 // The urban list (TFormCusto2) and the rural list (TFormCusto1R) are this class built from
 // their descriptors.
 #pragma once
-#include "common/StoredWork.h"
+#include "common/StoredWorkController.h"
 #include "cost/ImprovementsCostCalculation.h"
 #include "cost/ImprovementsCostDescriptor.h"
 #include "platform/Form.h"
@@ -56,7 +56,7 @@ public:
     QToolButton* TbNovo;
     QToolButton* TbSair;
     QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // its enabled state is the modified flag
+    QToolButton* TbSalvar; // enabled while the work is unsaved
     QToolButton* TbImprimir;
     QToolButton* TbCalculadora;
     QToolButton* TbCalendario;
@@ -95,7 +95,9 @@ public:
     std::vector<QAction*> MenuItems; // every item of the main menu, in order
 
     ItemCountSelector& counts() { return *counts_; }
+    // The work differs from the one last saved, opened or shown fresh.
     bool isModified() const;
+    const QString& fileName() const;
 
     // --- events
     void FormActivate() override;
@@ -104,10 +106,8 @@ public:
     // --- handlers
     void BtnCalcularClick();
     void RowChange(int row); // the change handler of row n's five inputs
-    void Ed1Change();        // a change of a heading field or the notes
     void CBox3Change();
     void CBox2Select();
-    void CountChanged();     // after any count radio's handler
     void ItemCusto(int n);   // row states for count n (0: every row out of use)
     void TbImprimirClick();
     void TbSairClick();
@@ -136,10 +136,9 @@ private:
     void buildCalculations();
     void buildRow(int n);
     void connectHandlers();
-    void setModified();
     void resetToFresh();
     void restore(const StoredWork::Record& record);
-    void saveBeforeClosing();
+    QWidget* storedControl(const StoredWork::Place& place) const;
     ImprovementsCost::Inputs inputs() const;
     QWidget* focusControl(const ImprovementsCost::Focus& focus) const;
     void showResults(const ImprovementsCost::Outcome& outcome);
@@ -147,5 +146,5 @@ private:
     ImprovementsCostDescriptor d_;
     ItemCountSelector* counts_;
     bool firstActivation_ = true;
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

@@ -1,11 +1,12 @@
 // Clearing and stored work of an improvements cost list: "Limpar", the cipher walks over the
-// field sequence, "Novo", "Abrir", "Gravar" and the question on closing with unsaved changes.
+// field sequence, what a stored list holds, how it fills the list, and the fresh list of "Novo";
+// the list's stored-work controller runs the rest.
 //
 // The file holds the 184 texts of the field sequence (the identification block, the 25 rows of
 // seven places each, the words and the notes), then the date, the count of rows in use and the
 // total. Opening checks the whole file first: the number cells "1" to "25", the count, every
-// row above the count empty, the lists, the lengths, and results that a calculation of the
-// stored rows gives; only then is the form touched.
+// row above the count empty, the lists, the lengths, and results as the list can show them
+// (ImprovementsCost::resultsAgree); only then is the form touched.
 #include "cost/ImprovementsCostList.h"
 
 #include "common/IdentificationField.h"
@@ -95,9 +96,6 @@ StoredWork::Field listOrTyped(const QStringList& items, int maxLength)
     });
 }
 
-// The date as its mask shows it, blanks included: "14/12/2026", " 1/ 2/    ", "//".
-const QString DatePattern = QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?");
-
 } // namespace
 
 std::vector<QWidget*> ImprovementsCostList::fieldSequence() const
@@ -167,14 +165,14 @@ StoredWork::FileKind ImprovementsCostList::storedWorkKind() const
         fields.push_back(Field::matching(QString::number(n)));
         fields.push_back(listOrTyped(d_.identificationItems, first ? 15 : 18));
         fields.push_back(listOrTyped(d_.unitItems, 4));
-        fields.push_back(Field::number(10));
-        fields.push_back(Field::number(first ? 12 : 11));
-        fields.push_back(Field::number(first ? 5 : 10));
+        fields.push_back(Field::typedNumber(10));
+        fields.push_back(Field::typedNumber(first ? 12 : 11));
+        fields.push_back(Field::typedNumber(first ? 5 : 10));
         fields.push_back(Field::computed());
     }
     fields.push_back(Field::text()); // the words
     fields.push_back(Field::text(0, 3)); // the notes
-    fields.push_back(Field::matching(DatePattern));
+    fields.push_back(Field::date());
     fields.push_back(Field::count(0, RowCount));
     fields.push_back(Field::computed()); // the total
     Q_ASSERT(fields.size() == static_cast<std::size_t>(TotalField + 1));
@@ -208,38 +206,38 @@ StoredWork::Record ImprovementsCostList::storedRecord() const
     StoredWork::Record r;
     for (QWidget* w : fieldSequence())
         r.fields << textOf(w);
-    r.fields << MaskEdit1->text() << QString::number(std::max(0, counts_->count())) << Ed12->text();
+    r.fields << StoredWork::dateOf(MaskEdit1) << QString::number(std::max(0, counts_->count())) << Ed12->text();
     return r;
+}
+
+QWidget* ImprovementsCostList::storedControl(const StoredWork::Place& p) const
+{
+    const std::vector<QWidget*> sequence = fieldSequence();
+    if (p.field >= 0 && p.field < static_cast<int>(sequence.size()))
+        return sequence[p.field];
+    if (p.field == DateField)
+        return MaskEdit1;
+    return nullptr;
 }
 
 bool ImprovementsCostList::TbSalvarClick()
 {
-    const std::vector<QWidget*> sequence = fieldSequence();
-    const auto controlOf = [&](const StoredWork::Place& p) -> QWidget* {
-        if (p.field >= 0 && p.field < static_cast<int>(sequence.size()))
-            return sequence[p.field];
-        if (p.field == DateField)
-            return MaskEdit1;
-        return nullptr;
-    };
-    const QString name = StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_, controlOf);
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
-}
-
-void ImprovementsCostList::saveBeforeClosing()
-{
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    return stored_->Gravar();
 }
 
 void ImprovementsCostList::TbNovoClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    resetToFresh();
+    stored_->Novo();
+}
+
+void ImprovementsCostList::TbAbrirClick()
+{
+    stored_->Abrir();
+}
+
+const QString& ImprovementsCostList::fileName() const
+{
+    return stored_->fileName();
 }
 
 void ImprovementsCostList::resetToFresh()
@@ -249,20 +247,6 @@ void ImprovementsCostList::resetToFresh()
     Limpar();
     Ed12->clear();
     Memo1->clear();
-    fileName_.clear();
-    TbSalvar->setEnabled(false);
-}
-
-void ImprovementsCostList::TbAbrirClick()
-{
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    const auto opened = StoredWork::open(storedWorkKind());
-    if (!opened)
-        return;
-    restore(opened->record);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
 }
 
 void ImprovementsCostList::restore(const StoredWork::Record& r)
@@ -278,7 +262,7 @@ void ImprovementsCostList::restore(const StoredWork::Record& r)
         if (!result && !number)
             setTextOf(sequence[i], r.fields[i]);
     }
-    MaskEdit1->setText(r.fields[DateField]);
+    StoredWork::showDate(MaskEdit1, r.fields[DateField]);
     for (int n = 1; n <= RowCount; ++n)
         Rows[n - 1].value->setText(r.fields[position(n, 6)]);
     Ed12->setText(r.fields[TotalField]);

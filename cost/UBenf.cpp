@@ -27,8 +27,6 @@ CostFormDescriptor BuildingCostForm()
         {QStringLiteral("E1A"), QStringLiteral("0")},
         {QStringLiteral("E1B"), QStringLiteral("0")},
     };
-    // The method switch leaves the flag to the inputs it empties.
-    d.methodSwitchSetsFlag = false;
     d.stateFocus = QStringLiteral("E1");
     d.clearingEmptiesFactor = false;
     return d;
@@ -66,16 +64,8 @@ CostFormDescriptor UrbanBuildingCostForm()
         {QStringLiteral("CBox15"), QStringLiteral("Telefone Interno")},
         {QStringLiteral("E48"), QStringLiteral("1500,00")},
     });
-    // Showing the form chooses two other areas and two costs, which marks it modified.
+    // Showing the form chooses two other areas and two costs.
     d.countsChosenOnShow = true;
-    // The inputs of the other areas mark the form modified as soon as they are clicked into; like
-    // every input, they also do when their text changes.
-    for (int i = 0; i < 9; ++i) {
-        d.flagOnClick.insert(i == 0 ? QStringLiteral("E10a") : QStringLiteral("E%1").arg(10 + 4 * i));
-        d.flagOnClick.insert(QStringLiteral("CBox%1").arg(5 + i));
-        d.flagOnClick.insert(QStringLiteral("E%1").arg(11 + 4 * i));
-        d.flagOnClick.insert(QStringLiteral("E%1").arg(12 + 4 * i));
-    }
     d.tables = CostFormDescriptor::Tables::Urban;
     d.guide = HowTo::Benf;
     d.storedWorkType = QStringLiteral("QBD");

@@ -57,12 +57,6 @@ CostFormDescriptor LandValueForm()
         {QStringLiteral("E48"), none},
     };
     d.costCount = 1;
-    // The cost values and the depreciation inputs mark the form modified as soon as they are
-    // clicked into; like every input, they also do when their text changes.
-    d.flagOnClick = {QStringLiteral("E4A"), QStringLiteral("E4B"), QStringLiteral("E4C"), QStringLiteral("EDT1"),
-                     QStringLiteral("EDT2")};
-    for (int j = 0; j < 18; ++j)
-        d.flagOnClick.insert(QStringLiteral("E%1").arg(46 + 2 * j));
     d.stateFocus = QStringLiteral("E1AB");
     d.tables = CostFormDescriptor::Tables::Urban;
     d.guide = HowTo::Custol;

@@ -290,7 +290,7 @@ StoredWork::FileKind CustomDataSheet::storedKind() const
         else if (isPair(name))
             kind.fields.push_back(Field::text(PairLimit));
         else
-            kind.fields.push_back(storedField(descriptor(), name));
+            kind.fields.push_back(storedField(descriptor(), role(), name));
     }
     kind.fields.push_back(Field::count(1, PairCount));
     // No characteristic above the count holds a text.

@@ -98,6 +98,7 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
              firstField()->setFocus(Qt::OtherFocusReason);
          },
          [this](const StoredWork::Place& p) { return control(recordFields().value(p.field)); }});
+    stored_->startedAfresh();
 }
 
 void PropertyDataSheet::buildFrame()

@@ -17,8 +17,23 @@ const Field* fieldNamed(const SheetDescriptor& sheet, const QString& name)
     return nullptr;
 }
 
+// The subject sheets that refuse the characters of file names refuse them in stored work too.
+QString refusedCharacters(const SheetDescriptor& sheet, SheetRole role)
+{
+    return sheet.role(role).forbiddenCharacters ? QStringLiteral(":|\\/\"<>") : QString();
+}
+
+// A date as the sheet's mask shows it: blank throughout when nothing was typed, else whole.
+StoredWork::Field sheetDate()
+{
+    const StoredWork::Field date = StoredWork::Field::date();
+    return StoredWork::Field::custom(
+        [date](const QString& v) { return v == QLatin1String("  /  /    ") || date.accepts(v); });
+}
+
 // What a text field may hold: what can be typed into it, and any item of its list, which
-// shows whole however short the typing limit.
+// shows whole however short the typing limit. The characters the sheet refuses are refused as
+// typed: an item that holds one (and what is left of it when the user deletes some of it) stands.
 StoredWork::Field storedText(const Field& f, const QString& refused)
 {
     using StoredWork::Field;
@@ -27,11 +42,17 @@ StoredWork::Field storedText(const Field& f, const QString& refused)
         return Field::item(f.items);
     case FieldKind::Note:
         return Field::text(0, 2);
+    case FieldKind::Date:
+        return sheetDate();
     case FieldKind::Combo: {
         int longest = f.limit;
-        for (const QString& item : f.items)
+        QString refusedTyped = refused;
+        for (const QString& item : f.items) {
             longest = std::max(longest, static_cast<int>(item.size()));
-        return Field::text(f.limit > 0 ? longest : 0, 1, refused);
+            for (QChar c : item)
+                refusedTyped.remove(c);
+        }
+        return Field::text(f.limit > 0 ? longest : 0, 1, refusedTyped);
     }
     default:
         return Field::text(f.limit, 1, refused);
@@ -40,9 +61,9 @@ StoredWork::Field storedText(const Field& f, const QString& refused)
 
 } // namespace
 
-StoredWork::Field storedField(const SheetDescriptor& sheet, const QString& name)
+StoredWork::Field storedField(const SheetDescriptor& sheet, SheetRole role, const QString& name)
 {
-    return storedText(*fieldNamed(sheet, name), QString());
+    return storedText(*fieldNamed(sheet, name), refusedCharacters(sheet, role));
 }
 
 QStringList storedFields(const SheetDescriptor& sheet, SheetRole role)
@@ -58,12 +79,10 @@ StoredWork::FileKind sheetFileKind(const SheetDescriptor& sheet, SheetRole role)
     kind.type = r.fileType;
     kind.description = QStringLiteral("Ficha de ") + sheet.typeName +
                        (role == SheetRole::Sample ? QStringLiteral(" - Amostra") : QStringLiteral(" - Avaliando"));
-    // The subject sheets that refuse the characters of file names refuse them in stored work too.
-    const QString refused = r.forbiddenCharacters ? QStringLiteral(":|\\/\"<>") : QString();
     for (const QString& name : storedTextFields(sheet, role))
-        kind.fields.push_back(storedText(*fieldNamed(sheet, name), refused));
+        kind.fields.push_back(storedField(sheet, role, name));
     for (qsizetype i = 0; i < dateFields(sheet, role).size(); ++i)
-        kind.fields.push_back(Field::matching(QStringLiteral("[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{4}")));
+        kind.fields.push_back(sheetDate());
     for (qsizetype i = 0; i < boxFields(sheet, role).size(); ++i)
         kind.fields.push_back(Field::item({QStringLiteral("0"), QStringLiteral("1")}));
     return kind;

@@ -24,7 +24,7 @@ StoredWork::FileKind sheetFileKind(const SheetDescriptor& sheet, SheetRole role)
 // The names of the record's fields, in order: the controls that show them.
 QStringList storedFields(const SheetDescriptor& sheet, SheetRole role);
 // What the stored text field named name of the sheet may hold.
-StoredWork::Field storedField(const SheetDescriptor& sheet, const QString& name);
+StoredWork::Field storedField(const SheetDescriptor& sheet, SheetRole role, const QString& name);
 
 StoredWork::Record sheetRecord(const SheetValues& values);
 // The values of a record the sheet's kind accepted.

@@ -80,11 +80,6 @@ struct IncomeFormDescriptor {
 
     // The state combo: list only (Enter moves on) or free typing completed from the list.
     bool stateListOnly = true;
-    // What sets "Gravar", besides the identification, the date and the report type.
-    bool stateSetsModified = false;
-    bool inputsSetModified = false;
-    bool notesSetModified = true;
-    bool calculationSetsModified = true;
     // Enter in a result edit moves on.
     bool resultMovesOnEnter = false;
     // Closing and "Novo" keep the date, the report type and the state.

@@ -236,7 +236,13 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : Form(descriptor
 
     Clock = new CaptionClock(this, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "));
     Timer1 = Clock->timer();
-    TbSalvar->setEnabled(false);
+    stored_ = new StoredWorkController(
+        *this, TbSalvar,
+        {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+         [this](const StoredWork::Record& r) { restore(r); }, [this] { Limpar(); },
+         [this](const StoredWork::Place& p) -> QWidget* {
+             return p.field >= 0 ? storedControl(d_.storedFields[static_cast<std::size_t>(p.field)]) : nullptr;
+         }});
     connectHandlers();
 }
 

@@ -4,7 +4,7 @@
 // notes, button bar) or, for the special businesses, a case combo and one case panel per case.
 // Everything a form does differently is data of its IncomeFormDescriptor.
 #pragma once
-#include "common/StoredWork.h"
+#include "common/StoredWorkController.h"
 #include "income/IncomeDescriptor.h"
 #include "platform/Form.h"
 
@@ -79,9 +79,6 @@ public:
     // --- handlers
     void BtnCalcularClick(int calculation);
     void InputChange(int calculation);
-    void Ed1Change();
-    void NotesChange();
-    void StateChange();
     void CBox4Change();
     void TbNovoClick();
     void TbAbrirClick();
@@ -100,8 +97,9 @@ public:
     // Empties what closing and "Novo" empty, writes the first case back and focuses Ed1.
     void Limpar();
 
+    // The work differs from the one last saved, opened or shown fresh.
     bool isModified() const;
-    void setModified();
+    const QString& fileName() const;
     // The special businesses: the case shown (0 to 2).
     int currentCase() const { return case_; }
     // The A4 page "Imprimir" prints: identification, inputs, result, words, notes, signature.
@@ -132,5 +130,5 @@ private:
     const IncomeFormDescriptor& d_;
     bool firstActivation_ = true;
     int case_ = 0;
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

@@ -51,15 +51,11 @@ void clearCombo(QComboBox* combo)
 void IncomeForm::connectHandlers()
 {
     const std::vector<QLineEdit*> identification{Ed1, MaskEdit1, Ed2, Ed3, Ed4, Ed5, Ed6, Ed7};
-    for (QLineEdit* e : identification) {
+    for (QLineEdit* e : identification)
         installEnterKeyAdvance(e);
-        onChange(e, this, &IncomeForm::Ed1Change);
-    }
     installEnterKeyAdvance(CBox2);
-    onChange(CBox2, this, &IncomeForm::Ed1Change);
     if (d_.stateListOnly)
         installListOnlyCombo(CBox1);
-    onChange(CBox1, this, &IncomeForm::StateChange);
 
     for (int k = 0; k < static_cast<int>(Calculations.size()); ++k) {
         IncomeCalculationControls& c = Calculations[k];
@@ -69,7 +65,6 @@ void IncomeForm::connectHandlers()
         }
         if (d_.resultMovesOnEnter)
             installNumericKeyFilter(c.result);
-        onSignal(c.notes, &QTextEdit::textChanged, this, [this] { NotesChange(); });
         onSignal(c.calculate, &QPushButton::clicked, this, [this, k] { BtnCalcularClick(k); });
         if (c.print)
             onClick(c.print, this, &IncomeForm::TbImprimirClick);
@@ -84,7 +79,7 @@ void IncomeForm::connectHandlers()
     onClick(TbNovo, this, &IncomeForm::TbNovoClick);
     onClick(TbSair, this, &IncomeForm::TbSairClick);
     onClick(TbAbrir, this, &IncomeForm::TbAbrirClick);
-    onSignal(TbSalvar, &QToolButton::clicked, this, [this] { TbSalvarClick(); });
+    onClick(TbSalvar, this, &IncomeForm::TbSalvarClick);
     onClick(TbImprimir, this, &IncomeForm::TbImprimirClick);
     onClick(TbCalculadora, this, &IncomeForm::TbCalculadoraClick);
     onClick(TbCalendario, this, &IncomeForm::TbCalendarioClick);
@@ -115,8 +110,6 @@ void IncomeForm::BtnCalcularClick(int calculation)
     if (outcome.refused())
         fail(c.inputs[outcome.refusedInput], outcome.message);
     writeResult(c, outcome.value, calc.messageName);
-    if (d_.calculationSetsModified)
-        setModified();
 }
 
 void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, const char* messageName)
@@ -133,37 +126,18 @@ void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, c
 
 bool IncomeForm::isModified() const
 {
-    return TbSalvar->isEnabled();
+    return stored_->unsaved();
 }
 
-void IncomeForm::setModified()
+const QString& IncomeForm::fileName() const
 {
-    TbSalvar->setEnabled(true);
+    return stored_->fileName();
 }
 
 void IncomeForm::InputChange(int calculation)
 {
     Calculations[calculation].result->clear();
     Calculations[calculation].words->clear();
-    if (d_.inputsSetModified)
-        setModified();
-}
-
-void IncomeForm::Ed1Change()
-{
-    setModified();
-}
-
-void IncomeForm::NotesChange()
-{
-    if (d_.notesSetModified)
-        setModified();
-}
-
-void IncomeForm::StateChange()
-{
-    if (d_.stateSetsModified)
-        setModified();
 }
 
 void IncomeForm::CBox4Change()
@@ -176,7 +150,6 @@ void IncomeForm::CBox4Change()
         showCase(chosen);
         Calculations[chosen].inputs.front()->setFocus(Qt::OtherFocusReason);
     }
-    setModified();
 }
 
 void IncomeForm::showCase(int index)
@@ -219,7 +192,7 @@ void IncomeForm::FormActivate()
 
 void IncomeForm::FormClose()
 {
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    stored_->closing();
     Limpar();
 }
 
@@ -246,11 +219,7 @@ void IncomeForm::Limpar()
 
 void IncomeForm::TbNovoClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    Limpar();
-    fileName_.clear();
-    TbSalvar->setEnabled(false);
+    stored_->Novo();
 }
 
 void IncomeForm::TbImprimirClick()

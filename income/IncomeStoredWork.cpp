@@ -62,7 +62,7 @@ StoredWork::FileKind IncomeForm::storedWorkKind() const
         if (isShownCase(name)) {
             kind.fields.push_back(Field::count(1, static_cast<int>(Calculations.size())));
         } else if (w == MaskEdit1) {
-            kind.fields.push_back(Field::matching(QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?")));
+            kind.fields.push_back(Field::date());
         } else if (w == CBox1 && CBox1->isEditable()) {
             // Typed, at most 14 characters; chosen, any state of the list.
             const QStringList states = itemsOf(CBox1);
@@ -78,7 +78,7 @@ StoredWork::FileKind IncomeForm::storedWorkKind() const
         } else if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->parentWidget() == Identification) {
             kind.fields.push_back(Field::text(e->maxLength()));
         } else {
-            kind.fields.push_back(Field::number(inputMaxLength(w)));
+            kind.fields.push_back(Field::typedNumber(inputMaxLength(w)));
         }
     }
     kind.consistent = [this](const StoredWork::Record& r) { return consistentRecord(r); };
@@ -102,7 +102,7 @@ StoredWork::Record IncomeForm::storedRecord() const
         if (isShownCase(name))
             record.fields << QString::number(case_ + 1);
         else if (w == MaskEdit1)
-            record.fields << typedDate(MaskEdit1);
+            record.fields << StoredWork::dateOf(MaskEdit1);
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             record.fields << e->text();
         else if (auto* cb = qobject_cast<QComboBox*>(w))
@@ -189,6 +189,8 @@ void IncomeForm::restore(const StoredWork::Record& r)
             showComboText(cb, text);
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
             t->setPlainText(text);
+        } else if (w == MaskEdit1) {
+            StoredWork::showDate(MaskEdit1, text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setText(text);
         }
@@ -205,25 +207,10 @@ void IncomeForm::restore(const StoredWork::Record& r)
 
 bool IncomeForm::TbSalvarClick()
 {
-    const QString name = StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_,
-                                            [this](const StoredWork::Place& p) -> QWidget* {
-                                                return p.field >= 0 ? storedControl(d_.storedFields[p.field]) : nullptr;
-                                            });
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
+    return stored_->Gravar();
 }
 
 void IncomeForm::TbAbrirClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    const auto opened = StoredWork::open(storedWorkKind());
-    if (!opened)
-        return;
-    restore(opened->record);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
+    stored_->Abrir();
 }

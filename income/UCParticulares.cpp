@@ -40,8 +40,6 @@ const IncomeFormDescriptor& formDescriptor()
         d.identificationName = "Panel3";
         d.exitName = "TbSair";
         d.stateListOnly = false;
-        d.notesSetModified = false;
-        d.calculationSetsModified = false;
         d.resultMovesOnEnter = true;
         d.clearingKeepsDateTypeState = true;
         d.scrollStep = 66;

@@ -15,8 +15,6 @@ const IncomeFormDescriptor& formDescriptor()
         d.identificationName = "Panel1";
         d.exitName = "TbSair";
         d.stateListOnly = false;
-        d.inputsSetModified = true;
-        d.calculationSetsModified = false;
         d.keyPreview = true;
         d.parts = {P::Data, P::Buttons, P::Result, P::Notes, P::ToolBar, P::Header, P::Identification};
         const char* profit = "Lucro líquido total estimado no período";

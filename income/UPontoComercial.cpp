@@ -15,8 +15,6 @@ const IncomeFormDescriptor& formDescriptor()
         d.headerBevel = 3;
         d.identificationName = "Panel1";
         d.exitName = "TbSair";
-        d.stateSetsModified = true;
-        d.inputsSetModified = true;
         d.resultMovesOnEnter = true;
         d.parts = {P::ToolBar, P::Identification, P::Header, P::Result, P::Notes, P::Buttons, P::Data};
         d.calculations = {IncomeForms::single(

@@ -14,7 +14,6 @@ const IncomeFormDescriptor& formDescriptor()
         d.titleName = "Label8";
         d.identificationName = "Panel2";
         d.exitName = "TbSair";
-        d.inputsSetModified = true;
         d.parts = {P::ToolBar, P::Header, P::Data, P::Buttons, P::Result, P::Notes, P::Identification};
         d.calculations = {IncomeForms::single(
             {{"E1", "Valor locativo mensal do imóvel avaliando", "( R$ ):", 15, "Digite o valor locativo mensal  > = 0"},

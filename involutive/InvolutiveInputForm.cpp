@@ -70,6 +70,14 @@ InvolutiveInputForm::InvolutiveInputForm(const Involutive::InputDescriptor& desc
     Clock = new CaptionClock(this, d_.clockTitle);
     Timer1 = Clock->timer();
     installKeyFilters();
+    stored_ = new StoredWorkController(*this, TbSalvar,
+                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                                        [this](const StoredWork::Record& r) { restore(r); },
+                                        [this] {
+                                            Limpar();
+                                            control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
+                                        },
+                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -99,7 +107,6 @@ void InvolutiveInputForm::buildToolBar()
                            {&BtnCalendarioa, "BtnCalendarioa", Icons::calculator(), "Calculadora"},
                            {&ToolButton11a, "ToolButton11a", Icons::calendar(), "Calendário"},
                            {&ToolButton11, "ToolButton11", Icons::help(), "Como Utilizar"}});
-    TbSalvar->setEnabled(false);
 
     Panel1 = panel(client(), QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, 50}, Colors::navy, Bevel::Raised);
     Label1 = label(Panel1, QStringLiteral("Label1"), {0, 14}, d_.headerTitle, Font::arial(19).bold().underline(),
@@ -213,19 +220,11 @@ void InvolutiveInputForm::connectHandlers()
     onClick(ToolButton4, this, &InvolutiveInputForm::TbNovoClick);
     onClick(ToolButton6a, this, &InvolutiveInputForm::ProcedimentosSairClick);
     onClick(ToolButton8, this, &InvolutiveInputForm::TbAbrirClick);
-    QObject::connect(TbSalvar, &QToolButton::clicked, this, [this] { guard([this] { TbSalvarClick(); }); });
+    onClick(TbSalvar, this, &InvolutiveInputForm::TbSalvarClick);
     onClick(BtnCalendarioa, this, &InvolutiveInputForm::Calculadora1Click);
     onClick(ToolButton11a, this, &InvolutiveInputForm::BtnCalendarioaClick);
     onClick(ToolButton11, this, &InvolutiveInputForm::ToolButton11aClick);
     onClick(BtnCalcular, this, &InvolutiveInputForm::BtnCalcularClick);
-
-    // Every visible edit, the date and the notes set the modified flag as they change.
-    for (const IdentificationField& f : d_.identification)
-        if (auto* e = edit(f.name))
-            onChange(e, this, &InvolutiveInputForm::FieldChange);
-    for (QLineEdit* e : inputs_)
-        onChange(e, this, &InvolutiveInputForm::FieldChange);
-    QObject::connect(RE1, &QTextEdit::textChanged, this, [this] { guard([this] { FieldChange(); }); });
 
     // A combo's change runs on typing, and on a choice from its list where it has no selection
     // handler; text the program puts in runs neither.
@@ -234,7 +233,6 @@ void InvolutiveInputForm::connectHandlers()
             QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this,
                              [this, handler] { guard([this, handler] { (this->*handler)(); }); });
     };
-    onTyped(CBox2, &InvolutiveInputForm::FieldChange);
     onSelect(CBox2, this, &InvolutiveInputForm::CBox2Select);
     onTyped(CBox3, &InvolutiveInputForm::CBox3Change);
     onSelect(CBox3, this, &InvolutiveInputForm::CBox3Change);
@@ -246,12 +244,7 @@ void InvolutiveInputForm::connectHandlers()
 
 bool InvolutiveInputForm::isModified() const
 {
-    return TbSalvar->isEnabled();
-}
-
-void InvolutiveInputForm::setModified()
-{
-    TbSalvar->setEnabled(true);
+    return stored_->unsaved();
 }
 
 void InvolutiveInputForm::FormShow()
@@ -268,7 +261,7 @@ void InvolutiveInputForm::FormActivate()
 
 void InvolutiveInputForm::FormClose()
 {
-    StoredWork::saveBeforeClosing([this] { return isModified(); }, [this] { return TbSalvarClick(); });
+    stored_->closing();
 }
 
 void InvolutiveInputForm::ProcedimentosSairClick()
@@ -295,28 +288,19 @@ void InvolutiveInputForm::ToolButton11aClick()
 
 // ===== CHANGES AND CHOICES
 
-void InvolutiveInputForm::FieldChange()
-{
-    setModified();
-}
-
 void InvolutiveInputForm::CBox3Change()
 {
     CBox2->setFocus(Qt::OtherFocusReason);
-    setModified();
 }
 
 void InvolutiveInputForm::CBox1Change()
 {
     control(d_.stateFocusControl)->setFocus(Qt::OtherFocusReason);
-    setModified();
 }
 
 void InvolutiveInputForm::CBox2Select()
 {
     control(d_.requesterControl)->setFocus(Qt::OtherFocusReason);
-    // A report type chosen from the list is unsaved work like one typed.
-    setModified();
 }
 
 void InvolutiveInputForm::Limpar()

@@ -3,7 +3,7 @@
 // checks the inputs, works out the method into the unit's variables and shows the result page.
 // The simplified and the complete forms are this class built from their descriptors.
 #pragma once
-#include "common/StoredWork.h"
+#include "common/StoredWorkController.h"
 #include "involutive/InvolutiveInputDescriptor.h"
 #include "platform/Form.h"
 
@@ -36,7 +36,7 @@ public:
     QToolButton* ToolButton4;    // "Novo"
     QToolButton* ToolButton6a;   // "Sair"
     QToolButton* ToolButton8;    // "Abrir"
-    QToolButton* TbSalvar;       // "Gravar": its enabled state is the modified flag
+    QToolButton* TbSalvar;       // "Gravar": enabled while the work is unsaved
     QToolButton* BtnCalendarioa; // "Calculadora"
     QToolButton* ToolButton11a;  // "Calendário"
     QToolButton* ToolButton11;   // "Como Utilizar"
@@ -68,6 +68,7 @@ public:
     QLineEdit* edit(const QString& name) const;
     // The numeric inputs, in screen order.
     const std::vector<QLineEdit*>& inputs() const { return inputs_; }
+    // The work differs from the one last saved, opened or shown fresh.
     bool isModified() const;
 
     // --- events
@@ -80,7 +81,6 @@ public:
     void Calculadora1Click();
     void BtnCalendarioaClick();
     void ToolButton11aClick();
-    void FieldChange();      // an input, the date, the notes or the report type changed
     void CBox3Change();
     void CBox1Change();
     void CBox2Select();
@@ -97,7 +97,7 @@ public:
     bool TbSalvarClick();
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
-    const QString& fileName() const { return fileName_; }
+    const QString& fileName() const;
 
 private:
     void buildToolBar();
@@ -106,14 +106,14 @@ private:
     void buildPanels();
     void installKeyFilters();
     void connectHandlers();
-    void setModified();
     Involutive::InvolutiveReportData header() const;
     // The stored controls, in the file's order.
     std::vector<QWidget*> storedControls() const;
+    QWidget* storedControl(const StoredWork::Place& place) const;
     void restore(const StoredWork::Record& record);
 
     Involutive::InputDescriptor d_;
     QHash<QString, QWidget*> controls_;
     std::vector<QLineEdit*> inputs_;
-    QString fileName_;
+    StoredWorkController* stored_ = nullptr;
 };

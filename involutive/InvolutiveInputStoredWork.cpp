@@ -1,5 +1,5 @@
-// Stored work of an involutive input form: "Novo", "Abrir", "Gravar" and the question on
-// closing with unsaved changes.
+// Stored work of an involutive input form: what it stores and how a stored work fills it; the
+// form's stored-work controller runs "Novo", "Abrir", "Gravar" and the question on closing.
 //
 // The fields, in order: the identification fields but the date (the form's tab order), the
 // numeric inputs (screen order), the three hidden note lines, the general notes, then the
@@ -55,10 +55,10 @@ StoredWork::FileKind InvolutiveInputForm::storedWorkKind() const
         if (stored(f))
             fields.push_back(identificationField(f, d_.stateRule));
     for (const Involutive::InputRow* r : d_.rows())
-        fields.push_back(Field::number(r->maxLength));
+        fields.push_back(Field::typedNumber(r->maxLength));
     fields.insert(fields.end(), 3, Field::text(NoteLineLength));
     fields.push_back(Field::text(0, NoteLines));
-    fields.push_back(Field::matching(QStringLiteral("[0-9 ]{0,2}(/[0-9 ]{0,2}(/[0-9 ]{0,4})?)?")));
+    fields.push_back(Field::date());
     return {d_.storedWorkType, d_.storedWorkDescription, fields, {}, {}};
 }
 
@@ -78,7 +78,7 @@ StoredWork::Record InvolutiveInputForm::storedRecord() const
     StoredWork::Record record;
     for (QWidget* w : storedControls()) {
         if (w == MaskEdit1)
-            record.fields << typedDate(MaskEdit1);
+            record.fields << StoredWork::dateOf(MaskEdit1);
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             record.fields << e->text();
         else if (auto* cb = qobject_cast<QComboBox*>(w))
@@ -89,40 +89,30 @@ StoredWork::Record InvolutiveInputForm::storedRecord() const
     return record;
 }
 
-bool InvolutiveInputForm::TbSalvarClick()
+QWidget* InvolutiveInputForm::storedControl(const StoredWork::Place& p) const
 {
     const std::vector<QWidget*> controls = storedControls();
-    const QString name = StoredWork::saveAs(storedWorkKind(), storedRecord(), fileName_,
-                                            [&](const StoredWork::Place& p) -> QWidget* {
-                                                return p.field >= 0 ? controls[p.field] : nullptr;
-                                            });
-    if (name.isEmpty())
-        return false;
-    fileName_ = name;
-    TbSalvar->setEnabled(false);
-    return true;
+    return p.field >= 0 ? controls[static_cast<std::size_t>(p.field)] : nullptr;
+}
+
+bool InvolutiveInputForm::TbSalvarClick()
+{
+    return stored_->Gravar();
 }
 
 void InvolutiveInputForm::TbNovoClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    Limpar();
-    fileName_.clear();
-    TbSalvar->setEnabled(false);
-    control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
+    stored_->Novo();
 }
 
 void InvolutiveInputForm::TbAbrirClick()
 {
-    if (!StoredWork::saveIfWanted(isModified(), [this] { return TbSalvarClick(); }))
-        return;
-    const auto opened = StoredWork::open(storedWorkKind());
-    if (!opened)
-        return;
-    restore(opened->record);
-    fileName_ = opened->fileName;
-    TbSalvar->setEnabled(false);
+    stored_->Abrir();
+}
+
+const QString& InvolutiveInputForm::fileName() const
+{
+    return stored_->fileName();
 }
 
 void InvolutiveInputForm::restore(const StoredWork::Record& r)
@@ -131,7 +121,9 @@ void InvolutiveInputForm::restore(const StoredWork::Record& r)
     const std::vector<QWidget*> controls = storedControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const QString& value = r.fields[static_cast<int>(i)];
-        if (auto* e = qobject_cast<QLineEdit*>(controls[i])) {
+        if (controls[i] == MaskEdit1) {
+            StoredWork::showDate(MaskEdit1, value);
+        } else if (auto* e = qobject_cast<QLineEdit*>(controls[i])) {
             e->setText(value);
         } else if (auto* cb = qobject_cast<QComboBox*>(controls[i])) {
             const int index = cb->findText(value);

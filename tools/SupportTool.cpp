@@ -218,6 +218,7 @@ QToolButton* SupportTool::toolButton(ToolAction action) const
 StoredWorkController& SupportTool::keepWork(StoredWorkController::Binding binding)
 {
     storedWork_ = new StoredWorkController(*this, toolButton(A::Gravar), std::move(binding));
+    storedWork_->startedAfresh();
     return *storedWork_;
 }
 

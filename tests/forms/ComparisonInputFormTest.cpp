@@ -240,7 +240,8 @@ TEST_F(ComparisonInputFormTest, GradeChoiceWritesItsLimitsAndSampleList)
         EXPECT_EQ(form->Ed20->itemText(0), QString::fromLatin1(r.firstCount));
         EXPECT_EQ(form->Ed20->itemText(form->Ed20->count() - 1), QStringLiteral("24"));
         EXPECT_FALSE(form->CheckBox1->isChecked());
-        EXPECT_TRUE(form->isModified());
+        // Grade 1 with its limits is what the form shows fresh.
+        EXPECT_EQ(form->isModified(), QLatin1String(r.grade) != QLatin1String("1"));
     }
     // A count chosen under grade 1 stays shown when grade 3 narrows the list.
     choose(f(), QStringLiteral("Ed20"), QStringLiteral("5"));
@@ -261,12 +262,11 @@ TEST_F(ComparisonInputFormTest, RestaurarPadroesAndTheKeyThatClearsIt)
     choose(f(), QStringLiteral("CBox3"), QStringLiteral("3"));
     form->EC1->setText(QStringLiteral("0,10"));
     const int listed = form->Ed20->count();
-    form->TbSalvar->setEnabled(false);
     click(f(), QStringLiteral("CheckBox1"));
     EXPECT_EQ(form->EC1->text(), QStringLiteral("0,80")); // the row of the grade shown
     EXPECT_EQ(form->EF1->text(), QStringLiteral("0,50"));
     EXPECT_EQ(form->Ed20->count(), listed);
-    EXPECT_FALSE(form->isModified());
+    EXPECT_TRUE(form->isModified()); // grade 3's limits are not the fresh form's
     click(f(), QStringLiteral("CheckBox1")); // clearing the tick does nothing
     EXPECT_EQ(form->EC1->text(), QStringLiteral("0,80"));
 }

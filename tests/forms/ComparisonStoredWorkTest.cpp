@@ -149,13 +149,12 @@ TEST_F(ComparisonStoredWorkTest, AFilledTableComesBackAsItWasSaved)
         click(reopened.get(), QStringLiteral("TbAbrir"));
         ASSERT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_EQ(page3, savedPage3);
-        // As it was, the computed cells apart; "Avançar" is left disabled.
-        Snapshot expected = skipComputed(snapshot(saved.get()));
-        expected[QStringLiteral("BtnAvancar")].replace(QStringLiteral("|on|"), QStringLiteral("|off|"));
-        EXPECT_EQ(differences(expected, skipComputed(snapshot(reopened.get()))), QStringList());
-        // Where the guide says the user goes on: the table, "Avançar" and "Abrir" disabled.
+        // As it was, the computed cells apart, "Avançar" as the user had it.
+        EXPECT_EQ(differences(skipComputed(snapshot(saved.get())), skipComputed(snapshot(reopened.get()))),
+                  QStringList());
+        // Where the guide says the user goes on: the table, "Abrir" disabled.
         EXPECT_FALSE(reopened->isModified());
-        EXPECT_FALSE(reopened->BtnAvancar->isEnabled());
+        EXPECT_EQ(reopened->BtnAvancar->isEnabled(), saved->BtnAvancar->isEnabled());
         EXPECT_FALSE(reopened->TbAbrir->isEnabled());
         EXPECT_FALSE(reopened->Ed20->isEnabled());
         EXPECT_TRUE(reopened->BtnAvancar1->isEnabled());
@@ -171,10 +170,10 @@ TEST_F(ComparisonStoredWorkTest, AFilledTableComesBackAsItWasSaved)
         EXPECT_EQ(side.data.HomogenisedValues, computed.HomogenisedValues);
         EXPECT_EQ(side.data.Header.date, QStringLiteral("14/12/2026"));
         EXPECT_EQ(side.data.Header.identification, computed.Header.identification);
-        saved->close(); // saved: no question
-        host.answerNext(false);
+        // "Próxima" worked out what is not stored: closing asks nothing.
+        saved->close();
         reopened->close();
-        EXPECT_EQ(host.questions, QStringList{Question});
+        EXPECT_TRUE(host.questions.isEmpty());
     }
 }
 

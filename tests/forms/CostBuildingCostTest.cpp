@@ -38,11 +38,14 @@ protected:
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
 
-TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachTheLandHiddenAndModified)
+TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachAndTheLandHidden)
 {
     TFormBenf form;
     form.show();
-    EXPECT_TRUE(form.TbSalvar->isEnabled()); // showing chose the counts
+    drainEvents();
+    // What showing and the activation chose is where the form starts: nothing to save.
+    EXPECT_FALSE(form.isModified());
+    EXPECT_FALSE(form.TbSalvar->isEnabled());
     EXPECT_TRUE(find<QRadioButton>(&form, "RB2")->isChecked());
     EXPECT_TRUE(find<QRadioButton>(&form, "Rbt2")->isChecked());
     EXPECT_EQ(form.Areas[1].identification->text(), QStringLiteral("Lavanderia"));
@@ -57,14 +60,8 @@ TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachTheLandHiddenAndModified)
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("CBoxApoio")), nullptr);
     EXPECT_NE(form.findChild<QToolButton*>(QStringLiteral("ToolButton4")), nullptr);
 
-    // The method switch leaves the flag alone; a state leads to the construction period.
-    form.TbSalvar->setEnabled(false);
-    form.E4A->clear();
-    form.E4B->clear();
-    form.E4C->clear();
-    form.TbSalvar->setEnabled(false);
+    // A state leads to the construction period.
     click(&form, "RB2D");
-    EXPECT_FALSE(form.TbSalvar->isEnabled());
     choose(&form, "CBox1", "Bahia");
     EXPECT_EQ(focusName(&form), QStringLiteral("E1"));
 
@@ -73,8 +70,7 @@ TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachTheLandHiddenAndModified)
     press(&form, Qt::Key_Tab);
     EXPECT_EQ(focusName(&form), QStringLiteral("Ed1"));
 
-    // Typing into an other area's input after Enter marks the form, as clicking into it does.
-    form.TbSalvar->setEnabled(false);
+    // Typing into an other area's input is work to save.
     type(&form, "E11", "5");
     EXPECT_TRUE(form.TbSalvar->isEnabled());
 
@@ -162,7 +158,6 @@ void storedWorkComesBackWhole(ScriptedHost& host, const QString& file)
     }
     Form form;
     form.show();
-    form.TbSalvar->setEnabled(false);
     host.nextOpenFileName(file);
     click(&form, form.TbAbrir->objectName());
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
@@ -297,7 +292,7 @@ TEST_F(CostBuildingCostTest, FromTheUrbanMenuToThePdf)
                 EXPECT_EQ(page.Ed12->text(), QStringLiteral("1.098.076,71"));
             });
             click(&form, "BtnCalcular");
-            host.answerNext(false); // leaving without saving
+            EXPECT_FALSE(form.isModified()); // working out stores nothing: closing asks nothing
         });
         click(&menu, "BBtnEdif");
     });

@@ -195,7 +195,7 @@ TEST_F(CostLandValueTest, EdgesOfTheTotalValue)
     }
 }
 
-TEST_F(CostLandValueTest, WhatMarksTheFormModified)
+TEST_F(CostLandValueTest, WhatMakesUnsavedWork)
 {
     const auto clickInto = [](const char* name) {
         return [name](TFormICusto& f) { QTest::mouseClick(find<QWidget>(&f, name), Qt::LeftButton); };
@@ -209,13 +209,16 @@ TEST_F(CostLandValueTest, WhatMarksTheFormModified)
             press(&f, Qt::Key_5);
         };
     };
-    const std::vector<std::pair<const char*, std::function<void(TFormICusto&)>>> cases{
-        {"click into a cost value", clickInto("E46")},
-        {"click into the apparent age", clickInto("E4A")},
-        {"click into the residual", clickInto("E4C")},
-        {"typing the apparent age after Enter", typedAfterEnter("E2", "E4A")},
-        {"typing a cost value after Enter", typedAfterEnter("CBox14", "E46")},
-        {"typing the total value", [](TFormICusto& f) { type(&f, "E1AB", "1"); }},
+    const struct {
+        const char* what;
+        std::function<void(TFormICusto&)> act;
+        bool unsaved;
+    } cases[] = {
+        {"click into a cost value", clickInto("E46"), false},
+        {"click into the apparent age", clickInto("E4A"), false},
+        {"typing the apparent age after Enter", typedAfterEnter("E2", "E4A"), true},
+        {"typing a cost value after Enter", typedAfterEnter("CBox14", "E46"), true},
+        {"typing the total value", [](TFormICusto& f) { type(&f, "E1AB", "1"); }, true},
         {"a factor change on the page",
          [this](TFormICusto& f) {
              host.onModal<TFormICustoRes>([&](TFormICustoRes& page) {
@@ -223,15 +226,18 @@ TEST_F(CostLandValueTest, WhatMarksTheFormModified)
                  type(&page, "Ed11a", "5");
              });
              click(&f, "BtnCalcular");
-         }},
+         },
+         true},
     };
-    for (const auto& [what, act] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TFormICusto form;
         form.show();
         ASSERT_FALSE(form.TbSalvar->isEnabled());
-        act(form);
-        EXPECT_TRUE(form.TbSalvar->isEnabled());
+        c.act(form);
+        drainEvents();
+        EXPECT_EQ(form.TbSalvar->isEnabled(), c.unsaved);
+        EXPECT_EQ(form.isModified(), c.unsaved);
         leaveUnsaved(form);
     }
 }

@@ -77,8 +77,7 @@ TEST_F(CostTotalValueTest, CountsAndMethodSwitch)
         if (c.focus)
             EXPECT_EQ(focusName(&form), QString::fromLatin1(c.focus));
         EXPECT_TRUE(form.TbSalvar->isEnabled());
-        form.TbSalvar->setEnabled(false); // nothing to save when it closes
-        form.close();
+        leaveUnsaved(form);
     }
 
     TFormCusto1 form;
@@ -99,8 +98,7 @@ TEST_F(CostTotalValueTest, CountsAndMethodSwitch)
     EXPECT_EQ(focusName(&form), QStringLiteral("E4A"));
     type(&form, "E4A", "1.5x");
     EXPECT_EQ(form.E4A->text(), QStringLiteral("1,5"));
-    form.TbSalvar->setEnabled(false);
-    form.close();
+    leaveUnsaved(form);
 }
 
 TEST_F(CostTotalValueTest, RuralOpeningRelabelsAndGivesTheRuralItems)
@@ -152,8 +150,8 @@ TEST_F(CostTotalValueTest, DefaultsGiveThePageToTheLastDigit)
             EXPECT_EQ(page.Memo1->toPlainText(),
                       QStringLiteral("um milhão, cento e trinta e sete mil, quinhentos e quinze reais e cinquenta centavos"));
 
-            // A change of the factor empties the final value and its words and marks the form.
-            FormCusto1->TbSalvar->setEnabled(false);
+            // A change of the factor empties the final value and its words and is work to save.
+            EXPECT_FALSE(FormCusto1->TbSalvar->isEnabled());
             type(&page, "Ed11a", "0");
             EXPECT_TRUE(page.Ed12->text().isEmpty());
             EXPECT_TRUE(page.Memo1->toPlainText().isEmpty());
@@ -173,7 +171,7 @@ TEST_F(CostTotalValueTest, DefaultsGiveThePageToTheLastDigit)
             page.Ed11a->setText(QStringLiteral("1,10"));
         });
         click(&form, "BtnCalcular");
-        form.TbSalvar->setEnabled(false);
+        EXPECT_FALSE(form.isModified()); // the factor is back to what the form started with
     });
     platform::createShowFree(FormCusto1);
     EXPECT_TRUE(shown);
@@ -289,8 +287,8 @@ TEST_F(CostTotalValueTest, StoredWorkComesBackWhole)
     EXPECT_EQ(form.costCount().count(), 0);
     EXPECT_FALSE(form.Costs[0].item->isEnabled());
     EXPECT_FALSE(form.TbSalvar->isEnabled());
-    FormCusto1Res->Ed11a->setText(QStringLiteral("1,10"));
     form.close();
+    FormCusto1Res->Ed11a->setText(QStringLiteral("1,10"));
 }
 
 TEST_F(CostTotalValueTest, FromTheMenuToThePdf)
@@ -311,8 +309,7 @@ TEST_F(CostTotalValueTest, FromTheMenuToThePdf)
                 EXPECT_EQ(page.Ed12->text(), QStringLiteral("1.137.515,50"));
             });
             click(&form, "BtnCalcular");
-            host.answerNext(false); // leaving without saving
-            form.TbSalvar->setEnabled(true);
+            EXPECT_FALSE(form.isModified()); // working out stores nothing: closing asks nothing
         });
         click(&menu, "BBtnCusto");
     });

@@ -333,10 +333,11 @@ TEST_P(ImprovementsCostLists, CriptografiaOfAnEmptyListAndBack)
         EXPECT_EQ(cipher.size(), n < 10 ? 4 : 6) << n;
     }
     EXPECT_EQ(form->Ed1->text(), QString());
-    EXPECT_FALSE(form->TbSalvar->isEnabled());
+    EXPECT_TRUE(form->isModified()); // the list shows other texts
     form->Descriptografia();
     for (int n = 1; n <= 25; ++n)
         EXPECT_EQ(form->Rows[n - 1].number->text(), QString::number(n));
+    EXPECT_FALSE(form->isModified()); // and back to those it started with
 
     // A plain form does not decipher: nothing changes.
     form->Ed1->setText("ABC");
@@ -440,12 +441,12 @@ TEST_P(ImprovementsCostLists, StoredWorkRoundTripAndRefusals)
          }},
     };
     other->Ed1->setText("alterado");
-    other->TbSalvar->setEnabled(false);
     const StoredWork::Record before = other->storedRecord();
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
         const QString badFile = dir.filePath(QString::fromLatin1(b.name) + "." + type);
         b.write(badFile);
+        host.answerNext(false); // the change is not saved first
         host.nextOpenFileName(badFile);
         const auto errors = host.errors.size();
         click(other.get(), "TbAbrir");
@@ -458,7 +459,7 @@ TEST_P(ImprovementsCostLists, StoredWorkRoundTripAndRefusals)
     other->Ed3->setText("Rua 2");
     host.answerNext(false);
     other->close();
-    EXPECT_EQ(host.questions.size(), 1);
+    EXPECT_EQ(host.questions.size(), std::size(bad) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ImprovementsCostLists, ::testing::Values(Urban, Rural),

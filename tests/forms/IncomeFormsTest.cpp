@@ -212,22 +212,19 @@ TEST_F(IncomeFormsTest, ChecksStopAtTheFirstFaultWithTheFocusOnIt)
 
 // ===== "GRAVAR" AND THE RESULT
 
-TEST_F(IncomeFormsTest, WhatSetsGravarAndWhatEmptiesTheResult)
+TEST_F(IncomeFormsTest, EveryStoredChangeIsUnsavedWorkAndEveryInputEmptiesTheResult)
 {
-    // A change of each control named, after a result; every input empties the result and words.
+    // A change of each control named, after a result that was saved.
     const struct {
         const char* calculation;
-        bool calculationSetsGravar;
-        std::vector<std::pair<const char*, bool>> setsGravar;
+        std::vector<const char*> changed;
     } rows[] = {
-        {"rental value", true,
-         {{"Ed1", true}, {"MaskEdit1", true}, {"CBox2", true}, {"Ed7", true}, {"RE1", true}, {"CBox1", false},
-          {"E1", false}, {"E2", false}}},
-        {"tax value", true, {{"CBox1", false}, {"E1", true}, {"E2", true}, {"RE1", true}}},
-        {"hotel", false, {{"Ed1", true}, {"CBox1", false}, {"E3", false}, {"RE1", false}}},
-        {"car park", false, {{"E2A", false}, {"E6A", false}, {"RE1A", false}}},
-        {"goodwill", false, {{"Ed4", true}, {"CBox1", false}, {"E1", true}, {"E6", true}, {"RE1", true}}},
-        {"key money", true, {{"CBox1", true}, {"E1", true}, {"E3", true}, {"RE1", true}, {"Ed6", true}}},
+        {"rental value", {"Ed1", "MaskEdit1", "CBox2", "Ed7", "RE1", "CBox1", "E1", "E2"}},
+        {"tax value", {"CBox1", "E1", "E2", "RE1"}},
+        {"hotel", {"Ed1", "CBox1", "E3", "RE1"}},
+        {"car park", {"E2A", "E6A", "RE1A"}},
+        {"goodwill", {"Ed4", "CBox1", "E1", "E6", "RE1"}},
+        {"key money", {"CBox1", "E1", "E3", "RE1", "Ed6"}},
     };
     const auto change = [](IncomeForm& f, const char* name) {
         QWidget* w = find<QWidget>(&f, QString::fromLatin1(name));
@@ -238,23 +235,26 @@ TEST_F(IncomeFormsTest, WhatSetsGravarAndWhatEmptiesTheResult)
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(e == f.MaskEdit1 ? QStringLiteral("01/01/2027") : e->text() + QStringLiteral("1"));
     };
+    int saved = 0;
     for (const auto& r : rows) {
         const Calculation& c = calculation(r.calculation);
         SCOPED_TRACE(r.calculation);
         auto f = open(c.kind);
         fill(*f, c);
-        f->TbSalvar->setEnabled(false);
         click(f.get(), QString::fromLatin1(c.calculate));
         ASSERT_EQ(textOf(f.get(), QString::fromLatin1(c.result)), QString::fromLatin1(c.shown));
-        EXPECT_EQ(f->isModified(), r.calculationSetsGravar);
+        EXPECT_TRUE(f->isModified());
 
-        for (const auto& [name, sets] : r.setsGravar) {
+        for (const char* name : r.changed) {
             SCOPED_TRACE(name);
             fill(*f, c);
             click(f.get(), QString::fromLatin1(c.calculate));
-            f->TbSalvar->setEnabled(false);
+            host.nextSaveFileName(dir.filePath(QStringLiteral("renda%1").arg(++saved)));
+            click(f.get(), QStringLiteral("TbSalvar"));
+            ASSERT_FALSE(f->isModified());
             change(*f, name);
-            EXPECT_EQ(f->isModified(), sets);
+            EXPECT_TRUE(f->isModified());
+            EXPECT_TRUE(f->TbSalvar->isEnabled());
             const bool input = std::any_of(c.inputs.begin(), c.inputs.end(),
                                            [&](const auto& in) { return std::string(in.first) == name; });
             EXPECT_EQ(textOf(f.get(), QString::fromLatin1(c.result)).isEmpty(), input);
@@ -501,13 +501,13 @@ TEST_F(IncomeFormsTest, ADamagedFileChangesNothing)
     };
     auto g = open(Special);
     g->Ed1->setText(QStringLiteral("Em andamento"));
-    g->TbSalvar->setEnabled(false);
     const StoredWork::Record before = g->storedRecord();
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         const QString name = dir.filePath(QStringLiteral("ruim.CPT"));
         writeUncheckedStoredWork(g->storedWorkKind(), name, file.record);
         host.errors.clear();
+        host.answerNext(false); // the work in progress is not saved first
         host.nextOpenFileName(name);
         click(g.get(), QStringLiteral("TbAbrir"));
         ASSERT_EQ(host.errors.size(), 1);

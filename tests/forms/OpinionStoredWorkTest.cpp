@@ -200,10 +200,9 @@ TEST_F(OpinionStoredWorkTest, AWholeOpinionComesBackAndGoesOnFromProxima)
             click(&p2, QStringLiteral("BtnCalcular"));
             EXPECT_EQ(conclusionOf(&p2), typed);
         });
-        host.answerNext(false); // "Próxima" marked the form
+        // "Próxima" and "Calcular" worked out what is not stored: closing asks nothing.
         form->close();
-        EXPECT_EQ(host.questions, QStringList{Question});
-        host.questions.clear();
+        EXPECT_TRUE(host.questions.isEmpty());
     }
 }
 

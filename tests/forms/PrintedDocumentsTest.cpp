@@ -68,7 +68,7 @@ printing::Report income(ScriptedHost& host, const QString& chosenCase,
     click(&form, QString::fromLatin1(calculate));
     const printing::Report report =
         reportOf<TFormImpFoto>(host, [&] { click(&form, QString::fromLatin1(print)); });
-    form.TbSalvar->setEnabled(false);
+    host.answerNext(false); // the work is not saved
     form.close();
     return report;
 }

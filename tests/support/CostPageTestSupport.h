@@ -1,8 +1,9 @@
 // Helpers of the cost forms' tests: the texts a result page shows, and leaving a form without
-// the save question.
+// saving it.
 #pragma once
 #include "cost/CostMethodForm.h"
 #include "cost/CostResultPage.h"
+#include "tests/support/ScriptedHost.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -19,10 +20,11 @@ inline QStringList texts(const CostResultPage& page, const QStringList& names)
     return shown;
 }
 
-// Closes the form as if its work had been saved: no question is asked.
+// Closes the form without saving its work: "Não" to the question, if it is asked.
 inline void leaveUnsaved(CostMethodForm& form)
 {
-    form.TbSalvar->setEnabled(false);
+    if (form.isModified())
+        dynamic_cast<ScriptedHost&>(platform::host()).answerNext(false);
     form.close();
 }
 
