@@ -91,14 +91,15 @@ printing::Report reportOf(ScriptedHost& host, const std::function<void()>& trigg
     return report;
 }
 
-// Opens form F with menu's button, runs fill while it is on screen, then leaves it unsaved.
+// Opens form F with menu's button, runs fill while it is on screen, then leaves it without saving.
 template <class Menu, class F>
 void throughMenu(ScriptedHost& host, Menu* menu, const char* button, const std::function<void(F&)>& fill)
 {
     host.onModal<Menu>([&](Menu& m) {
         host.onModal<F>([&](F& form) {
             fill(form);
-            form.TbSalvar->setEnabled(false);
+            if (form.isModified())
+                host.answerNext(false); // the work is not saved
         });
         click(&m, QString::fromLatin1(button));
     });
@@ -328,7 +329,8 @@ printing::Report involutive(ScriptedHost& host, const std::vector<std::pair<cons
         report = reportOf<Dialog>(host, [&] { click(&page, QStringLiteral("BtnImprimir")); });
     });
     click(&form, QStringLiteral("BtnCalcular"));
-    form.TbSalvar->setEnabled(false);
+    if (form.isModified())
+        host.answerNext(false); // the work is not saved
     form.close();
     return report;
 }
