@@ -74,6 +74,8 @@ bool SetUpRuralTotalValueForm(QWidget& totalValueForm)
         else
             l->setText(caption);
     };
+    if (auto* form = qobject_cast<CostMethodForm*>(&totalValueForm))
+        form->setRuralUse(true);
     setCaption("Label50", QStringLiteral("Localização:"));
     setCaption("Label53", QStringLiteral("Distrito:"));
 

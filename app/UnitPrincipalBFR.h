@@ -11,7 +11,8 @@ public:
 
 extern TFormPrincipalBFR* FormPrincipalBFR;
 
-// Sets the total-value form up for rural use: "Localização:" and "Distrito:" in place of the street
+// Sets the total-value form up for rural use (its report headed as rural), "Localização:" and
+// "Distrito:" in place of the street
 // and district labels (Label50, Label53), and the item lists of its 18 item combos (CBox14 to
 // CBox31, the 21st spelled Cbox21) replaced, in order, by the rural list of its hidden CBoxApoio.
 // Returns false when a control of these is missing.

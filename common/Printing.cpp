@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
-#include <QPicture>
 #include <QWidget>
 
 namespace printing {
@@ -200,31 +199,46 @@ QImage renderPage(const Report& report, int index, const Signature& signature, d
     return image;
 }
 
-QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context)
+namespace {
+
+struct FrameGeometry {
+    QRectF heading;
+    QRectF footer;
+    QRectF body;
+};
+
+FrameGeometry frameGeometry(const QRectF& page)
 {
     const QRectF inner = page.adjusted(mm(15), mm(15), -mm(15), -mm(15));
+    const QRectF heading(inner.left(), inner.top(), inner.width(), mm(10));
+    const QRectF footer(inner.left(), inner.bottom() - mm(6), inner.width(), mm(6));
+    return {heading, footer,
+            QRectF(QPointF(inner.left(), heading.bottom() + mm(6)), QPointF(inner.right(), footer.top() - mm(4)))};
+}
+
+} // namespace
+
+QRectF paintPageFrame(QPainter& painter, const QRectF& page, const QString& heading, const PageContext& context)
+{
+    const FrameGeometry g = frameGeometry(page);
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(platform::Font::arial(18).bold());
-    const QRectF headingRect(inner.left(), inner.top(), inner.width(), mm(10));
-    painter.drawText(headingRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, heading);
-    painter.drawLine(QPointF(inner.left(), headingRect.bottom() + mm(2)),
-                     QPointF(inner.right(), headingRect.bottom() + mm(2)));
-    const QRectF footer(inner.left(), inner.bottom() - mm(6), inner.width(), mm(6));
-    painter.drawLine(QPointF(inner.left(), footer.top() - mm(1)), QPointF(inner.right(), footer.top() - mm(1)));
+    painter.drawText(g.heading, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, heading);
+    painter.drawLine(QPointF(g.heading.left(), g.heading.bottom() + mm(2)),
+                     QPointF(g.heading.right(), g.heading.bottom() + mm(2)));
+    painter.drawLine(QPointF(g.footer.left(), g.footer.top() - mm(1)), QPointF(g.footer.right(), g.footer.top() - mm(1)));
     painter.setFont(platform::Font::arial(11));
-    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(g.footer, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
+    painter.drawText(g.footer, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Página %1 de %2").arg(context.number).arg(context.count));
     painter.restore();
-    return QRectF(QPointF(inner.left(), headingRect.bottom() + mm(6)), QPointF(inner.right(), footer.top() - mm(4)));
+    return g.body;
 }
 
 QRectF pageFrameBody(QPageLayout::Orientation orientation)
 {
-    QPicture scratch;
-    QPainter painter(&scratch);
-    return paintPageFrame(painter, QRectF(QPointF(0, 0), platform::a4PageSize(orientation)), QString(), PageContext{});
+    return frameGeometry(QRectF(QPointF(0, 0), platform::a4PageSize(orientation))).body;
 }
 
 QRectF signatureArea(const QRectF& body)

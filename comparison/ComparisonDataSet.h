@@ -2,11 +2,14 @@
 // homogenisation and its statistics. Each workflow owns one instance; its pages read only it.
 #pragma once
 #include "common/ReportSheets.h"
+#include "comparison/GradeLimits.h"
+#include "comparison/Homogenisation.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 struct ComparisonDataSet {
@@ -24,6 +27,10 @@ struct ComparisonDataSet {
     double HomogenisedMean = 0;            // Mh
     double HomogenisedStdDev = 0;          // s, divisor N - 1 (full report only)
     int FundamentationGrade = 0;           // 0 to 3
+    // How the factors were combined, and the limits the samples were held to (none under
+    // grade 0, nor in the technical opinion): for the printed report.
+    HomogenisationMode Mode = HomogenisationMode::Product;
+    std::optional<LimitValues> Limits;
 };
 
 // The full report's two workflows; the technical opinion's live with its forms.

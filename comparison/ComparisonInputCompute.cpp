@@ -99,6 +99,8 @@ void ComparisonInputForm::copyHeader()
         case HeaderSlot::Date: h.date = text; break;
         }
     }
+    if (CBox3)
+        h.grade = CBox3->currentText();
     data_.Header = h;
     data_.FactorNames.clear();
     for (const QComboBox* name : FactorNames)
@@ -331,10 +333,12 @@ void ComparisonInputForm::BtnAvancar1Click()
             limits.reset();
     }
 
+    data_.Limits = limits;
     computeUnitValues();
     if (d_.limitsAndMode && !RBMA->isChecked() && !RBS->isChecked())
         fail(RBMA, QStringLiteral("Atenção !!!!\r Selecione uma das Opções"));
     const HomogenisationMode m = mode();
+    data_.Mode = m;
     const auto ratioTest = [&](int row) {
         if (!Homogenisation::RatioWithinLimits(data_.UnitValues[row - 1], data_.HomogenisedValues[row - 1],
                                                limits->ratioMin, limits->ratioMax))

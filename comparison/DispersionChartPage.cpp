@@ -49,6 +49,12 @@ QFont markerFont()
     return Font::timesNewRoman(9).bold();
 }
 
+// On paper the markers are no smaller than the sheets' smallest text (8 pt).
+QFont printedMarkerFont()
+{
+    return Font::timesNewRoman(11).bold();
+}
+
 QString markerText(int k)
 {
     return QStringLiteral("X%1").arg(k);
@@ -515,7 +521,7 @@ void paintDispersionPanel(QPainter& painter, const DispersionLayout& layout, con
         if (!v)
             continue;
         const charts::MarkerPosition at = charts::DispersionMarker(k, *v, *scale);
-        drawText(painter, {at.Left, at.Top}, markerText(k), markerFont(), observed ? Colors::maroon : Colors::navy,
+        drawText(painter, {at.Left, at.Top}, markerText(k), printedMarkerFont(), observed ? Colors::maroon : Colors::navy,
                  Colors::cream);
     }
 }

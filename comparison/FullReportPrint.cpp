@@ -1,5 +1,6 @@
 #include "comparison/FullReportPrint.h"
 
+#include "comparison/MarketDataSheet.h"
 #include "comparison/ResultPage1.h"
 #include "comparison/ResultPage2.h"
 #include "comparison/ResultPage3.h"
@@ -46,7 +47,8 @@ SheetContents firstPageContents(const ResultPage1& page)
 {
     const QString value = valueUnit(page.side());
     const QString count = QStringLiteral("(Ud):");
-    Section group{QStringLiteral("5) TRATAMENTO MATEMÁTICO ESTATÍSTICO:"), {}, {}, {}, {}, {}, {}};
+    Section group;
+    group.heading = QStringLiteral("5) TRATAMENTO MATEMÁTICO ESTATÍSTICO:");
     group.lines = {
         line(QStringLiteral("Nº de amostras"), count, page.Ed1),
         line(QStringLiteral("Graus de liberdade"), count, page.Ed2),
@@ -77,6 +79,7 @@ SheetContents secondPageContents(const ResultPage2& page)
     table.heading = QStringLiteral("5.1) QUADRO DE FREQUÊNCIA:");
     table.tableHeads = {QStringLiteral("CLASSE"), QStringLiteral("DE"), QStringLiteral("ATÉ ( inclusive )"),
                         QStringLiteral("FREQUÊNCIA")};
+    table.tableAlignment = {Qt::AlignHCenter};
     // The rows the page shows: those of its classes.
     for (int r = 1; r <= 6; ++r) {
         const auto row = page.tableRow(r);
@@ -154,9 +157,12 @@ Section conclusionSection(const QString& heading, ReportSide side, const QLineEd
 {
     Section conclusion;
     conclusion.heading = heading;
+    // The area and the value are typed: printed as numbers of their kind.
     conclusion.lines = {
-        line(QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':', area),
-        line(QStringLiteral("Valor arbitrado"), valueUnit(side), unitValue),
+        {QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':',
+         printing::printedNumber(area->text(), printing::NumberKind::Decimal)},
+        {QStringLiteral("Valor arbitrado"), valueUnit(side),
+         printing::printedNumber(unitValue->text(), printing::NumberKind::Money)},
         line(QStringLiteral("Valor total do imóvel avaliando"), QStringLiteral("(R$):"), total, true),
     };
     const QString text = words->toPlainText().trimmed();
@@ -225,22 +231,30 @@ void Document::addResultPages(const ResultPage1& page1, const ResultPage2& page2
         addSections(sheet);
 }
 
+printing::Report report(ReportSide side, const ComparisonDataSet& data, const ResultPage1& page1,
+                        const ResultPage2& page2, const ResultPage3& page3, printing::PagePainter prices,
+                        printing::PagePainter dispersion)
+{
+    Document document(side, data.Header);
+    document.addSections(MarketDataSheet::contents(side, data, MarketDataSheet::Numbering::FullReport));
+    document.addSections(firstPageContents(page1));
+    document.addSections(secondPageContents(page2));
+    document.addPage(std::move(prices));
+    document.addPage(std::move(dispersion));
+    document.addSections(thirdPageContents(page3));
+    return document.report();
+}
+
 printing::Report Urban()
 {
-    Document document(ReportSide::Urban, UrbanFullReport.Header);
-    document.addResultPages(*FormComRes1, *FormComRes2, *FormComRes3);
-    document.addPage(FormComRes4->printedPage());
-    document.addPage(FormComRes5->printedPage());
-    return document.report();
+    return report(ReportSide::Urban, UrbanFullReport, *FormComRes1, *FormComRes2, *FormComRes3,
+                  FormComRes4->printedPage(), FormComRes5->printedPage());
 }
 
 printing::Report Rural()
 {
-    Document document(ReportSide::Rural, RuralFullReport.Header);
-    document.addResultPages(*FormComRes1R, *FormComRes2R, *FormComRes3R);
-    document.addPage(FormComRes4R->printedPage());
-    document.addPage(FormComRes5R->printedPage());
-    return document.report();
+    return report(ReportSide::Rural, RuralFullReport, *FormComRes1R, *FormComRes2R, *FormComRes3R,
+                  FormComRes4R->printedPage(), FormComRes5R->printedPage());
 }
 
 } // namespace FullReportPrint

@@ -1,5 +1,7 @@
-// The printed full report, urban and rural: result pages 1 to 3 as they stand, each on an A4
-// sheet under the report's header, the signature of the print dialog on the last sheet.
+// The printed full report, urban and rural: the market data of the input form (MarketDataSheet),
+// result pages 1 and 2 as they stand, the two chart pages, and result page 3 with the
+// conclusion; each from a new A4 sheet under the report's header, the signature of the print
+// dialog on the last sheet, under the conclusion.
 //
 // The sheets are drawn from the texts the pages show, captured when the report is built, so
 // a report handed to the print dialog does not change while the dialog is open.
@@ -42,7 +44,6 @@ using ValueLine = ReportSheets::ValueLine;
 using TextBlock = ReportSheets::TextBlock;
 using Section = ReportSheets::Section;
 using SheetContents = ReportSheets::SheetContents;
-using ReportSheets::paintSections;
 
 // The contents of each result page, read from its controls.
 SheetContents firstPageContents(const ResultPage1& page);
@@ -82,8 +83,12 @@ ReportSheets::HeaderRows headerRows(const ReportHeader& header, ReportSide side,
 QRectF paintHeader(QPainter& painter, const QRectF& body, ReportSide side, const ReportHeader& header,
                    bool complete);
 
-// The full report of each side as its start-up pages show it now: result pages 1 to 3, then
-// the price-estimate and the dispersion chart pages (pages 4 and 5).
+// The full report of one side: the market data of data, result pages 1 and 2, the price-estimate
+// and the dispersion chart pages, then result page 3, its conclusion signed on the last sheet.
+printing::Report report(ReportSide side, const ComparisonDataSet& data, const ResultPage1& page1,
+                        const ResultPage2& page2, const ResultPage3& page3, printing::PagePainter prices,
+                        printing::PagePainter dispersion);
+// The full report of each side as its input form and start-up pages show it now.
 printing::Report Urban();
 printing::Report Rural();
 

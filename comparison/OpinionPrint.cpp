@@ -2,6 +2,7 @@
 
 #include "comparison/BandScreening.h"
 #include "comparison/FullReportPrint.h"
+#include "comparison/MarketDataSheet.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/OpinionPage1.h"
 #include "comparison/OpinionPage2.h"
@@ -31,17 +32,6 @@ using resultpages::MoneyMask;
 
 namespace {
 
-QString money(const std::vector<double>& values, int i)
-{
-    return platform::FormatFloat(MoneyMask, values.at(static_cast<size_t>(i)));
-}
-
-// Areas and factors as typed: every digit the user gave.
-QString plain(double value)
-{
-    return platform::FloatToStr(value);
-}
-
 QString valueUnit(ReportSide side)
 {
     return resultpages::unitValueText(side) + u':';
@@ -53,53 +43,6 @@ ValueLine line(const QString& caption, const QString& unit, const QLineEdit* edi
 }
 
 } // namespace
-
-SheetContents sampleContents(ReportSide side, const ComparisonDataSet& data)
-{
-    const int n = std::min<int>(data.SampleCount, static_cast<int>(data.OfferedPrices.size()));
-    const int k = data.FactorCount;
-    const QString count = QStringLiteral("(Ud):");
-
-    Section counts;
-    counts.heading = QStringLiteral("2) ENTRADA DE DADOS:");
-    counts.lines = {{QStringLiteral("Nº de amostras"), count, QString::number(data.SampleCount)},
-                    {QStringLiteral("Nº de fatores de homogeneização"), count, QString::number(k)}};
-
-    Section names;
-    names.heading = QStringLiteral("2.1) NOMEAÇÃO DOS FATORES:");
-    names.tableHeads = {QStringLiteral("FATOR"), QStringLiteral("NOME")};
-    names.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft};
-    for (int j = 0; j < k; ++j)
-        names.tableRows << QStringList{QStringLiteral("F%1").arg(j + 1), data.FactorNames.value(j)};
-
-    const QString unit = resultpages::unitValueText(side);
-    Section samples;
-    samples.heading = QStringLiteral("2.2) AMOSTRAS:");
-    samples.tableHeads = {QStringLiteral("AMOSTRA"), QStringLiteral("V.Ofert (R$)"),
-                          QStringLiteral("A.Equiv ") + resultpages::areaText(side), QStringLiteral("V.Unt ") + unit,
-                          QStringLiteral("V.Hom ") + unit};
-    samples.tableAlignment = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
-
-    Section factors;
-    factors.heading = QStringLiteral("2.3) FATORES DE HOMOGENEIZAÇÃO:");
-    factors.tableHeads = {QStringLiteral("AMOSTRA")};
-    factors.tableAlignment = {Qt::AlignHCenter};
-    for (int j = 1; j <= k; ++j) {
-        factors.tableHeads << QStringLiteral("F%1").arg(j);
-        factors.tableAlignment << Qt::AlignRight;
-    }
-
-    for (int i = 0; i < n; ++i) {
-        const QString number = QString::number(i + 1);
-        samples.tableRows << QStringList{number, money(data.OfferedPrices, i), plain(data.EquivalentAreas.at(i)),
-                                         money(data.UnitValues, i), money(data.HomogenisedValues, i)};
-        QStringList row{number};
-        for (int j = 0; j < k; ++j)
-            row << plain(data.FactorMatrix.at(i).at(j));
-        factors.tableRows << row;
-    }
-    return {counts, names, samples, factors};
-}
 
 SheetContents figureContents(const OpinionPage1& page)
 {
@@ -133,7 +76,7 @@ SheetContents screeningContents(const OpinionPage1& page, const ComparisonDataSe
     if (screened) {
         s.tableHeads = {QStringLiteral("AMOSTRA"), QStringLiteral("V.Hom ") + resultpages::unitValueText(page.side()),
                         QStringLiteral("DESVIO DA MÉDIA (%)"), QStringLiteral("SITUAÇÃO")};
-        s.tableAlignment = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
+        s.tableAlignment = {Qt::AlignHCenter};
         for (int i = 0; i < data.SampleCount && i < OpinionPage1::Rows; ++i)
             s.tableRows << QStringList{QString::number(i + 1), page.E[i]->text(), page.V[i]->text(),
                                        screened->Accepted.at(static_cast<size_t>(i)) ? QStringLiteral("Aceitar")
@@ -167,12 +110,12 @@ printing::Report report(ReportSide side, const ComparisonDataSet& data, const Op
                         const OpinionPage2& page2, printing::PagePainter prices, printing::PagePainter dispersion)
 {
     FullReportPrint::Document document(side, data.Header, FullReportPrint::Kind::Opinion);
-    document.addSections(sampleContents(side, data));
+    document.addSections(MarketDataSheet::contents(side, data, MarketDataSheet::Numbering::Opinion));
     document.addSections(figureContents(page1));
     document.addSections(screeningContents(page1, data));
-    document.addSections(conclusionContents(page2));
     document.addPage(std::move(prices));
     document.addPage(std::move(dispersion));
+    document.addSections(conclusionContents(page2));
     return document.report();
 }
 

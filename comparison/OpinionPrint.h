@@ -1,13 +1,14 @@
-// The printed technical opinion, urban and rural: six A4 sheets under the opinion's heading.
+// The printed technical opinion, urban and rural, under the opinion's heading; each part from a
+// new sheet on, a long one over as many sheets as it needs:
 //
-//     01  the identification (complete) and the sample table: factor names, prices, areas,
-//         unit values, factors and homogenised values;
-//     02  the figures of the sample group (result page 1, section 3);
-//     03  the screening: the weighting factor, each sample's value, deviation and verdict;
-//     04  the arbitration field, the conclusion with the total in words, and the notes
-//         (result page 2);
-//     05  the price-estimate chart page;
-//     06  the dispersion chart page, with the signature.
+//     the identification (complete) and the market data: the counts, the factor names and the
+//         two tables of the samples (MarketDataSheet);
+//     the figures of the sample group (result page 1, section 3);
+//     the screening: the weighting factor, each sample's value, deviation and verdict;
+//     the price-estimate chart page;
+//     the dispersion chart page;
+//     the arbitration field, the conclusion with the total in words, and the notes (page 2),
+//         with the signature.
 //
 // The sheets are read from the data set and the pages when the report is built, as the full
 // report's are (FullReportPrint).
@@ -24,13 +25,11 @@ namespace OpinionPrint {
 
 using ReportSheets::SheetContents;
 
-// Sheet 01 below the header: the counts, the factor names and the two tables of the samples.
-SheetContents sampleContents(ReportSide side, const ComparisonDataSet& data);
-// Sheet 02: the figures of the sample group as page 1 shows them.
+// The figures of the sample group as page 1 shows them.
 SheetContents figureContents(const OpinionPage1& page);
-// Sheet 03: the screening as page 1 shows it.
+// The screening as page 1 shows it.
 SheetContents screeningContents(const OpinionPage1& page, const ComparisonDataSet& data);
-// Sheet 04: page 2.
+// Page 2: the arbitration field, the conclusion and the notes.
 SheetContents conclusionContents(const OpinionPage2& page);
 
 // The opinion of each side as its start-up pages show it now.

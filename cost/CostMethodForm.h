@@ -34,6 +34,10 @@ public:
     ~CostMethodForm() override;
 
     const CostFormDescriptor& descriptor() const { return d_; }
+    // The form set up for a rural property (the total-value form opened from the rural menu):
+    // its printed report is headed "- Imóveis Rurais".
+    void setRuralUse(bool rural) { ruralUse_ = rural; }
+    bool ruralUse() const { return ruralUse_; }
 
     // A row of the other built areas.
     struct AreaRow {
@@ -198,4 +202,5 @@ private:
     ItemCountSelector* areaCount_ = nullptr;
     ItemCountSelector* costCount_ = nullptr;
     StoredWorkController* stored_ = nullptr;
+    bool ruralUse_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using ReportSheets::HeaderRows;
@@ -72,9 +73,20 @@ HeaderRows header(const CostMethodForm* f)
     return rows;
 }
 
+// A line of the form's data: a number (its unit in brackets) printed in the form of its kind, a
+// text (unit ":") as typed.
 ValueLine line(const QString& caption, const char* unit, const QString& value, bool bold = false)
 {
-    return {caption, QString::fromUtf8(unit), value, bold};
+    const QString u = QString::fromUtf8(unit);
+    return {caption, u, u.contains(u'(') ? printing::printedNumber(value, printing::numberKindOfUnit(u)) : value, bold};
+}
+
+// The form's heading of a block with the number it has in the printed report: the urban and
+// rural forms number their blocks apart ("2.2.1)", "2.2)"), the reports alike.
+QString numbered(const QString& heading, const char* number)
+{
+    static const QRegularExpression screenNumber(QStringLiteral(R"(^\s*[\d.]+\)\s*)"));
+    return QString::fromLatin1(number) + u' ' + QString(heading).remove(screenNumber);
 }
 
 // Sheet 1: the enterprise, the depreciation and the predominant area.
@@ -83,7 +95,9 @@ SheetContents dataSheet(const CostMethodForm* f)
     const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
     const auto t = [&](const char* name) { return text(f, QString::fromLatin1(name)); };
     Section enterprise;
-    enterprise.heading = d ? QStringLiteral("2) ENTRADA DE DADOS - ") + d->enterpriseHeading : QStringLiteral("2) ENTRADA DE DADOS:");
+    enterprise.heading = QStringLiteral("2) ENTRADA DE DADOS:");
+    if (d)
+        enterprise.heading += QStringLiteral("  ") + numbered(d->enterpriseHeading, "2.1)");
     if (d && !d->landHidden) {
         enterprise.lines << line(d->landLabel, "( R$ ):", t(d->landControl.toLatin1().constData()))
                          << line(QStringLiteral("Custo financeiro do terreno durante a construção"), "( % ):", t("E1B"));
@@ -94,7 +108,7 @@ SheetContents dataSheet(const CostMethodForm* f)
                      << line(QStringLiteral("Lucro ou remuneração da construtora"), "( % ):", t("E2"));
 
     Section depreciation;
-    depreciation.heading = d ? d->depreciationHeading : QString();
+    depreciation.heading = d ? numbered(d->depreciationHeading, "2.2)") : QString();
     const bool ross = f && f->RB2D->isChecked();
     if (ross) {
         QString state;
@@ -113,7 +127,7 @@ SheetContents dataSheet(const CostMethodForm* f)
     }
 
     Section predominant;
-    predominant.heading = d ? d->predominantHeading : QString();
+    predominant.heading = d ? numbered(d->predominantHeading, "2.3)") : QString();
     predominant.lines << line(QStringLiteral("Fonte CUB ( Custo Unitário Básico )"), ":", t("E5"))
                       << line(QStringLiteral("Data de referência"), ":", t("MaskEdit2"))
                       << line(QStringLiteral("Padrão de Acabamento"), ":", t("CBox4"))
@@ -127,26 +141,28 @@ SheetContents tablesSheet(const CostMethodForm* f)
 {
     const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
     Section areas;
-    areas.heading = d ? d->otherAreasHeading : QString();
+    areas.heading = d ? numbered(d->otherAreasHeading, "2.4)") : QString();
     areas.tableHeads = {QStringLiteral("Nº"), QStringLiteral("Identificação"), QStringLiteral("Padrão de Acabamento"),
                         QStringLiteral("Área ( m2 )"), QStringLiteral("CUB ( R$/m2 )")};
-    areas.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+    areas.tableAlignment = {Qt::AlignHCenter};
     Section costs;
-    costs.heading = d ? d->costsHeading : QString();
+    costs.heading = d ? numbered(d->costsHeading, "2.5)") : QString();
     costs.tableHeads = {QStringLiteral("Nº"), QStringLiteral("Identificação"), QStringLiteral("Total ( R$ )")};
-    costs.tableAlignment = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight};
+    costs.tableAlignment = {Qt::AlignHCenter};
     SheetContents sheet;
     if (f) {
         const int areaCount = std::max(0, const_cast<CostMethodForm*>(f)->areaCount().count());
         for (int i = 0; i < areaCount; ++i) {
             const CostMethodForm::AreaRow& r = f->Areas[i];
             areas.tableRows << QStringList{QString::number(i + 1), r.identification->text(), r.finish->currentText(),
-                                           r.area->text(), r.cub->text()};
+                                           printing::printedNumber(r.area->text(), printing::NumberKind::Decimal),
+                                           printing::printedNumber(r.cub->text(), printing::NumberKind::Money)};
         }
         const int costCount = std::max(0, const_cast<CostMethodForm*>(f)->costCount().count());
         for (int j = 0; j < costCount; ++j) {
             const CostMethodForm::CostRow& r = f->Costs[j];
-            costs.tableRows << QStringList{QString::number(j + 1), r.item->currentText(), r.value->text()};
+            costs.tableRows << QStringList{QString::number(j + 1), r.item->currentText(),
+                                           printing::printedNumber(r.value->text(), printing::NumberKind::Money)};
         }
     }
     if (areas.tableRows.isEmpty()) {
@@ -161,7 +177,7 @@ SheetContents tablesSheet(const CostMethodForm* f)
     const QString note = f ? f->RE1->toPlainText().trimmed() : QString();
     if (!note.isEmpty()) {
         Section remarks;
-        remarks.heading = QStringLiteral("Observações gerais:");
+        remarks.heading = QStringLiteral("OBSERVAÇÕES GERAIS:");
         remarks.texts << TextBlock{QString(), note};
         sheet << remarks;
     }
@@ -199,24 +215,24 @@ Section shares(const CostResultPage& page)
     return s;
 }
 
-// A sheet of sections with the page's chart under them.
-ReportSheets::BodyPainter withChart(const SheetContents& above, const SheetContents& below,
-                                    const platform::ChartSeries& series, const platform::BarChartStyle& style,
-                                    QSize chartSize)
+// The page's chart at its own size, centred: its labels as large as on screen.
+ReportSheets::Figure chart(const CostResultPage& page)
 {
-    return [=](QPainter& p, const QRectF& body) {
-        const double top = body.top() + ReportSheets::sectionsHeight(body.width(), above);
-        ReportSheets::paintSections(p, QRectF(body.left(), body.top(), body.width(), top - body.top()), above);
-        const double belowHeight = ReportSheets::sectionsHeight(body.width(), below);
-        const QRectF chartRoom(body.left(), top + printing::mm(4), body.width(),
-                               body.bottom() - belowHeight - top - printing::mm(8));
-        platform::paintBarChart(p, chartRoom, series, style, chartSize);
-        ReportSheets::paintSections(p, QRectF(body.left(), body.bottom() - belowHeight, body.width(), belowHeight),
-                                    below);
-    };
+    const platform::ChartSeries series = page.Chart1->series();
+    const platform::BarChartStyle style = page.Chart1->style();
+    const QSizeF size = page.Chart1->size();
+    return {[size](double) { return size.height(); }, [=](QPainter& p, const QRectF& area) {
+                const QRectF at(area.center().x() - size.width() / 2, area.top(), size.width(), size.height());
+                platform::paintBarChart(p, at, series, style);
+            }};
 }
 
 } // namespace
+
+QString propertyKind(bool rural)
+{
+    return rural ? QStringLiteral("Imóveis Rurais") : QStringLiteral("Imóveis Urbanos");
+}
 
 printing::Report build(const CostMethodForm* form, const CostResultPage& page, const QString& heading)
 {
@@ -225,14 +241,13 @@ printing::Report build(const CostMethodForm* form, const CostResultPage& page, c
                                     header(form));
     document.addSections(dataSheet(form));
     document.addSections(tablesSheet(form));
-    const platform::ChartSeries series = page.Chart1->series();
-    const platform::BarChartStyle style = page.Chart1->style();
-    const QSize size = page.Chart1->size();
+    Section withChart = shares(page);
+    withChart.figures << chart(page);
     if (page.descriptor().marketFactor) {
         document.addSections({conclusion(page)});
-        document.addPage(withChart({shares(page)}, {finalValue(page)}, series, style, size));
+        document.addSections({withChart, finalValue(page)});
     } else {
-        document.addPage(withChart({conclusion(page), finalValue(page), shares(page)}, {}, series, style, size));
+        document.addSections({conclusion(page), finalValue(page), withChart});
     }
     return document.report();
 }

@@ -22,6 +22,9 @@ inline const QColor Teal{0, 128, 128};
 inline const QColor Fuchsia{255, 0, 255};
 inline const QColor Lime{0, 255, 0};
 
+// The end of every cost report's heading: "Imóveis Rurais" or "Imóveis Urbanos".
+QString propertyKind(bool rural);
+
 // form: the form that calculated (null: its sheets stand empty); heading: every sheet's heading.
 printing::Report build(const CostMethodForm* form, const CostResultPage& page, const QString& heading);
 

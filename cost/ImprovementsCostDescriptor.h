@@ -18,7 +18,8 @@ struct ImprovementsCostDescriptor {
     QString caption;     // until the clock's first tick
     QString clockTitle;  // "Quintor 6.0 - Avaliação de Imóveis - "
     QSize outerSize;
-    QString title;       // Label8 on the heading panel, and the printed sheet's heading
+    QString title;       // Label8 on the heading panel
+    QString printHeading; // the printed sheet's heading, as the other method reports head theirs
 
     // Names that differ between the lists.
     QString firstIdentification; // row 1's identification combo: "CBox14a"

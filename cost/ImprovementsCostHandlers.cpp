@@ -171,7 +171,7 @@ void ImprovementsCostList::BtnCalcularClick()
 void ImprovementsCostList::TbImprimirClick()
 {
     ImprovementsSheet sheet;
-    sheet.title = d_.title;
+    sheet.title = d_.printHeading;
     sheet.header.identification = Ed1->text();
     // An empty date shows only its separators.
     const QString date = MaskEdit1->text();
@@ -181,11 +181,18 @@ void ImprovementsCostList::TbImprimirClick()
     sheet.header.street = Ed3->text();
     sheet.header.city = Ed7->text();
     sheet.header.state = CBox1->currentText();
-    sheet.grade = CBox3->currentText();
+    sheet.header.grade = CBox3->currentText();
+    using printing::NumberKind;
+    using printing::printedNumber;
     for (int n = 1; n <= std::max(0, counts_->count()); ++n) {
         const ImprovementRow& r = Rows[n - 1];
-        sheet.rows << QStringList{r.number->text(),  r.identification->currentText(), r.unit->currentText(),
-                                  r.quantity->text(), r.unitValue->text(), r.depreciation->text(), r.value->text()};
+        sheet.rows << QStringList{r.number->text(),
+                                  r.identification->currentText(),
+                                  r.unit->currentText(),
+                                  printedNumber(r.quantity->text(), NumberKind::Decimal),
+                                  printedNumber(r.unitValue->text(), NumberKind::Money),
+                                  printedNumber(r.depreciation->text(), NumberKind::Decimal),
+                                  r.value->text()};
     }
     sheet.total = Ed12->text();
     sheet.words = Memo1->toPlainText();

@@ -44,7 +44,9 @@ CostPageDescriptor UrbanBuildingCostPage()
     d.result = &BenfResult;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
         TFormImpBenf dialog(
-            CostReport::build(form, page, QStringLiteral("Método da Quantificação do Custo de Edificações")));
+            CostReport::build(form, page,
+                              QStringLiteral("Método da Quantificação do Custo de Edificações - ") +
+                                  CostReport::propertyKind(false)));
         dialog.showModal();
     };
     return d;

@@ -20,7 +20,8 @@ CostPageDescriptor RuralBuildingCostPage()
     d.result = &BenfRResult;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
         TFormImpBenfR dialog(CostReport::build(
-            form, page, QStringLiteral("Método da Quantificação do Custo de Edificações - Imóveis Rurais")));
+            form, page,
+            QStringLiteral("Método da Quantificação do Custo de Edificações - ") + CostReport::propertyKind(true)));
         dialog.showModal();
     };
     return d;

@@ -20,6 +20,7 @@ ImprovementsCostDescriptor RuralImprovementsList()
     d.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
     d.outerSize = {813, 635};
     d.title = QStringLiteral("Valor de Custo de Benfeitorias");
+    d.printHeading = QStringLiteral("Valor do Custo de Benfeitorias - Imóveis Rurais");
     d.firstIdentification = QStringLiteral("CBox14");
     d.radio0 = QStringLiteral("Rbt0A");
     d.radio3 = QStringLiteral("Rbt3A");

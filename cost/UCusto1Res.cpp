@@ -41,7 +41,10 @@ CostPageDescriptor TotalValuePage()
                                        V::LandCost});
     d.result = &Custo1Result;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
-        TFormImpICusto dialog(CostReport::build(form, page, QStringLiteral("Método Evolutivo - Valor Total do Imóvel")));
+        const bool rural = form && form->ruralUse();
+        TFormImpICusto dialog(CostReport::build(
+            form, page,
+            QStringLiteral("Método Evolutivo - Valor Total do Imóvel - ") + CostReport::propertyKind(rural)));
         dialog.showModal();
     };
     return d;

@@ -19,6 +19,7 @@ ImprovementsCostDescriptor UrbanImprovementsList()
     d.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
     d.outerSize = {808, 635};
     d.title = QStringLiteral("VALOR DO CUSTO DE BENFEITORIAS");
+    d.printHeading = QStringLiteral("Valor do Custo de Benfeitorias - Imóveis Urbanos");
     d.firstIdentification = QStringLiteral("CBox14a");
     d.radio0 = QStringLiteral("Rbt0a");
     d.radio3 = QStringLiteral("Rbt3a");

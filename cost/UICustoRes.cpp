@@ -50,7 +50,8 @@ CostPageDescriptor LandValuePage()
     d.chart.threeD = false;
     d.result = &ICustoResult;
     d.print = [](const CostMethodForm* form, CostResultPage& page) {
-        TFormImpICusto dialog(CostReport::build(form, page, QStringLiteral("Método Evolutivo - Valor do Terreno")));
+        TFormImpICusto dialog(CostReport::build(
+            form, page, QStringLiteral("Método Evolutivo - Valor do Terreno - ") + CostReport::propertyKind(false)));
         dialog.showModal();
     };
     return d;

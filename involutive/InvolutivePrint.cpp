@@ -19,16 +19,6 @@ using printing::mm;
 
 namespace {
 
-// What the conclusion sheet shows, captured from the page when the report is built.
-struct Conclusion {
-    Section enterprise;           // 3.1
-    platform::ChartSeries slices; // the page's pie
-    platform::PieChartStyle style;
-    QSize chartSize;
-    QList<QPair<QColor, QString>> legend; // colour and "46,03 % - Custo da Gleba Bruta"
-    SheetContents rest;           // 3.2 with the value in words, then the notes
-};
-
 QList<ValueLine> linesOf(const std::vector<Involutive::ResultRow>& rows, const QHash<QString, QString>& texts)
 {
     QList<ValueLine> lines;
@@ -37,112 +27,116 @@ QList<ValueLine> linesOf(const std::vector<Involutive::ResultRow>& rows, const Q
     return lines;
 }
 
-Conclusion conclusionOf(const InvolutiveResultPage& page, const QString& notes)
+using Legend = QList<QPair<QColor, QString>>;
+
+QFont legendFont()
 {
-    const Involutive::ResultPageDescriptor& d = page.descriptor();
-    const QHash<QString, QString> texts = page.texts();
-    Conclusion c;
-    c.enterprise.heading = QStringLiteral("3) CONCLUSÃO:  3.1) Do empreendimento:");
-    c.enterprise.lines = linesOf(d.enterprise, texts);
-    c.slices = page.Chart1->series();
-    c.style = page.Chart1->style();
-    c.chartSize = page.Chart1->size();
-    for (const Involutive::LegendRow& r : d.legend)
-        c.legend << qMakePair(r.colour, texts.value(r.edit) + QStringLiteral(" ") + r.label);
-    Section tract;
-    tract.heading = QStringLiteral("3.2) Da gleba:");
-    tract.lines = linesOf(d.tract, texts);
-    tract.texts << TextBlock{QStringLiteral("Valor total da gleba bruta por extenso:"), page.Memo1->toPlainText()};
-    c.rest << tract;
-    Section remarks;
-    remarks.heading = QStringLiteral("OBSERVAÇÕES GERAIS:");
-    remarks.texts << TextBlock{QString(), notes.isEmpty() ? QStringLiteral("Nenhuma.") : notes};
-    c.rest << remarks;
-    return c;
+    return platform::Font::arial(12);
 }
 
-void paintLegend(QPainter& p, const QRectF& area, const QList<QPair<QColor, QString>>& legend)
+// The height of each legend entry in width: its text broken over as many lines as it needs.
+QList<double> legendHeights(const Legend& legend, double width)
 {
-    const QFont font = platform::Font::arial(12);
-    p.setFont(font);
-    const double row = mm(7);
-    double y = area.top() + std::max(0.0, (area.height() - row * legend.size()) / 2);
-    for (const auto& [colour, text] : legend) {
+    const QFontMetricsF fm(legendFont());
+    QList<double> heights;
+    for (const auto& entry : legend) {
+        const QRectF text = fm.boundingRect(QRectF(0, 0, width - mm(8), 1e4), Qt::TextWordWrap, entry.second);
+        heights << std::max(mm(7), text.height() + mm(2));
+    }
+    return heights;
+}
+
+void paintLegend(QPainter& p, const QRectF& area, const Legend& legend)
+{
+    p.setFont(legendFont());
+    const QList<double> heights = legendHeights(legend, area.width());
+    double y = area.top();
+    for (qsizetype i = 0; i < legend.size(); ++i) {
         const QRectF box(area.left(), y + mm(1.5), mm(6), mm(4));
         p.setPen(Qt::black);
-        p.setBrush(colour);
+        p.setBrush(legend[i].first);
         p.drawRect(box);
-        p.drawText(QRectF(box.right() + mm(2), y, area.right() - box.right() - mm(2), row),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
-        y += row;
+        p.drawText(QRectF(box.right() + mm(2), y + mm(1), area.right() - box.right() - mm(2), heights[i]),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend[i].second);
+        y += heights[i];
     }
     p.setBrush(Qt::NoBrush);
 }
 
-// The development's values, the pie with its legend, the tract's values, the value in words
-// and the notes; drawn smaller as a whole when they run longer than the body.
-void paintConclusion(QPainter& p, const QRectF& body, const Conclusion& c)
+// The page's pie at its own size on the left, its legend beside it.
+Figure pieWithLegend(const InvolutiveResultPage& page)
 {
-    const double gap = mm(3);
-    const double chartHeight = mm(78);
-    const double top = sectionsHeight(body.width(), {c.enterprise});
-    const double bottom = sectionsHeight(body.width(), c.rest);
-    const double needed = top + gap + chartHeight + gap + bottom;
-    const double scale = needed > body.height() ? body.height() / needed : 1.0;
-    p.save();
-    p.translate(body.topLeft());
-    p.scale(scale, scale);
-    const double width = body.width() / scale;
-    paintSections(p, QRectF(0, 0, width, top), {c.enterprise});
-    double y = top + gap;
-    const QRectF chart(0, y, width * 0.5, chartHeight);
-    platform::paintPieChart(p, chart, c.slices, c.style, c.chartSize);
-    paintLegend(p, QRectF(width * 0.52, y, width * 0.48, chartHeight), c.legend);
-    y += chartHeight + gap;
-    paintSections(p, QRectF(0, y, width, bottom), c.rest);
-    p.restore();
+    const Involutive::ResultPageDescriptor& d = page.descriptor();
+    const QHash<QString, QString> texts = page.texts();
+    Legend legend;
+    for (const Involutive::LegendRow& r : d.legend)
+        legend << qMakePair(r.colour, texts.value(r.edit) + QStringLiteral(" ") + r.label);
+    const platform::ChartSeries slices = page.Chart1->series();
+    const platform::PieChartStyle style = page.Chart1->style();
+    const QSizeF size = page.Chart1->size();
+    const auto legendWidth = [size](double width) { return width - size.width() - mm(4); };
+    Figure f;
+    f.height = [=](double width) {
+        double legendHeight = 0;
+        for (double h : legendHeights(legend, legendWidth(width)))
+            legendHeight += h;
+        return std::max(size.height(), legendHeight);
+    };
+    f.paint = [=](QPainter& p, const QRectF& area) {
+        platform::paintPieChart(p, QRectF(area.topLeft(), size), slices, style);
+        paintLegend(p, QRectF(area.left() + size.width() + mm(4), area.top(), legendWidth(area.width()), area.height()),
+                    legend);
+    };
+    return f;
 }
 
-// The grade, then one section per panel of inputs, with the values as they were typed.
-SheetContents dataSections(const Involutive::InputDescriptor& d, const Involutive::InvolutiveReportData& kept,
-                           std::size_t firstPanel, std::size_t endPanel, bool withGrade)
+// The development's values with the pie and its legend, the tract's values with the value in
+// words, and the notes.
+SheetContents conclusionOf(const InvolutiveResultPage& page, const QString& notes)
+{
+    const Involutive::ResultPageDescriptor& d = page.descriptor();
+    const QHash<QString, QString> texts = page.texts();
+    Section enterprise;
+    enterprise.heading = QStringLiteral("3) CONCLUSÃO:  3.1) DO EMPREENDIMENTO:");
+    enterprise.lines = linesOf(d.enterprise, texts);
+    enterprise.figures << pieWithLegend(page);
+    Section tract;
+    tract.heading = QStringLiteral("3.2) DA GLEBA:");
+    tract.lines = linesOf(d.tract, texts);
+    tract.texts << TextBlock{QStringLiteral("Valor total da gleba bruta por extenso:"), page.Memo1->toPlainText()};
+    Section remarks;
+    remarks.heading = QStringLiteral("OBSERVAÇÕES GERAIS:");
+    remarks.texts << TextBlock{QString(), notes.isEmpty() ? QStringLiteral("Nenhuma.") : notes};
+    return {enterprise, tract, remarks};
+}
+
+// One section per panel of inputs, with the values as they were typed, in the form of their
+// kind.
+SheetContents dataSections(const Involutive::InputDescriptor& d, const Involutive::InvolutiveReportData& kept)
 {
     SheetContents sections;
-    if (withGrade) {
-        Section grade;
-        grade.lines << ValueLine{QStringLiteral("Grau de fundamentação ( NBR 14653 )"), QString(),
-                                 QString::number(kept.grade), true};
-        sections << grade;
-    }
     int index = 0;
-    for (std::size_t p = 0; p < firstPanel; ++p)
-        index += static_cast<int>(d.panels[p].rows.size());
-    for (std::size_t p = firstPanel; p < endPanel && p < d.panels.size(); ++p) {
+    for (std::size_t p = 0; p < d.panels.size(); ++p) {
         Section s;
         s.heading = d.panels[p].headings.join(QStringLiteral("  "));
         for (const Involutive::InputRow& r : d.panels[p].rows)
             s.lines << ValueLine{r.caption.simplified() + QStringLiteral(" (") + r.symbol + QStringLiteral(")"), r.unit,
-                                 kept.inputs.value(index++)};
+                                 printing::printedNumber(kept.inputs.value(index++), printing::numberKindOfUnit(r.unit))};
         sections << s;
     }
     return sections;
 }
 
 printing::Report reportOf(const InvolutiveResultPage& page, const Involutive::InputDescriptor& input,
-                          const Involutive::InvolutiveReportData& kept, const QString& title,
-                          const QList<std::pair<std::size_t, std::size_t>>& dataSheets)
+                          const Involutive::InvolutiveReportData& kept, const QString& title, const QString& heading)
 {
-    QString heading = input.headerTitle;
+    ReportHeader header = kept.texts;
+    header.grade = QString::number(kept.grade);
     Document document(kept.texts.identification.isEmpty() ? title
                                                           : title + QStringLiteral(" - ") + kept.texts.identification,
-                      heading, identificationRows(kept.texts, false));
-    bool first = true;
-    for (const auto& [from, to] : dataSheets) {
-        document.addSections(dataSections(input, kept, from, to, first));
-        first = false;
-    }
-    const Conclusion conclusion = conclusionOf(page, kept.notes);
-    document.addPage([conclusion](QPainter& p, const QRectF& body) { paintConclusion(p, body, conclusion); });
+                      heading, identificationRows(header, false));
+    // The data, then the conclusion as soon as there is room for it.
+    document.addSections(dataSections(input, kept) + conclusionOf(page, kept.notes));
     return document.report();
 }
 
@@ -150,19 +144,15 @@ printing::Report reportOf(const InvolutiveResultPage& page, const Involutive::In
 
 printing::Report SimplifiedInvolutiveReport(const InvolutiveResultPage& page)
 {
-    const Involutive::InputDescriptor input = SimplifiedInvolutiveInput();
-    // The data on the first sheet, the conclusion on the second.
-    return reportOf(page, input, SimplifiedInvolutive.report, QStringLiteral("Involutivo Simplificado"),
-                    {{0, input.panels.size()}});
+    return reportOf(page, SimplifiedInvolutiveInput(), SimplifiedInvolutive.report,
+                    QStringLiteral("Involutivo Simplificado"),
+                    QStringLiteral("Método Involutivo Simplificado p/ Glebas Urbanizáveis"));
 }
 
 printing::Report CompleteInvolutiveReport(const InvolutiveResultPage& page)
 {
-    const Involutive::InputDescriptor input = CompleteInvolutiveInput();
-    // Rates, terms and the tract on the first sheet, the expenses on the second, the
-    // conclusion on the third.
-    return reportOf(page, input, CompleteInvolutive.report, QStringLiteral("Involutivo Completo"),
-                    {{0, 3}, {3, input.panels.size()}});
+    return reportOf(page, CompleteInvolutiveInput(), CompleteInvolutive.report, QStringLiteral("Involutivo Completo"),
+                    QStringLiteral("Método Involutivo Completo p/ Glebas Urbanizáveis"));
 }
 
 void PrintSimplifiedInvolutive(const InvolutiveResultPage& page)

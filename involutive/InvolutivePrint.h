@@ -1,8 +1,9 @@
 // The printed reports of the involutive method, built from what the result page shows and what
 // the calculation kept (inputs, identification, grade and notes), and their print dialogs.
-// The simplified report takes two A4 sheets, the complete one three: the identification and
-// the data first, then the conclusion with the pie chart, its legend, the value in words, the
-// notes and, on the last sheet, the signature.
+// The identification with the grade and the data first (the complete method's rates, terms and
+// tract, then its expenses from a new sheet), then from a new sheet the conclusion with the pie
+// chart, its legend, the value in words, the notes and, on the last sheet, the signature: two
+// A4 sheets for the simplified method, three for the complete one, more where the texts run long.
 #pragma once
 #include "common/Printing.h"
 

@@ -131,11 +131,12 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
         int y = 10;
         const auto caption = [&](QWidget* parent, const Field& f, int x, const QColor& colour) {
             const QStringList lines = QString::fromUtf8(f.caption).split(u'\n');
-            for (int i = 0; i < lines.size(); ++i) {
-                const QPoint at{x, y + 14 * i - (lines.size() - 1) * 7};
+            const int count = static_cast<int>(lines.size());
+            for (int i = 0; i < count; ++i) {
+                const QPoint at{x, y + 14 * i - (count - 1) * 7};
                 label(parent, QStringLiteral("L%1_%2").arg(QLatin1String(f.name)).arg(i), at, lines[i], bold, colour);
                 // The 2 of cm2 or m2, after the unit and before " ):".
-                if (f.squared && i == lines.size() - 1)
+                if (f.squared && i == count - 1)
                     TC::raisedFigure(parent, QStringLiteral("L%1_2").arg(QLatin1String(f.name)), at,
                                      lines[i].left(lines[i].lastIndexOf(QStringLiteral(" )"))), bold,
                                      QStringLiteral("2"), colour);

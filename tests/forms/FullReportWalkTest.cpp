@@ -117,7 +117,8 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
 
                         host.onModal<TFormImpComparativo>([&](TFormImpComparativo& dialog) {
                             const printing::Report& report = dialog.report();
-                            EXPECT_EQ(report.pageCount(), 5); // pages 1 to 3 and the two charts
+                            // The market data on two sheets, pages 1 and 2, the two charts, page 3.
+                            EXPECT_EQ(report.pageCount(), 7);
                             EXPECT_EQ(report.title, QStringLiteral("Laudo Comparativo Urbano - Laudo 001-2026"));
                             type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
                             printToPdf(host, dialog, pdf);
@@ -141,8 +142,8 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
     ASSERT_TRUE(printed);
     ASSERT_EQ(host.printJobs.size(), 1);
     EXPECT_TRUE(host.printJobs[0].succeeded);
-    EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(pdfPageCount(pdf), 5);
+    EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(pdfPageCount(pdf), 7);
     const ReportHeader& h = UrbanFullReport.Header;
     EXPECT_EQ(h.date, QStringLiteral("14/12/2026"));
     EXPECT_EQ(h.city, QStringLiteral("Campinas"));
@@ -187,10 +188,12 @@ TEST_F(FullReportWalkTest, SheetsShowWhatThePagesShowWhenTheReportIsBuilt)
     FormComRes3->RE1->setPlainText(QStringLiteral("Nota"));
     EXPECT_EQ(FullReportPrint::thirdPageContents(*FormComRes3).size(), 5);
 
-    // A built report keeps what it read; every sheet paints, the last with its signature.
+    // A built report keeps what it read; every sheet paints, the last with its signature. With
+    // no samples the market data take one sheet.
+    UrbanFullReport = ComparisonDataSet();
     UrbanFullReport.Header.identification = QStringLiteral("Laudo 9");
     const printing::Report report = FullReportPrint::Urban();
-    ASSERT_EQ(report.pageCount(), 5);
+    ASSERT_EQ(report.pageCount(), 6);
     FormComRes1->Ed1->setText(QStringLiteral("8"));
     const printing::Signature signature{QStringLiteral("14/12/2026"), QStringLiteral("Joao Perito"),
                                         QStringLiteral("CREA 1234")};
@@ -211,36 +214,6 @@ TEST_F(FullReportWalkTest, SheetsShowWhatThePagesShowWhenTheReportIsBuilt)
     EXPECT_EQ(more.report().pageCount(), 4);
     printing::renderPage(more.report(), 3);
     EXPECT_EQ(painted, 1);
-}
-
-// A sheet whose contents run longer than its body is drawn smaller, never past the body.
-TEST_F(FullReportWalkTest, ALongSheetIsFittedIntoItsBody)
-{
-    FullReportPrint::SheetContents tall;
-    for (int i = 0; i < 12; ++i) {
-        FullReportPrint::Section s;
-        s.heading = QStringLiteral("Seção %1").arg(i);
-        s.lines = {{QStringLiteral("Valor"), QStringLiteral("(R$):"), QStringLiteral("1.000,00"), false}};
-        s.texts = {{QString(), QString(300, u'y'), Qt::black, false}};
-        tall << s;
-    }
-    QImage image(400, 700, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const QRectF body(10, 10, 380, 400);
-    {
-        QPainter painter(&image);
-        FullReportPrint::paintSections(painter, body, tall);
-    }
-    int inkBelow = 0;
-    int inkNearBottom = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                inkBelow += y > body.bottom() + 1 ? 1 : 0;
-                inkNearBottom += y > body.bottom() - 30 && y <= body.bottom() + 1 ? 1 : 0;
-            }
-    EXPECT_EQ(inkBelow, 0);
-    EXPECT_GT(inkNearBottom, 0); // the last section reaches down to the body's end
 }
 
 // ----- the two reports side by side ----------------------------------------------------
@@ -391,7 +364,7 @@ TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
         p3.Ed5a->setText(QStringLiteral("48,4"));
         p3.Ed6a1->setText(QStringLiteral("25000"));
         host.onModal<TFormImpComparativoR>([&](TFormImpComparativoR& dialog) {
-            EXPECT_EQ(dialog.report().pageCount(), 5);
+            EXPECT_EQ(dialog.report().pageCount(), 7);
             printToPdf(host, dialog, pdf);
         });
         click(&p3, QStringLiteral("BtnProxima"));
@@ -399,7 +372,7 @@ TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
     });
     FormComRes3R->showModal();
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
-    EXPECT_EQ(pdfPageCount(pdf), 5);
+    EXPECT_EQ(pdfPageCount(pdf), 7);
     const FullReportPrint::SheetContents three = FullReportPrint::thirdPageContents(*FormComRes3R);
     EXPECT_EQ(three[3].lines[0].unit, QStringLiteral("(ha):"));
     EXPECT_EQ(three[3].lines[1].unit, QStringLiteral("(R$/ha):"));

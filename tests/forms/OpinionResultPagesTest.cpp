@@ -354,8 +354,8 @@ TEST_F(OpinionResultPagesTest, CalcularWritesTheTotalAndItsWords)
 
 // ----- from the menus ---------------------------------------------------------------------
 
-// The whole opinion of one side, from its comparison menu to its PDF: the six sheets, sheet 04
-// with page 2's total and words, and "Página 05" previewed as the price-estimate chart.
+// The whole opinion of one side, from its comparison menu to its PDF: the six sheets, the last
+// with page 2's total and words, and "Página 04" previewed as the price-estimate chart.
 template <class Menu, class Input, class Page1, class Page2, class Prices, class Dispersion, class Print>
 void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const Opinion& other, const QString& pdf)
 {
@@ -392,13 +392,13 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
                     p2.RE1->setPlainText(QStringLiteral("Vistoria em 10/12/2026.\nImóvel desocupado."));
                     host.onModal<Print>([&](Print& dialog) {
                         printed = dialog.report();
-                        const OpinionPrint::SheetContents sheet4 = OpinionPrint::conclusionContents(p2);
-                        ASSERT_EQ(sheet4.size(), 3); // the field, the conclusion, the notes
-                        EXPECT_EQ(sheet4[1].lines[2].value, QStringLiteral("39.600,00"));
-                        ASSERT_EQ(sheet4[1].texts.size(), 1);
-                        EXPECT_EQ(sheet4[1].texts[0].text, QStringLiteral("( trinta e nove mil, seiscentos reais )"));
-                        EXPECT_EQ(sheet4[2].texts[0].text, p2.RE1->toPlainText());
-                        click(&dialog, QStringLiteral("CheckBox7")); // "Página 05"
+                        const OpinionPrint::SheetContents last = OpinionPrint::conclusionContents(p2);
+                        ASSERT_EQ(last.size(), 3); // the field, the conclusion, the notes
+                        EXPECT_EQ(last[1].lines[2].value, QStringLiteral("39.600,00"));
+                        ASSERT_EQ(last[1].texts.size(), 1);
+                        EXPECT_EQ(last[1].texts[0].text, QStringLiteral("( trinta e nove mil, seiscentos reais )"));
+                        EXPECT_EQ(last[2].texts[0].text, p2.RE1->toPlainText());
+                        click(&dialog, QStringLiteral("CheckBox6")); // "Página 04"
                         click(&dialog, QStringLiteral("BtnVsL"));
                         click(&dialog, QStringLiteral("CheckBox1")); // "Tudo"
                         type(&dialog, QStringLiteral("Ed1"), QStringLiteral("Joao Perito"));
@@ -436,13 +436,13 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
     EXPECT_EQ(host.printJobs[0].pages, (QList<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(pdfPageCount(pdf), 6);
     ASSERT_EQ(host.previews.size(), 1);
-    EXPECT_EQ(host.previews[0].pages, QList<int>{4});
+    EXPECT_EQ(host.previews[0].pages, QList<int>{3});
     ASSERT_EQ(host.previews[0].sheets.size(), 1);
-    // Page 05 is the price-estimate chart page as it paints itself, not the dispersion chart.
+    // Page 04 is the price-estimate chart page as it paints itself, not the dispersion chart.
     printing::Report prices = printed;
-    prices.pages[4] = o.prices->printedPage();
-    EXPECT_EQ(printing::renderPage(printed, 4), printing::renderPage(prices, 4));
-    EXPECT_NE(printing::renderPage(printed, 4), printing::renderPage(printed, 5));
+    prices.pages[3] = o.prices->printedPage();
+    EXPECT_EQ(printing::renderPage(printed, 3), printing::renderPage(prices, 3));
+    EXPECT_NE(printing::renderPage(printed, 3), printing::renderPage(printed, 4));
     (void)t;
 }
 

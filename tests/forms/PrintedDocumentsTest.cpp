@@ -1,11 +1,50 @@
 // What every printing form puts on paper, read as a reader reads it (tests/support/PrintedText):
 // one table of documents, each filled as a user fills its form, with numbers large enough to
 // need their thousands points; none may print a word under 8 pt or a number without its points.
+// Then what single documents must hold: the full report its market data and grade, long tables
+// their heading row on every sheet.
 #include "app/Startup.h"
+#include "app/UnitPrincipalBF.h"
+#include "app/UnitPrincipalBFR.h"
+#include "app/UnitPrincipalCP.h"
+#include "app/UnitPrincipalCPR.h"
 #include "common/ItemCountSelector.h"
 #include "common/SheetPrintDialog.h"
 #include "common/UFoto.h"
 #include "common/UImPFoto.h"
+#include "common/UImpressao.h"
+#include "common/UImpressaoBenf.h"
+#include "common/UImpressaoBenfR.h"
+#include "common/UImpressaoComparativo.h"
+#include "common/UImpressaoComparativoR.h"
+#include "common/UImpressaoComparativoRpt.h"
+#include "common/UImpressaoComparativopt.h"
+#include "common/UImpressaoICusto.h"
+#include "common/UImpressaoIvc.h"
+#include "comparison/UCom1.h"
+#include "comparison/UCom1R.h"
+#include "comparison/UCom1Rpt.h"
+#include "comparison/UCom1pt.h"
+#include "comparison/UComRes1.h"
+#include "comparison/UComRes1R.h"
+#include "comparison/UComRes1Rpt.h"
+#include "comparison/UComRes1pt.h"
+#include "comparison/UComRes2.h"
+#include "comparison/UComRes2R.h"
+#include "comparison/UComRes3.h"
+#include "comparison/UComRes3R.h"
+#include "comparison/UComRes3Rpt.h"
+#include "comparison/UComRes3pt.h"
+#include "cost/UBenf.h"
+#include "cost/UBenfR.h"
+#include "cost/UBenfRes.h"
+#include "cost/UBenfResR.h"
+#include "cost/UCusto1.h"
+#include "cost/UCusto1R.h"
+#include "cost/UCusto1Res.h"
+#include "cost/UCusto2.h"
+#include "cost/UICusto.h"
+#include "cost/UICustoRes.h"
 #include "datasheets/PropertyDataSheet.h"
 #include "datasheets/UBPersonalizado.h"
 #include "datasheets/UBPersonalizadoV.h"
@@ -14,6 +53,10 @@
 #include "income/ULocativo.h"
 #include "income/UPontoComercial.h"
 #include "income/UVenal.h"
+#include "involutive/UInvCom.h"
+#include "involutive/UInvSim.h"
+#include "involutive/UResInvCom.h"
+#include "involutive/UResInvSim.h"
 #include "platform/DateMask.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintedText.h"
@@ -26,6 +69,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -43,6 +89,269 @@ printing::Report reportOf(ScriptedHost& host, const std::function<void()>& trigg
     host.onModal<Dialog>([&](Dialog& dialog) { report = dialog.report(); });
     trigger();
     return report;
+}
+
+// Opens form F with menu's button, runs fill while it is on screen, then leaves it without saving.
+template <class Menu, class F>
+void throughMenu(ScriptedHost& host, Menu* menu, const char* button, const std::function<void(F&)>& fill)
+{
+    host.onModal<Menu>([&](Menu& m) {
+        host.onModal<F>([&](F& form) {
+            fill(form);
+            if (form.isModified())
+                host.answerNext(false); // the work is not saved
+        });
+        click(&m, QString::fromLatin1(button));
+    });
+    menu->showModal();
+}
+
+// A comparison's samples: prices, areas and one row of factors per sample, as typed.
+struct Samples {
+    QStringList prices;
+    QStringList areas;
+    QList<QStringList> factors;
+    int count() const { return static_cast<int>(prices.size()); }
+    int factorCount() const { return static_cast<int>(factors.value(0).size()); }
+};
+
+// Six urban lots of about 250 m2 valued from 185.000 to 260.000 reais, three factors each.
+Samples urbanSamples()
+{
+    return {{"185000", "198500", "210000", "224750,5", "239900", "260000"},
+            {"250", "248,5", "262", "255", "251,75", "270"},
+            {{"0,9", "1", "1,1"},
+             {"0,95", "1", "1"},
+             {"1", "0,9", "1,05"},
+             {"1", "1", "0,95"},
+             {"0,9", "1,05", "1"},
+             {"0,9", "0,95", "0,9"}}};
+}
+
+// Six farms of about 48 ha valued from 1.150.000 to 1.480.000 reais, two factors each.
+Samples ruralSamples()
+{
+    return {{"1150000", "1235000", "1280000", "1325500", "1400000", "1480000"},
+            {"48,5", "50", "46,25", "49", "51,5", "52"},
+            {{"0,9", "1"}, {"1", "1,1"}, {"0,95", "1"}, {"1", "0,9"}, {"0,9", "0,95"}, {"1", "1"}}};
+}
+
+// Fifteen samples of ten factors.
+Samples fifteenByTen()
+{
+    Samples s;
+    for (int i = 0; i < 15; ++i) {
+        s.prices << QString::number(320000 + 12500 * i);
+        s.areas << QStringLiteral("1%1,5").arg(20 + i);
+        QStringList row;
+        for (int j = 0; j < 10; ++j)
+            row << ((i + j) % 3 == 0 ? QStringLiteral("1") : (i + j) % 3 == 1 ? QStringLiteral("0,98") : QStringLiteral("1,02"));
+        s.factors << row;
+    }
+    return s;
+}
+
+void fillTable(ComparisonInputForm& form, const Samples& s)
+{
+    for (int i = 1; i <= s.count(); ++i) {
+        form.table().price(i)->setText(s.prices[i - 1]);
+        form.table().area(i)->setText(s.areas[i - 1]);
+        for (int j = 1; j <= s.factorCount(); ++j)
+            form.table().factor(i, j)->setText(s.factors[i - 1][j - 1]);
+    }
+}
+
+// The identification, the counts, the factor names and the samples; "Avançar" built the table.
+void fillComparison(ComparisonInputForm& form, const Samples& s, const QStringList& names)
+{
+    form.Ed11->setText(QStringLiteral("Laudo 2026-118"));
+    form.MaskEdit1->setText(QStringLiteral("14/12/2026"));
+    if (form.CBox3)
+        choose(&form, QStringLiteral("CBox3"), QStringLiteral("2"));
+    if (form.CBox2)
+        choose(&form, QStringLiteral("CBox2"), QStringLiteral("Laudo completo"));
+    form.Ed13->setText(QStringLiteral("Maria da Silva"));
+    form.Ed14->setText(QStringLiteral("Rua das Acácias"));
+    if (form.Ed15)
+        form.Ed15->setText(QStringLiteral("120"));
+    if (form.Ed17)
+        form.Ed17->setText(QStringLiteral("Jardim América"));
+    form.Ed18->setText(QStringLiteral("Campinas"));
+    choose(&form, QStringLiteral("CBox1"), QStringLiteral("São Paulo"));
+    choose(&form, QStringLiteral("Ed20"), QString::number(s.count()));
+    choose(&form, QStringLiteral("Ed21"), QString::number(s.factorCount()));
+    if (form.RBMA)
+        form.RBMA->click();
+    click(&form, QStringLiteral("BtnAvancar"));
+    for (int j = 0; j < s.factorCount(); ++j)
+        form.FactorNames[static_cast<size_t>(j)]->setEditText(names.value(j));
+    fillTable(form, s);
+}
+
+// The full report of one side, from its input form to its print dialog.
+template <class Menu, class Input, class P1, class P2, class P3, class Dialog>
+printing::Report fullReport(ScriptedHost& host, Menu* menu, const Samples& s, const QStringList& names,
+                            const char* area, const char* unitValue)
+{
+    printing::Report report;
+    throughMenu<Menu, Input>(host, menu, "BBtnComp", [&](Input& form) {
+        fillComparison(form, s, names);
+        host.onModal<P1>([&](P1& p1) {
+            host.onModal<P2>([&](P2& p2) {
+                host.onModal<P3>([&](P3& p3) {
+                    find<QLineEdit>(&p3, QStringLiteral("Ed5a"))->setText(QString::fromLatin1(area));
+                    find<QLineEdit>(&p3, QString::fromLatin1(p3.side() == ReportSide::Rural ? "Ed6a1" : "Ed6xa"))
+                        ->setText(QString::fromLatin1(unitValue));
+                    click(&p3, QStringLiteral("BtnCalcular"));
+                    p3.RE1->setPlainText(QStringLiteral("Amostras colhidas em dezembro."));
+                    report = reportOf<Dialog>(host, [&] { click(&p3, QStringLiteral("BtnProxima")); });
+                });
+                click(&p2, QStringLiteral("BtnAvancar"));
+            });
+            click(&p1, QStringLiteral("BtnAvancar"));
+        });
+        click(&form, QStringLiteral("BtnAvancar1"));
+    });
+    return report;
+}
+
+printing::Report urbanFullReport(ScriptedHost& host)
+{
+    return fullReport<TFormPrincipalCP, TFormComparativo1, TFormComRes1, TFormComRes2, TFormComRes3,
+                      TFormImpComparativo>(host, FormPrincipalCP, urbanSamples(),
+                                           {"Oferta", "Localização", "Testada"}, "300", "815,5");
+}
+
+printing::Report ruralFullReport(ScriptedHost& host)
+{
+    return fullReport<TFormPrincipalCPR, TFormComparativo1R, TFormComRes1R, TFormComRes2R, TFormComRes3R,
+                      TFormImpComparativoR>(host, FormPrincipalCPR, ruralSamples(), {"Oferta", "Capacidade de Uso"},
+                                            "1250,5", "25800");
+}
+
+// The technical opinion of one side, from its input form to its print dialog.
+template <class Menu, class Input, class P1, class P2, class Dialog>
+printing::Report opinion(ScriptedHost& host, Menu* menu, const Samples& s)
+{
+    printing::Report report;
+    QStringList names;
+    for (int j = 1; j <= s.factorCount(); ++j)
+        names << QStringLiteral("Fator %1").arg(j);
+    throughMenu<Menu, Input>(host, menu, "BtnPtam", [&](Input& form) {
+        fillComparison(form, s, names);
+        host.onModal<P1>([&](P1& p1) {
+            p1.Pd[4]->click(); // 50 %: every sample stays
+            host.onModal<P2>([&](P2& p2) {
+                p2.Ed5a->setText(QStringLiteral("1325,8"));
+                p2.Ed6a1->setText(QStringLiteral("1850"));
+                click(&p2, QStringLiteral("BtnCalcular"));
+                report = reportOf<Dialog>(host, [&] { click(&p2, QStringLiteral("BtnProxima")); });
+            });
+            click(&p1, QStringLiteral("BtnAvancar"));
+        });
+        click(&form, QStringLiteral("BtnAvancar1"));
+    });
+    return report;
+}
+
+printing::Report urbanOpinion(ScriptedHost& host)
+{
+    return opinion<TFormPrincipalCP, TFormComparativo1pt, TFormComRes1pt, TFormComRes3pt, TFormImpComparativopt>(
+        host, FormPrincipalCP, fifteenByTen());
+}
+
+printing::Report ruralOpinion(ScriptedHost& host)
+{
+    return opinion<TFormPrincipalCPR, TFormComparativo1Rpt, TFormComRes1Rpt, TFormComRes3Rpt, TFormImpComparativoRpt>(
+        host, FormPrincipalCPR, ruralSamples());
+}
+
+// A cost method with the form's own example, calculated, its final value too.
+template <class Menu, class F, class Page, class Dialog>
+printing::Report costReport(ScriptedHost& host, Menu* menu, const char* button)
+{
+    printing::Report report;
+    throughMenu<Menu, F>(host, menu, button, [&](F& form) {
+        host.onModal<Page>([&](Page& page) {
+            if (page.Ed11a)
+                page.Ed11a->setText(QStringLiteral("1,1"));
+            // The building cost has no final calculation of its own.
+            if (page.template findChild<QPushButton*>(QStringLiteral("BtnCalcular")))
+                click(&page, QStringLiteral("BtnCalcular"));
+            report = reportOf<Dialog>(host, [&] { click(&page, QStringLiteral("Button1")); });
+        });
+        click(&form, QStringLiteral("BtnCalcular"));
+    });
+    return report;
+}
+
+// An improvements list of count rows with typed quantities and values.
+template <class Menu, class F>
+printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count)
+{
+    printing::Report report;
+    throughMenu<Menu, F>(host, menu, button, [&](F& list) {
+        list.CBox3->setCurrentIndex(1);
+        list.CBox2->setEditText(QStringLiteral("Laudo completo"));
+        list.CBox1->setCurrentIndex(list.CBox1->findText(QStringLiteral("Minas Gerais")));
+        list.Ed1->setText(QStringLiteral("Sítio Boa Vista"));
+        list.Rbt[static_cast<size_t>(count)]->click();
+        for (int k = 0; k < count; ++k) {
+            ImprovementRow& r = list.Rows[static_cast<size_t>(k)];
+            r.identification->setCurrentIndex(k % std::max(1, r.identification->count()));
+            r.unit->setCurrentIndex(k % std::max(1, r.unit->count()));
+            r.quantity->setText(QStringLiteral("%1,9").arg(45 + 100 * k));
+            r.unitValue->setText(QString::number(3200 + 25 * k));
+            r.depreciation->setText(QStringLiteral("12,5"));
+        }
+        list.RE1->setPlainText(QStringLiteral("Valores de dezembro de 2026."));
+        click(&list, QStringLiteral("BtnCalcular"));
+        report = reportOf<TFormImpFoto>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
+    });
+    return report;
+}
+
+// An involutive method with its worked example.
+template <class F, class Page, class Dialog>
+printing::Report involutive(ScriptedHost& host, const std::vector<std::pair<const char*, const char*>>& inputs)
+{
+    F form;
+    form.show();
+    drainEvents();
+    choose(&form, QStringLiteral("CBox3"), QStringLiteral("1"));
+    choose(&form, QStringLiteral("CBox2"), QStringLiteral("Laudo completo"));
+    choose(&form, QStringLiteral("CBox1"), QStringLiteral("Bahia"));
+    for (const auto& [name, value] : inputs)
+        find<QLineEdit>(&form, QString::fromLatin1(name))->setText(QString::fromLatin1(value));
+    form.RE1->setPlainText(QStringLiteral("Gleba sem benfeitorias."));
+    printing::Report report;
+    host.onModal<Page>([&](Page& page) {
+        report = reportOf<Dialog>(host, [&] { click(&page, QStringLiteral("BtnImprimir")); });
+    });
+    click(&form, QStringLiteral("BtnCalcular"));
+    if (form.isModified())
+        host.answerNext(false); // the work is not saved
+    form.close();
+    return report;
+}
+
+printing::Report simplifiedInvolutive(ScriptedHost& host)
+{
+    return involutive<TFormInvolutivoSimplificado, TFormResInvSim, TFormImpIvs>(
+        host, {{"Ed10", "100000"}, {"Ed11", "60"}, {"Ed12", "150"}, {"Ed13", "5"},  {"Ed14", "3"},
+               {"Ed15", "2"},      {"Ed16", "1"},  {"Ed17", "2"},   {"Ed18", "0"},  {"Ed19", "0"},
+               {"Ed20", "4"},      {"Ed21", "3"},  {"Ed22", "2"},   {"Ed23", "1"},  {"Ed24", "6"},
+               {"Ed25", "2"},      {"Ed26", "1"},  {"Ed27", "13"},  {"Ed28", "5"},  {"Ed29", "20"}});
+}
+
+printing::Report completeInvolutive(ScriptedHost& host)
+{
+    return involutive<TFormInvolutivoCompleto, TFormResInvCom, TFormImpIvc>(
+        host, {{"Ed1", "1,2"},   {"Ed2", "1,5"}, {"Ed3", "1,5"},  {"Ed4", "20"}, {"Ed5", "0,8"}, {"Ed6", "24"},
+               {"Ed7", "15"},    {"Ed8", "50000"}, {"Ed9", "55"}, {"Ed10", "300"}, {"Ed11", "4"}, {"Ed46", "3"},
+               {"Ed47", "2"},    {"Ed12", "1"},  {"Ed13", "2"},   {"Ed14", "0"}, {"Ed15", "0"},  {"Ed16", "4"},
+               {"Ed17", "3"},    {"Ed18", "2"},  {"Ed19", "1"},   {"Ed20", "6"}, {"Ed21", "2"},  {"Ed48", "1"},
+               {"Ed35", "3"},    {"Ed22", "6"},  {"Ed23", "12"}});
 }
 
 // An income form with its identification and inputs, calculated.
@@ -210,6 +519,42 @@ struct Family {
 };
 
 const Family Families[] = {
+    {"LaudoUrbano", urbanFullReport},
+    {"LaudoRural", ruralFullReport},
+    {"ParecerUrbano15x10", urbanOpinion},
+    {"ParecerRural", ruralOpinion},
+    {"EvolutivoValorTotal",
+     [](ScriptedHost& h) {
+         return costReport<TFormPrincipalBF, TFormCusto1, TFormCusto1Res, TFormImpICusto>(h, FormPrincipalBF,
+                                                                                           "BBtnCusto");
+     }},
+    {"EvolutivoValorTotalRural",
+     [](ScriptedHost& h) {
+         return costReport<TFormPrincipalBFR, TFormCusto1, TFormCusto1Res, TFormImpICusto>(h, FormPrincipalBFR,
+                                                                                            "BBtnCustoR");
+     }},
+    {"EvolutivoValorTerreno",
+     [](ScriptedHost& h) {
+         return costReport<TFormPrincipalBF, TFormICusto, TFormICustoRes, TFormImpICusto>(h, FormPrincipalBF,
+                                                                                           "BBtnIBenf");
+     }},
+    {"CustoEdificacoes",
+     [](ScriptedHost& h) {
+         return costReport<TFormPrincipalBF, TFormBenf, TFormBenfRes, TFormImpBenf>(h, FormPrincipalBF, "BBtnEdif");
+     }},
+    {"CustoEdificacoesRural",
+     [](ScriptedHost& h) {
+         return costReport<TFormPrincipalBFR, TFormBenfR, TFormBenfResR, TFormImpBenfR>(h, FormPrincipalBFR,
+                                                                                         "BBtnCusto1R");
+     }},
+    {"BenfeitoriasUrbano25",
+     [](ScriptedHost& h) { return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25); }},
+    {"BenfeitoriasRural25",
+     [](ScriptedHost& h) {
+         return improvementsList<TFormPrincipalBFR, TFormCusto1R>(h, FormPrincipalBFR, "BBtnBenfR", 25);
+     }},
+    {"InvolutivoSimplificado", simplifiedInvolutive},
+    {"InvolutivoCompleto", completeInvolutive},
     {"RendaValorLocativo",
      [](ScriptedHost& h) {
          return income<TFormLocativo>(h, {}, {{"E1", "385000"}, {"E2", "0,6"}}, "BtnCalcular", "Button1");
@@ -296,5 +641,141 @@ TEST_P(PrintedDocuments, NoWordUnderEightPointsAndEveryNumberWithItsThousandsPoi
 
 INSTANTIATE_TEST_SUITE_P(PrintedText, PrintedDocuments, ::testing::ValuesIn(Families),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ----- what single documents hold -----------------------------------------------------------
+
+class PrintedReports : public FormTest {
+protected:
+    static void SetUpTestSuite() { CreateStartupForms(); }
+    static void TearDownTestSuite() { DestroyStartupForms(); }
+};
+
+struct FullReportCase {
+    const char* name;
+    std::function<printing::Report(ScriptedHost&)> build;
+    Samples samples;
+    QStringList factorNames;
+};
+
+// The full report prints the input form's market data before its statistics: every sample's
+// offered price in Brazilian form, the names of the factors and the mode; and the grade in the
+// header block.
+TEST_F(PrintedReports, TheFullReportHoldsItsMarketDataAndItsGrade)
+{
+    const FullReportCase cases[] = {
+        {"urbano", urbanFullReport, urbanSamples(), {"Oferta", "Localização", "Testada"}},
+        {"rural", ruralFullReport, ruralSamples(), {"Oferta", "Capacidade de Uso"}},
+    };
+    for (const FullReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintedDocument printed = readPrinted(c.build(host));
+        const QString text = printed.text();
+        for (const QString& price : c.samples.prices)
+            EXPECT_TRUE(text.contains(printing::printedNumber(price, printing::NumberKind::Money))) << price.toStdString();
+        for (const QString& name : c.factorNames)
+            EXPECT_FALSE(printed.find(1, name).isEmpty()) << name.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Multiplicação de Fatores")));
+        EXPECT_LT(text.indexOf(QStringLiteral("4.1) AMOSTRAS:")), text.indexOf(QStringLiteral("5) TRATAMENTO")));
+        // "Grau de fundamentação:" and the grade chosen, on every sheet's header.
+        const QStringList first = printed.runs(1);
+        const qsizetype grade = first.indexOf(QStringLiteral("Grau de fundamentação:"));
+        ASSERT_GE(grade, 0);
+        EXPECT_EQ(first.value(grade + 1), QStringLiteral("2"));
+        EXPECT_EQ(printed.find(printed.pageCount, QStringLiteral("Grau de fundamentação:")).size(), 1);
+    }
+}
+
+struct LongTableCase {
+    const char* name;
+    std::function<printing::Report(ScriptedHost&)> build;
+    const char* head;  // a text of the table's heading row alone
+    const char* row;   // what only the table's rows print
+    int sheets;        // the sheets the table goes over
+};
+
+// A table that does not fit goes on over the next sheet, its heading row on every sheet.
+TEST_F(PrintedReports, LongTablesRepeatTheirHeadingRowOnEverySheet)
+{
+    const LongTableCase cases[] = {
+        {"lista urbana de 25 itens", [](ScriptedHost& h) {
+             return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
+         }, "Depreciação (%)", R"(^12,50$)", 2},
+        {"parecer 15 x 10: amostras", urbanOpinion, "V.Ofert (R$)", R"(^[34]\d\d\.[05]00,00$)", 2},
+        {"parecer 15 x 10: fatores", urbanOpinion, "F10", R"(^(0,98|1,02)$)", 1},
+    };
+    for (const LongTableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintedDocument printed = readPrinted(c.build(host));
+        EXPECT_GT(printed.pageCount, 1);
+        const QRegularExpression row(QString::fromUtf8(c.row));
+        int sheets = 0;
+        for (int page = 1; page <= printed.pageCount; ++page) {
+            const QStringList runs = printed.runs(page);
+            if (runs.filter(row).isEmpty())
+                continue;
+            ++sheets;
+            EXPECT_TRUE(runs.contains(QString::fromUtf8(c.head))) << "p." << page;
+        }
+        EXPECT_EQ(sheets, c.sheets);
+    }
+}
+
+// The numbered headings a report prints ("2.2) DA DEPRECIAÇÃO:"), in order.
+QStringList numberedHeadings(const PrintedDocument& printed)
+{
+    static const QRegularExpression numbered(QStringLiteral(R"(^\d(\.\d)*\) )"));
+    QStringList headings;
+    for (int page = 1; page <= printed.pageCount; ++page)
+        for (const QString& run : printed.runs(page))
+            if (numbered.match(run).hasMatch() && !run.endsWith(QLatin1String("(continuação)")))
+                headings << run;
+    return headings;
+}
+
+// Urban and rural twins print one heading each, naming their kind of property, and number their
+// sections alike.
+TEST_F(PrintedReports, UrbanAndRuralTwinsAreHeadedAndNumberedAlike)
+{
+    struct Twin {
+        const char* family;
+        const char* urbanHeading;
+        const char* ruralHeading;
+    };
+    const Twin twins[] = {
+        {"EvolutivoValorTotal", "Método Evolutivo - Valor Total do Imóvel - Imóveis Urbanos",
+         "Método Evolutivo - Valor Total do Imóvel - Imóveis Rurais"},
+        {"CustoEdificacoes", "Método da Quantificação do Custo de Edificações - Imóveis Urbanos",
+         "Método da Quantificação do Custo de Edificações - Imóveis Rurais"},
+        {"Benfeitorias", "Valor do Custo de Benfeitorias - Imóveis Urbanos",
+         "Valor do Custo de Benfeitorias - Imóveis Rurais"},
+        {"Laudo", "Método Comparativo de Dados de Mercado - Imóveis Urbanos",
+         "Método Comparativo de Dados de Mercado - Imóveis Rurais"},
+    };
+    const auto build = [&](const QString& name) {
+        for (const Family& f : Families)
+            if (QString::fromLatin1(f.name) == name)
+                return readPrinted(f.build(host));
+        ADD_FAILURE() << name.toStdString();
+        return PrintedDocument();
+    };
+    const QStringList ruralNames{"EvolutivoValorTotalRural", "CustoEdificacoesRural", "BenfeitoriasRural25",
+                                 "LaudoRural"};
+    const QStringList urbanNames{"EvolutivoValorTotal", "CustoEdificacoes", "BenfeitoriasUrbano25", "LaudoUrbano"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(twins[i].family);
+        const PrintedDocument urban = build(urbanNames[i]);
+        const PrintedDocument rural = build(ruralNames[i]);
+        EXPECT_EQ(urban.runs(1).value(0), QString::fromUtf8(twins[i].urbanHeading));
+        EXPECT_EQ(rural.runs(1).value(0), QString::fromUtf8(twins[i].ruralHeading));
+        // The same numbers in the same order; the rural enterprise block has its own title.
+        QStringList urbanNumbers;
+        QStringList ruralNumbers;
+        for (const QString& h : numberedHeadings(urban))
+            urbanNumbers << h.section(u' ', 0, 0);
+        for (const QString& h : numberedHeadings(rural))
+            ruralNumbers << h.section(u' ', 0, 0);
+        EXPECT_EQ(urbanNumbers, ruralNumbers);
+    }
+}
 
 } // namespace

@@ -91,6 +91,15 @@ TEST(PrintedText, ReadsEveryWordOfEveryPageAtItsPrintedSize)
                                              "p.2 \"de\" 7,5 pt", "p.2 \"2\" 7,5 pt"));
     EXPECT_THAT(smallWords(doc, 6.0), IsEmpty());
     EXPECT_THAT(numbersWithoutThousandsPoints(doc), ElementsAre("p.1 \"1500\""));
+
+    // Where each run stands on the sheet, the painter's scale applied.
+    const QRectF twelve = doc.find(1, QStringLiteral("Doze pontos 1500")).value(0).box;
+    EXPECT_NEAR(twelve.left(), 50, 0.5);
+    EXPECT_NEAR(twelve.top(), 50, 1);
+    const QRectF six = doc.find(1, QStringLiteral("Seis")).value(0).box;
+    EXPECT_NEAR(six.left(), 50, 0.5);
+    EXPECT_NEAR(six.top(), 150, 1);
+    EXPECT_NEAR(six.height(), twelve.height() / 2, 0.5);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -609,6 +610,18 @@ TEST_F(SheetFlagTest, EveryInputMakesUnsavedWorkAndNovoGravarAndAbrirEndIt)
     drainEvents();
     EXPECT_FALSE(house->isModified());
     EXPECT_FALSE(house->TbSalvar->isEnabled());
+
+    // A click on a list's arrow opens it, and changes nothing either.
+    for (const char* list : {"Cb1", "CB15"}) {
+        auto plain = openSheet(SheetType::Galpao, SheetRole::Sample);
+        SCOPED_TRACE(list);
+        QComboBox* combo = comboBox(*plain, list);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        EXPECT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_FALSE(plain->isModified());
+    }
 }
 
 TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)

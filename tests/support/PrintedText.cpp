@@ -19,8 +19,7 @@ class TextRecordingEngine : public QPaintEngine {
 public:
     TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-    QStringList runs;
-    QList<double> points;
+    QList<PrintedRun> runs;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -33,14 +32,14 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
     {
         const QFont font = item.font();
         // Page pixels are 1/96 inch: a point is 96/72 of them.
         const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
         const double scale = std::sqrt(std::abs(transform_.determinant()));
-        runs << item.text();
-        points << pixels * scale * 72.0 / 96.0;
+        const QRectF box(baseline.x(), baseline.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        runs << PrintedRun{item.text(), pixels * scale * 72.0 / 96.0, transform_.mapRect(box)};
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -111,15 +110,27 @@ bool wellFormed(const QString& number)
 
 QStringList PrintedDocument::runs(int page) const
 {
-    return pageRuns.value(page - 1);
+    QStringList texts;
+    for (const PrintedRun& run : pageRuns.value(page - 1))
+        texts << run.text;
+    return texts;
 }
 
 QString PrintedDocument::text() const
 {
     QStringList pages;
-    for (const QStringList& page : pageRuns)
-        pages << page.join(u'\n');
+    for (int page = 1; page <= pageCount; ++page)
+        pages << pageText(page);
     return pages.join(QStringLiteral("\n\n"));
+}
+
+QList<PrintedRun> PrintedDocument::find(int page, const QString& text) const
+{
+    QList<PrintedRun> found;
+    for (const PrintedRun& run : pageRuns.value(page - 1))
+        if (run.text == text)
+            found << run;
+    return found;
 }
 
 PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
@@ -136,9 +147,9 @@ PrintedDocument readPrinted(const printing::Report& report, const printing::Sign
         }
         const TextRecordingEngine& engine = sheet.engine();
         document.pageRuns << engine.runs;
-        for (qsizetype r = 0; r < engine.runs.size(); ++r)
-            for (const QString& word : engine.runs[r].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                document.words << PrintedWord{i + 1, word, engine.points[r]};
+        for (const PrintedRun& run : engine.runs)
+            for (const QString& word : run.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                document.words << PrintedWord{i + 1, word, run.points};
     }
     return document;
 }

@@ -12,6 +12,7 @@
 #include "common/Printing.h"
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,14 @@ struct PrintedWord {
     double points = 0;
 };
 
+// A run of text as painted at once: its text, size and the box it takes on the sheet (page
+// pixels, from the sheet's top-left corner).
+struct PrintedRun {
+    QString text;
+    double points = 0;
+    QRectF box;
+};
+
 struct PrintedDocument {
     int pageCount = 0;
     QList<PrintedWord> words; // in painting order
@@ -32,8 +41,10 @@ struct PrintedDocument {
     QString pageText(int page) const { return runs(page).join(u'\n'); }
     // Every page's text, pages apart by a blank line.
     QString text() const;
+    // The runs of page whose text is text.
+    QList<PrintedRun> find(int page, const QString& text) const;
 
-    QList<QStringList> pageRuns; // per page, the runs of text in painting order
+    QList<QList<PrintedRun>> pageRuns; // per page, the runs of text in painting order
 };
 
 // Paints every page of report (signed by signature) and reads what it printed.
