@@ -42,8 +42,8 @@ const struct {
     QColor color;
     int weight; // of the printed column
 } Headings[TFormCaixa::Columns] = {
-    {"It.", Colors::black, 20},           {"Dia", Colors::black, 20},
-    {"Descrição", Colors::black, 300},    {"Débito (R$)", Colors::red, 95},
+    {"It.", Colors::black, 28},           {"Dia", Colors::black, 30},
+    {"Descrição", Colors::black, 282},    {"Débito (R$)", Colors::red, 95},
     {"Crédito (R$)", Colors::blue, 95},   {"Saldo (R$)", Colors::black, 110},
 };
 
