@@ -1,6 +1,8 @@
 // Form: one window of the program, a dialog with a fixed client area on which the controls
 // sit at pixel positions, an optional main menu above it and optional vertical scrolling.
 #pragma once
+#include "platform/FocusWatch.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -118,6 +120,7 @@ private:
     void updateAppFilter();
     bool inThisForm(QObject* watched) const;
     void fitClient();
+    void focusMoved(QWidget* now);
 
     QVBoxLayout* layout_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
@@ -135,7 +138,8 @@ private:
     int batchDepth_ = 0;
     bool fitWanted_ = false; // a control changed while a batch was open
     const QEvent* lastEvent_ = nullptr;
-    QMetaObject::Connection focusConnection_;
+    // Calls focusMoved; the last member, so that it goes first.
+    FocusWatch focusWatch_;
 };
 
 // A batch of control changes on a form, open for the life of the object.

@@ -130,8 +130,9 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
         int y = 10;
         const auto caption = [&](QWidget* parent, const Field& f, int x, const QColor& colour) {
             const QStringList lines = QString::fromUtf8(f.caption).split(u'\n');
-            for (int i = 0; i < lines.size(); ++i) {
-                const QPoint at{x, y + 14 * i - int(lines.size() - 1) * 7};
+            const int count = static_cast<int>(lines.size());
+            for (int i = 0; i < count; ++i) {
+                const QPoint at{x, y + 14 * i - (count - 1) * 7};
                 label(parent, QStringLiteral("L%1_%2").arg(QLatin1String(f.name)).arg(i), at, lines[i], bold, colour);
             }
         };

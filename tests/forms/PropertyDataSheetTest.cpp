@@ -1,5 +1,5 @@
 // The property data sheets: every sheet's heading, groups, stored fields and outlets; the key
-// rules and their exceptions; the modified flag; stored work; printing; and the walk from the
+// rules and their exceptions; unsaved work; stored work; printing; and the walk from the
 // support menu.
 #include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -584,7 +585,7 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
     }
 }
 
-// ----- the modified flag -------------------------------------------------------------------------------
+// ----- unsaved work -------------------------------------------------------------------------------------
 
 using SheetFlagTest = FormTest;
 
@@ -634,6 +635,18 @@ TEST_F(SheetFlagTest, EveryInputMakesUnsavedWorkAndNovoGravarAndAbrirEndIt)
     drainEvents();
     EXPECT_FALSE(house->isModified());
     EXPECT_FALSE(house->TbSalvar->isEnabled());
+
+    // A click on a list's arrow opens it, and changes nothing either.
+    for (const char* list : {"Cb1", "CB15"}) {
+        auto plain = openSheet(SheetType::Galpao, SheetRole::Sample);
+        SCOPED_TRACE(list);
+        QComboBox* combo = comboBox(*plain, list);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        EXPECT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_FALSE(plain->isModified());
+    }
 }
 
 TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)
