@@ -80,7 +80,7 @@ bool ComparisonInputForm::isModified() const
     return stored_->unsaved();
 }
 
-void ComparisonInputForm::setModified()
+void ComparisonInputForm::storedWorkChanged()
 {
     if (stored_)
         stored_->changed();

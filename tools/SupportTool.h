@@ -1,5 +1,5 @@
 // The frame every support tool sits on: the window, its tool bar and title band, the tool-bar
-// actions, the scrolling rules, the activation step and the modified flag. A tool is a thin
+// actions, the scrolling rules, the activation step and the stored work. A tool is a thin
 // subclass (its controls and handlers) over a widget-free arithmetic module; its frame settings
 // are one ToolFrame row of the table in SupportTool.cpp, looked up by the form's name:
 //

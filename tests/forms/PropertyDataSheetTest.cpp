@@ -1,5 +1,5 @@
 // The property data sheets: every sheet's heading, groups, stored fields and outlets; the key
-// rules and their exceptions; the modified flag; stored work; printing; and the walk from the
+// rules and their exceptions; unsaved work; stored work; printing; and the walk from the
 // support menu.
 #include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
@@ -560,7 +560,7 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
     }
 }
 
-// ----- the modified flag -------------------------------------------------------------------------------
+// ----- unsaved work -------------------------------------------------------------------------------------
 
 using SheetFlagTest = FormTest;
 
