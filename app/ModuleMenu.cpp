@@ -113,12 +113,14 @@ ModuleMenu::ModuleMenu(const ModuleMenuLayout& layout, FormOpeners openers)
             button->setIcon(involutiveIcon());
         setHint(button, QString::fromUtf8(b.hint));
         QObject::connect(button, &QPushButton::clicked, this, [this, name] { guard([&] { MethodClick(name); }); });
+        const bool opens = bool(openers_[name]);
+        button->setEnabled(opens);
         methodButtons.push_back(button);
         if (b.menuItem) {
             const QString caption = QString::fromUtf8(b.menuItem);
             QAction* item = menuItem(items, menuItemName(caption), caption);
-            if (b.menuItemBound)
-                QObject::connect(item, &QAction::triggered, this, [this, name] { guard([&] { MethodClick(name); }); });
+            QObject::connect(item, &QAction::triggered, this, [this, name] { guard([&] { MethodClick(name); }); });
+            item->setEnabled(opens);
         }
     }
     const ModuleMenuExit& sair = layout.exit;

@@ -28,7 +28,7 @@ class Label;
 }
 
 // Creates a form, shows it modally and frees it when it closes. An empty opener stands for a
-// form not yet in the program: its button and menu item do nothing.
+// form not in the program: its button and menu item are disabled.
 using FormOpener = std::function<void()>;
 // The openers of one menu, by button name.
 using FormOpeners = std::map<QString, FormOpener>;
@@ -64,10 +64,8 @@ struct ModuleMenuButton {
     QColor color;
     int fontPx;
     const char* hint;
-    // Caption of the menu item; nullptr: the button has none.
+    // Caption of the menu item, which opens what the button opens; nullptr: the button has none.
     const char* menuItem;
-    // false: the item is on the menu but bound to nothing.
-    bool menuItemBound;
     MenuGlyph glyph;
 };
 

@@ -86,7 +86,8 @@ void create(T*& variable)
 
 } // namespace
 
-// The start-up forms in creation order; each row names its place in the program's table.
+// The start-up forms in creation order, numbered: the program's table of 32 with the rural
+// building-cost result page after the urban one.
 void CreateStartupForms()
 {
     create(FormEntrada);      // 1
@@ -106,22 +107,22 @@ void CreateStartupForms()
     create(FormCusto1Res);    // 15
     create(FormBenfRes);      // 16
     create(FormBenfResR);     // 17
-    create(FormImpCaixa);     // 17 of the support tools' own table
-    create(FormPrincipalBFR); // 18
-    create(FormComRes1R);     // 19
-    create(FormComRes2R);     // 20
-    create(FormComRes3R);     // 21
-    create(FormComRes4R);     // 22
-    create(FormComRes5);      // 23
-    create(FormComRes5R);     // 24
-    create(FormComRes1pt);    // 25
-    create(FormComRes3pt);    // 26
-    create(FormComRes4pt);    // 27
-    create(FormComRes5pt);    // 28
-    create(FormComRes1Rpt);   // 29
-    create(FormComRes3Rpt);   // 30
-    create(FormComRes4Rpt);   // 31
-    create(FormComRes5Rpt);   // 32
+    create(FormImpCaixa);     // 18
+    create(FormPrincipalBFR); // 19
+    create(FormComRes1R);     // 20
+    create(FormComRes2R);     // 21
+    create(FormComRes3R);     // 22
+    create(FormComRes4R);     // 23
+    create(FormComRes5);      // 24
+    create(FormComRes5R);     // 25
+    create(FormComRes1pt);    // 26
+    create(FormComRes3pt);    // 27
+    create(FormComRes4pt);    // 28
+    create(FormComRes5pt);    // 29
+    create(FormComRes1Rpt);   // 30
+    create(FormComRes3Rpt);   // 31
+    create(FormComRes4Rpt);   // 32
+    create(FormComRes5Rpt);   // 33
 }
 
 // The last created first.

@@ -19,22 +19,22 @@ ModuleMenuLayout menuLayout()
         {
             {"BBtnCusto", 18, 4, 379, "Evolutivo = Valor Total Imóvel", Colors::green, 12,
              "Clique aqui para acessar o Método evolutivo - Valor do Imóvel = Terreno + Benfeitorias",
-             "Evolutivo = Valor Total do Imóvel", true, MenuGlyph::Ok},
+             "Evolutivo = Valor Total do Imóvel", MenuGlyph::Ok},
             {"BBtnIBenf", 400, 4, 383, "Evolutivo = Valor Terreno", Colors::purple, 12,
              "Clique aqui para acessar o critério Residual - Valor do terreno = Valor Total do Imóvel - Benfeitorias",
-             "Evolutivo = Valor do Terreno", true, MenuGlyph::Ok},
+             "Evolutivo = Valor do Terreno", MenuGlyph::Ok},
             {"BBtnBenf", 18, 32, 230, "Custo de Benfeitorias", Colors::navy, 12,
-             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",
-             true, MenuGlyph::Ok},
+             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias",
+             "Custo de Benfeitorias", MenuGlyph::Ok},
             {"BBtnEdif", 252, 32, 297, "Custo de Edificações", Colors::black, 12,
-             "Clique aqui para acessar o Método da Quantificação do Custo de Edificações", "Custo de Edificações",
-             true, MenuGlyph::Ok},
+             "Clique aqui para acessar o Método da Quantificação do Custo de Edificações",
+             "Custo de Edificações", MenuGlyph::Ok},
         },
         {"BBtnSair", 553, 32, 230}, {}, {}};
 }
 
-// What the method buttons open (create, show modally, free). An empty entry is a form not yet
-// in the program: its button and menu item do nothing until it is wired here.
+// What the method buttons open (create, show modally, free); each menu item opens what its button
+// opens. An empty entry (a form not in the program) disables both.
 FormOpeners openers()
 {
     return {

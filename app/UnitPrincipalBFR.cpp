@@ -23,19 +23,16 @@ ModuleMenuLayout menuLayout()
         nullptr,
         {
             {"BBtnBenfR", 18, 4, 189, "Custo de Benfeitorias", Colors::blue, 12,
-             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias", "Custo de Benfeitorias",
-             true, MenuGlyph::Ok},
-            // Its menu item is on the menu but opens nothing.
+             "Clique aqui para acessar o Método da Quantificação do Custo de Benfeitorias",
+             "Custo de Benfeitorias", MenuGlyph::Ok},
             {"BBtnCusto1R", 211, 4, 177, "Custo de Edificações", Colors::green, 12, totalValueHint,
-             "Custo de Edificações", false, MenuGlyph::Ok},
+             "Custo de Edificações", MenuGlyph::Ok},
             {"BBtnCustoR", 391, 4, 214, "Evolutivo = Valor Total Imóvel", Colors::black, 12, totalValueHint, nullptr,
-             false, MenuGlyph::Ok},
+             MenuGlyph::Ok},
         },
         {"BBtnSairR", 609, 4, 174}, {}, {}};
 }
 
-// What the method buttons open (create, show modally, free). An empty entry is a form not yet
-// in the program: its button and menu item do nothing until it is wired here.
 // The total-value form relabelled for rural use before it is shown.
 void BBtnCustoRClick()
 {
@@ -46,6 +43,8 @@ void BBtnCustoRClick()
     FormCusto1 = nullptr;
 }
 
+// What the method buttons open (create, show modally, free); each menu item opens what its button
+// opens. An empty entry (a form not in the program) disables both.
 FormOpeners openers()
 {
     return {

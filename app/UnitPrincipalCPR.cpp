@@ -18,15 +18,15 @@ ModuleMenuLayout menuLayout()
         "FormPrincipalCPR", "Módulo Comparativo - Rural", 48, 8, {18, 56, 765, 505}, "BBtnComp", nullptr,
         {
             {"BBtnComp", 18, 3, 307, "Laudo - Comparativo", Colors::navy, 15, ComparisonHint,
-             "Laudo - Comparativo", true, MenuGlyph::Ok},
+             "Laudo - Comparativo", MenuGlyph::Ok},
             {"BtnPtam", 328, 3, 307, "Parecer Técnico - Comparativo", Colors::blue, 15, ComparisonHint,
-             "Parecer Técnico - Comparativo", true, MenuGlyph::Ok},
+             "Parecer Técnico - Comparativo", MenuGlyph::Ok},
         },
         {"BBtnSair", 640, 3, 143}, {}, {}};
 }
 
-// What the method buttons open (create, show modally, free). An empty entry is a form not yet
-// in the program: its button and menu item do nothing until it is wired here.
+// What the method buttons open (create, show modally, free); each menu item opens what its button
+// opens. An empty entry (a form not in the program) disables both.
 FormOpeners openers()
 {
     return {

@@ -17,17 +17,17 @@ ModuleMenuLayout menuLayout()
         "&Involutivo p/ Glebas Urbanizáveis",
         {
             {"BBtnInvCom", 19, 3, 281, "Involutivo Completo p/ Glebas Urbanizáveis", Colors::maroon, 12,
-             "Clique aqui para acessar o Método Involutivo Completo p/ glebas urbanizáveis", "Co&mpleto", true,
+             "Clique aqui para acessar o Método Involutivo Completo p/ glebas urbanizáveis", "Co&mpleto",
              MenuGlyph::Involutive},
             {"BBtnInvSim", 304, 3, 307, "Involutivo Simplificado p/ Glebas Urbanizáveis", Colors::blue, 12,
-             "Clique aqui para acessar o Método Involutivo Simplificado p/ glebas urbanizáveis", "Sim&plificado",
-             true, MenuGlyph::Ok},
+             "Clique aqui para acessar o Método Involutivo Simplificado p/ glebas urbanizáveis",
+             "Sim&plificado", MenuGlyph::Ok},
         },
         {"BBtnSair", 615, 3, 168}, {}, {}};
 }
 
-// What the method buttons open (create, show modally, free). An empty entry is a form not yet
-// in the program: its button and menu item do nothing until it is wired here.
+// What the method buttons open (create, show modally, free); each menu item opens what its button
+// opens. An empty entry (a form not in the program) disables both.
 FormOpeners openers()
 {
     return {

@@ -71,8 +71,8 @@ const ToolButton Sheets[9] = {
 const int ColumnWidth[4] = {165, 165, 170, 155};
 const int RowTop[5] = {4, 30, 57, 83, 110};
 
-// What the tool buttons open (create, show modally, free). An empty entry is a form not yet in
-// the program: its button does nothing until it is wired here.
+// What the tool buttons open (create, show modally, free). An empty entry (a form not in the
+// program) disables its button.
 FormOpeners openers()
 {
     return {
@@ -130,6 +130,7 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
             QPushButton* b = button(Panel3, name, {ColumnLeft[column], RowTop[row], ColumnWidth[column], 25},
                                     QString::fromUtf8(t.caption), Font::msSansSerif(13).bold(), Colors::black);
             QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+            b->setEnabled(bool(openers_[name]));
             toolButtons.push_back(b);
         }
     }
@@ -146,6 +147,7 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
         QPushButton* b = button(PanelFichas, name, {6 + (i % 5) * 133, 4 + (i / 5) * 28, 130, 25},
                                 QString::fromUtf8(Sheets[i].caption), Font::msSansSerif(13).bold(), Colors::black);
         QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+        b->setEnabled(bool(openers_[name]));
         sheetButtons.push_back(b);
     }
 }

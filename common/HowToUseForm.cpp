@@ -42,7 +42,8 @@ HowToUseMember row(HowTo guide, const char* name, QSize outer, unsigned flags = 
                           (flags & Blue) ? Colors::blue : Colors::navy,
                           (flags & NoScrollBar) == 0,
                           (flags & Wheel) != 0,
-                          QStringLiteral(":/texts/howto/%1.txt").arg(QString::fromLatin1(name))};
+                          QStringLiteral(":/texts/howto/%1.txt").arg(QString::fromLatin1(name)),
+                          {}};
 }
 
 // The window of a guide whose size its form's description leaves open, until its text is written.

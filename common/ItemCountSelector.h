@@ -1,7 +1,7 @@
 // ItemCountSelector: the row of radio buttons that chooses how many rows of a table are in use.
 // Choosing count n empties the rows above n, takes every row (and the column headings) out of
 // use, puts rows 1 to n back into use and recolours the table; then the form's own reaction
-// runs (its modified flag, as a rule).
+// runs (the focus, as a rule).
 //
 // The form builds its radios and rows with its own names and places and hands them over:
 //
@@ -10,7 +10,7 @@
 //     areas->addRow({E10a, CBox5, E11, E12});                           // row 1, then 2, ...
 //     areas->addHeadings(1, {Label17, Label11, Label12, Label13, Label14});
 //     areas->setFirstFocus(E10a);
-//     areas->setChangedHandler([this](int) { setModified(); });
+//     areas->setChangedHandler([this](int) { E10a->setFocus(); });
 //
 // A radio's handler runs only when it becomes the checked one; run(n) is that handler called
 // directly (a form's clearing does so): it sets the rows only when radio n is the checked one,

@@ -16,6 +16,8 @@ std::vector<QAction*> buildMainMenu(platform::Form& form, const std::vector<Menu
         actions.push_back(action);
         if (e.open)
             QObject::connect(action, &QAction::triggered, &form, [open = e.open] { platform::guard(open); });
+        else
+            action->setEnabled(false); // nothing to open: shown, but not offered
     };
     for (const MenuEntry& entry : entries) {
         if (entry.items.empty()) {

@@ -15,7 +15,7 @@ class Form;
 struct MenuEntry {
     QString name;
     QString caption;
-    std::function<void()> open;   // an item with no action when empty
+    std::function<void()> open;   // empty: the item is shown disabled
     std::vector<MenuEntry> items; // a menu when not empty
 };
 

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace ReferenceTables {
@@ -30,10 +32,15 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const int row = index.row();
+        // A row under a title strip is all fixed colour, its grid lines too, so that nothing
+        // shows round the strip where it does not reach the grid's edges.
+        const bool titled = row < titledRows_;
         const QRect cell = option.rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
         painter->save();
-        painter->fillRect(option.rect, GridLineColour);
-        painter->fillRect(cell, isFixedCell(grid_, index.column(), index.row()) ? grid_.fixedColour : grid_.valueColour);
+        painter->fillRect(option.rect, titled ? grid_.fixedColour : GridLineColour);
+        painter->fillRect(cell, titled || isFixedCell(grid_, index.column(), row) ? grid_.fixedColour
+                                                                                 : grid_.valueColour);
         painter->setClipRect(cell);
         painter->setPen(grid_.textColour);
         painter->setFont(option.font);
@@ -42,8 +49,12 @@ public:
         painter->restore();
     }
 
+    // The top rows that lie wholly under a title strip.
+    void setTitledRows(int rows) { titledRows_ = rows; }
+
 private:
     Grid grid_;
+    int titledRows_ = 0;
 };
 
 } // namespace
@@ -204,7 +215,8 @@ std::vector<Grid> ruralUsefulLifeGrids()
                   columnLabels(0, 3, {"Casas de Alvenaria", "Casas de Madeira", "Casas de Barro armado",
                                       "Casas de Pau a Pique", "Ranchos de Madeira", "Ranchos de Alvenaria", "Terreiros",
                                       "Galpões", "Paióis", "Silos"}))},
-            {"StgUtil", {164, 14, 208, 304}, 2, 13, 0, 0, 100, 21, 12, false, false,
+            // Its headings black as every other table's (rows 0 and 1 lie under the title).
+            {"StgUtil", {164, 14, 208, 304}, 2, 13, 3, 0, 100, 21, 12, false, false,
              {{0, 2, 2, "Vida Útil (anos)"}, {1, 2, 4, "Residual (%)"}}}};
 }
 
@@ -217,8 +229,22 @@ QFrame* buildPanel(QWidget* parent, const Panel& layout)
 {
     QFrame* p = platform::panel(parent, QString::fromLatin1(layout.name), layout.rect,
                                 layout.colour.isValid() ? layout.colour : Colors::face, Bevel::Raised);
-    for (const Grid& g : layout.grids)
-        buildGrid(p, g);
+    for (const Grid& g : layout.grids) {
+        QTableWidget* t = buildGrid(p, g);
+        // The rows a title covers from their top to the bottom of their grid line.
+        const int top = g.rect.top() + t->frameWidth();
+        const int pitch = g.rowHeight + GridLineWidth;
+        int covered = 0;
+        for (const Title& title : layout.titles) {
+            if (title.rect.right() < g.rect.left() || title.rect.left() > g.rect.right())
+                continue;
+            int rows = 0;
+            while (rows < g.rows && top + (rows + 1) * pitch <= title.rect.bottom() + 1)
+                ++rows;
+            covered = std::max(covered, rows);
+        }
+        static_cast<CellPainter*>(t->itemDelegate())->setTitledRows(covered);
+    }
     // The titles lie over the grids' top rows.
     for (const Title& t : layout.titles)
         buildTitle(p, t);

@@ -270,6 +270,15 @@ QList<SheetFlow::Sheet> SheetFlow::paginate(const std::function<double(int sheet
                 open ? 0 : (y > 0 ? mm(SectionGap) : 0) + mm(Padding) + (i > 0 ? continuationHeight(m, i) : 0);
             const bool freshSheet = y == 0 && !open;
             if (!freshSheet && y + opening + together + mm(Padding) + kept > heightOf(static_cast<int>(sheets.size()) - 1)) {
+                // A table's last row never goes over alone: the row before it goes with it.
+                const auto isRow = [&](int k) {
+                    return k >= 0 && k < m.pieces.size() && m.pieces[k].kind == PieceKind::TableRow;
+                };
+                if (open && isRow(i) && !isRow(i + 1)) {
+                    Part& part = sheets.last().last();
+                    if (part.to - 2 >= part.from && isRow(part.to - 1) && isRow(part.to - 2))
+                        i = --part.to;
+                }
                 if (open)
                     y += mm(Padding);
                 sheets << Sheet();

@@ -73,6 +73,8 @@ public:
     // What the form shows now is its work started afresh (its record is the one kept).
     void startedAfresh();
     bool unsaved() const;
+    // What the form would store now.
+    StoredWork::Record record() const { return binding_.record(); }
     // The file last saved or opened; empty for work started afresh.
     const QString& fileName() const { return fileName_; }
 

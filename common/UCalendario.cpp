@@ -5,23 +5,31 @@
 
 #include <QCalendarWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 using namespace platform;
 
 TFormCalendario* FormCalendario = nullptr;
+
+namespace {
+
+const int MonthBarHeight = 26;
+
+} // namespace
 
 TFormCalendario::TFormCalendario() : Form(QStringLiteral("FormCalendario"))
 {
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
     setBorderIcons(BorderIcons::SystemMenu);
     setColor(Colors::face);
-    setOuterSize(373, 200);
+    // The month and year bar above the days adds its height to the window.
+    setOuterSize(373, 200 + MonthBarHeight);
     centreOnScreen();
 
     today_ = host().now().date();
     Calendar1 = new QCalendarWidget(client());
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    Calendar1->setGeometry(13, 13, 335, 141);
+    Calendar1->setGeometry(13, 13, 335, 141 + MonthBarHeight);
     Calendar1->setFont(Font::arial(12).bold());
     QPalette palette = Calendar1->palette();
     palette.setColor(QPalette::Window, Colors::face);
@@ -34,7 +42,7 @@ TFormCalendario::TFormCalendario() : Form(QStringLiteral("FormCalendario"))
     // The days of the months around it stay dimmed.
     palette.setColor(QPalette::Disabled, QPalette::Text, Colors::gray);
     Calendar1->setPalette(palette);
-    Calendar1->setNavigationBarVisible(false);
+    showMonthAndYear();
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
@@ -52,6 +60,26 @@ TFormCalendario::TFormCalendario() : Form(QStringLiteral("FormCalendario"))
     QObject::connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TFormCalendario::keepToday);
     QObject::connect(Calendar1, &QCalendarWidget::currentPageChanged, this, &TFormCalendario::keepToday);
     Calendar1->show();
+}
+
+// The calendar's navigation bar tells the month and year, and only tells them: its arrows are
+// hidden, and its month and year let no click or key through (a click would open Qt's month
+// menu or year editor).
+void TFormCalendario::showMonthAndYear()
+{
+    Calendar1->setNavigationBarVisible(true);
+    for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+        if (auto* button = Calendar1->findChild<QToolButton*>(QString::fromLatin1(arrow)))
+            button->hide();
+    for (const char* part : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"})
+        if (auto* button = Calendar1->findChild<QToolButton*>(QString::fromLatin1(part))) {
+            button->setAttribute(Qt::WA_TransparentForMouseEvents);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setMenu(nullptr); // nor its drop-down mark
+        }
+    // Nothing outside the month can be chosen, by mouse or by key.
+    Calendar1->setDateRange(QDate(today_.year(), today_.month(), 1),
+                            QDate(today_.year(), today_.month(), today_.daysInMonth()));
 }
 
 void TFormCalendario::keepToday()

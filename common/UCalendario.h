@@ -1,5 +1,6 @@
-// The calendar of every "Calendário" button: the current month with today selected. It only
-// shows: the user can neither choose another day nor turn to another month.
+// The calendar of every "Calendário" button: the current month, its name and year above the
+// days, with today selected. It only shows: the user can neither choose another day nor turn to
+// another month.
 #pragma once
 #include "platform/Form.h"
 
@@ -18,6 +19,7 @@ public:
     QDate today() const { return today_; }
 
 private:
+    void showMonthAndYear();
     void keepToday();
 
     QDate today_;

@@ -17,14 +17,13 @@ struct Line {
     const char* text;
 };
 
+// What the program needs to run, one line each, spread evenly down the panel.
 const Line Requirements[] = {
-    {56, "- Microcomputador Pentium III ou Superior;"},
-    {89, "- Driver para CD ROM e/ou Porta USB;"},
-    {122, "- Windows XP, Vista, 7, 8 ou 10;"},
-    {156, "- 512 MB de Memória RAM (Mínimo);"},
-    {189, "- 50 MB de Memória Livre no HD (Mínimo);"},
-    {222, "- Resolução de Vídeo Mínima = 1024 x 768 pixels;"},
-    {256, "- Outlook Express ou Similar."},
+    {56, "- Computador com Linux e ambiente gráfico (área de trabalho);"},
+    {106, "- Bibliotecas Qt 6, versão 6.4 ou superior;"},
+    {156, "- Fontes Arial e Times New Roman ou equivalentes (Liberation);"},
+    {206, "- Resolução de Vídeo Mínima = 1024 x 768 pixels;"},
+    {256, "- Impressora, ou gravação dos relatórios em arquivo PDF."},
 };
 
 } // namespace

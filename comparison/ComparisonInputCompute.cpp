@@ -117,7 +117,7 @@ QString ComparisonInputForm::gradeText() const
 void ComparisonInputForm::BtnAvancarClick()
 {
     copyHeader();
-    setModified();
+    storedWorkChanged();
 
     for (const RequiredField& r : d_.required) {
         auto* cb = Panel2->findChild<QComboBox*>(r.name);
@@ -263,13 +263,13 @@ double ComparisonInputForm::homogeniseSample(int row, const std::vector<double>&
 
 void ComparisonInputForm::BtnCalcularVuClick()
 {
-    setModified();
+    storedWorkChanged();
     computeUnitValues();
 }
 
 void ComparisonInputForm::BtnCalcularVhClick()
 {
-    setModified();
+    storedWorkChanged();
     const int n = table_->samples();
     const int k = table_->factors();
     for (int i = 1; i <= n; ++i) {
@@ -303,7 +303,7 @@ void ComparisonInputForm::BtnCalcularVhClick()
 
 void ComparisonInputForm::BtnAvancar1Click()
 {
-    setModified();
+    storedWorkChanged();
     copyHeader();
     if (CBox3 && CBox3->currentText().isEmpty())
         fail(CBox3, GradeRequired);

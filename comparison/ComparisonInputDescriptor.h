@@ -33,6 +33,7 @@ struct BannerLine {
     QString text;
     QPoint pos;
     int pixelSize = 19;
+    bool centred = false; // across the banner, at pos.y()
 };
 
 // Which marking controls a table of N samples and k factors shows.

@@ -80,7 +80,7 @@ bool ComparisonInputForm::isModified() const
     return stored_->unsaved();
 }
 
-void ComparisonInputForm::setModified()
+void ComparisonInputForm::storedWorkChanged()
 {
     if (stored_)
         stored_->changed();
@@ -116,6 +116,8 @@ void ComparisonInputForm::buildLayout()
         const BannerLine& line = d_.banner[i];
         Label* l = label(Panel1, QStringLiteral("Label") + QString::number(8 + i), line.pos, line.text,
                          Font::arial(line.pixelSize).bold(), Colors::silver);
+        if (line.centred)
+            l->move((Panel1->width() - l->width()) / 2, line.pos.y());
         if (i == 0)
             Label8 = l;
     }

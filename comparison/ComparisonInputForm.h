@@ -182,7 +182,9 @@ public:
     const QString& fileName() const;
 
 protected:
-    void setModified();
+    // Something stored changed in a control the form made after its stored work started (the
+    // table's cells): "Gravar" follows.
+    void storedWorkChanged();
     // The grade's limits into the eight edits (nothing for a text that is no grade).
     void writeGradeLimits(const QString& grade);
     HomogenisationMode mode() const;

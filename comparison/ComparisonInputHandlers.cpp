@@ -287,24 +287,24 @@ void ComparisonInputForm::LimparRes3()
 
 void ComparisonInputForm::FieldChange()
 {
-    setModified();
+    storedWorkChanged();
 }
 
 void ComparisonInputForm::Ed1Select()
 {
-    setModified();
+    storedWorkChanged();
     BtnCalcularVu->setFocus(Qt::OtherFocusReason);
 }
 
 void ComparisonInputForm::CBox2Select()
 {
-    setModified();
+    storedWorkChanged();
     Ed13->setFocus(Qt::OtherFocusReason);
 }
 
 void ComparisonInputForm::CBox1Select()
 {
-    setModified();
+    storedWorkChanged();
     if (!d_.stateChoiceMovesFocus)
         return;
     if (Ed20->isEnabled())
@@ -315,21 +315,21 @@ void ComparisonInputForm::CBox1Select()
 
 void ComparisonInputForm::Ed20Select()
 {
-    setModified();
+    storedWorkChanged();
     LimparRes3();
     Ed21->setFocus(Qt::OtherFocusReason);
 }
 
 void ComparisonInputForm::Ed21Select()
 {
-    setModified();
+    storedWorkChanged();
     LimparRes3();
     BtnAvancar->setFocus(Qt::OtherFocusReason);
 }
 
 void ComparisonInputForm::CBox3Select()
 {
-    setModified();
+    storedWorkChanged();
     CheckBox1->setChecked(false);
     if (!d_.gradeChoiceAppliesLimits)
         return;
@@ -365,7 +365,7 @@ void ComparisonInputForm::EF1KeyDown()
 
 void ComparisonInputForm::RBMAClick()
 {
-    setModified();
+    storedWorkChanged();
     Label5->show();
     Label14->hide();
     Label15->hide();
@@ -373,7 +373,7 @@ void ComparisonInputForm::RBMAClick()
 
 void ComparisonInputForm::RBSClick()
 {
-    setModified();
+    storedWorkChanged();
     Label5->hide();
     Label14->move(21, 74);
     Label14->show();
@@ -387,7 +387,7 @@ void ComparisonInputForm::EdApoioTabelaChange()
     table_->clearComputed();
     if (pages_)
         pages_->clearTotalValue();
-    setModified();
+    storedWorkChanged();
 }
 
 // ===== MARKING SAMPLES AND FACTORS

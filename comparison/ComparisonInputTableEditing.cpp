@@ -158,6 +158,6 @@ void ComparisonInputForm::Button1Click()
     TbAbrir->setEnabled(true);
     LbFocoA->move(LbFocoA->x(), 525);
     updateScrollRange();
-    setModified();
+    storedWorkChanged();
     Ed20->setFocus(Qt::OtherFocusReason);
 }

@@ -21,47 +21,40 @@ QStringList ruralFactorNames()
             QStringLiteral("Topografia"),       QStringLiteral("Transposição")};
 }
 
-// Eight fields, the labels where the rural block has them; Enter walks them in this order,
-// the date after the state.
+// Eight fields, each label just left of its control and level with its text, as in the urban
+// block; Enter walks them in this order, the date after the state.
 std::vector<IdentificationField> ruralIdentification()
 {
-    const auto at = [](IdentificationField f, QPoint label) {
-        f.labelPos = label;
-        return f;
-    };
     std::vector<IdentificationField> fields;
     IdentificationField id = field("Ed11", Kind::Edit, "1) IDENTIFICAÇÃO:", {129, 12, 232, 21}, 21,
                                    "Digite a identificação", HeaderSlot::Identification);
     id.heading = true;
-    fields.push_back(at(id, {8, 12}));
+    fields.push_back(id);
     IdentificationField grade =
         field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 / 2019 ):", {752, 12, 65, 21}, 1,
               "Selecione o grau de fundamentação", HeaderSlot::None);
     grade.items = ComparisonInput::Grades();
     grade.initialText = QStringLiteral("1");
-    fields.push_back(at(grade, {494, 12}));
+    fields.push_back(grade);
     IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {129, 44, 288, 21}, 26,
                                      "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
     type.items = ComparisonInput::ReportTypes();
-    fields.push_back(at(type, {49, 44}));
-    fields.push_back(at(field("Ed13", Kind::Edit, "Solicitante:", {488, 44, 329, 21}, 24, "Digite o solicitante",
-                              HeaderSlot::Requester),
-                        {424, 44}));
+    fields.push_back(type);
+    fields.push_back(field("Ed13", Kind::Edit, "Solicitante:", {488, 44, 329, 21}, 24, "Digite o solicitante",
+                           HeaderSlot::Requester));
     // The location takes the street's place in the report header.
-    fields.push_back(at(field("Ed14", Kind::Edit, "Localização:", {129, 75, 688, 21}, 79, "Digite a localização",
-                              HeaderSlot::Street),
-                        {56, 75}));
+    fields.push_back(field("Ed14", Kind::Edit, "Localização:", {129, 75, 688, 21}, 79, "Digite a localização",
+                           HeaderSlot::Street));
     fields.push_back(
-        at(field("Ed18", Kind::Edit, "Cidade:", {129, 106, 504, 21}, 50, "Digite a cidade", HeaderSlot::City),
-           {85, 106}));
+        field("Ed18", Kind::Edit, "Cidade:", {129, 106, 504, 21}, 50, "Digite a cidade", HeaderSlot::City));
     IdentificationField state =
         field("CBox1", Kind::ListCombo, "Estado:", {688, 106, 129, 21}, 14, "Selecione o Estado", HeaderSlot::State);
     state.items = ComparisonInput::StateNames();
-    fields.push_back(at(state, {643, 106}));
+    fields.push_back(state);
     IdentificationField date =
         field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 13, 64, 21}, 10, "Digite a data", HeaderSlot::Date);
     date.mask = QStringLiteral("!99/99/0000;1;_");
-    fields.push_back(at(date, {371, 12}));
+    fields.push_back(date);
     return fields;
 }
 
@@ -75,7 +68,8 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.clockTitle = QStringLiteral("Quintor 6.0 - Comparativo de Dados de Mercado - ");
     d.outerSize = {882, 635};
     d.bannerHeight = 75;
-    d.banner = {{QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais"), {230, 38}}};
+    // Centred on the banner, as the urban heading.
+    d.banner = {{QStringLiteral("Método Comparativo de Dados de Mercado - Imóveis Rurais"), {0, 26}, 19, true}};
     d.identificationRect = {2, 109, 839, 141};
     d.identification = ruralIdentification();
     d.countsTop = 250;

@@ -1,6 +1,6 @@
 // What makes one cost form differ from its twins (total value, land value, building cost urban
 // and rural): headings, the identification block, the land inputs, names of a few controls,
-// hints, colours, lists, defaults, which inputs set the modified flag how, where the focus goes,
+// hints, colours, lists, defaults, where the focus goes,
 // the calculation's variant, its result and its page, the guide and the stored work's kind.
 // CostMethodForm is built from one.
 #pragma once

@@ -1,5 +1,4 @@
-// What a cost form does: its key filters, the reactions that set the modified flag and move the
-// focus, the depreciation switch, activation, the menus and tool bar, clearing and "Calcular".
+// What a cost form does: its key filters, the reactions that move the focus, the depreciation switch, activation, the menus and tool bar, clearing and "Calcular".
 #include "cost/CostMethodForm.h"
 
 #include "app/UnitPrincipal.h"

@@ -106,15 +106,17 @@ std::vector<std::pair<QWidget*, StoredWork::Field>> CostMethodForm::storedFields
     number(E7);
     number(E8);
     // The rows' numbers as the form numbers them.
+    int n = 0;
     for (const AreaRow& row : Areas) {
-        fields.emplace_back(row.number, Field::matching(row.number->text()));
+        fields.emplace_back(row.number, Field::matching(QString::number(++n)));
         text(row.identification);
         fields.emplace_back(row.finish, comboText(row.finish, 12));
         number(row.area);
         number(row.cub);
     }
+    n = 0;
     for (const CostRow& row : Costs) {
-        fields.emplace_back(row.number, Field::matching(row.number->text()));
+        fields.emplace_back(row.number, Field::matching(QString::number(++n)));
         fields.emplace_back(row.item, comboText(row.item, 14));
         number(row.value);
     }

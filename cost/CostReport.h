@@ -1,8 +1,11 @@
 // The printed report of a cost method: the identification and the data of the form that
 // calculated, then its result page as it stands: the values, the shares with their bars, the
-// final value and its words, and the signature on the last sheet. The evolutive methods print
-// four sheets (identification and data; areas, costs and note; conclusion; shares and final
-// value), the building-cost quantification three (its conclusion, shares and final value on one).
+// final value and its words, and the signature on the last sheet. Each part starts a sheet and
+// takes as many as it needs: the evolutive methods print the identification and data; areas,
+// costs and note; the conclusion; the shares and the final value (four sheets as a rule), the
+// building-cost quantification its conclusion, final value and shares in one part (three).
+// The blocks are numbered alike for every form (2.1 to 2.5), typed numbers in the form of
+// their kind, and the heading ends in the kind of property ("- Imóveis Rurais").
 #pragma once
 #include "common/Printing.h"
 

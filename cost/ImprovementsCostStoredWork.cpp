@@ -115,7 +115,7 @@ void ImprovementsCostList::Limpar()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Ed1, Ed2, Ed3, Ed7, CBox3, CBox2, CBox1, MaskEdit1, RE1})
         setTextOf(w, QString());
-    // The rows go only when "0" is the chosen count; the handler sets the modified flag.
+    // The rows go only when "0" is the chosen count.
     counts_->run(0);
     Ed1->setFocus(Qt::OtherFocusReason);
 }

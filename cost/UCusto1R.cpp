@@ -45,7 +45,8 @@ ImprovementsCostDescriptor RuralImprovementsList()
     d.barHeight = 49;
     d.printButton = false;
     d.menu = {
-        // Nothing of the program belongs under it.
+        // No support calculator belongs to a list of improvements (nor has the urban list one):
+        // the item stays in its place, disabled.
         {QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"), {}, {}},
         {QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"),
          [] { platform::createShowFree<TFormFoto>(); }, {}},

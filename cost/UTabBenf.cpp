@@ -149,8 +149,8 @@ TFormTabBenf::TFormTabBenf() : ReferenceTableForm(QStringLiteral("FormTabBenf"),
                            Font::arial(15).bold());
     heading->move((services->width() - heading->width()) / 2, 10);
     const char* const classes[] = {
-        "I )  Grandes edifícios com estrutura de concreto armado, fundações em estacas e com rebaixamento do nível "
-        "d'água;",
+        ("I )  Grandes edifícios com estrutura de concreto armado, fundações em estacas e com rebaixamento do nível "
+         "d'água;"),
         "II)  Grandes edifícios com estrutura de concreto armado, fundações rasas e sem rebaixamento do nível d'água;",
         "III) Edifícios de 4 ou 3 pavimentos em alvenaria propriamente dita e com lajes de concreto armado;;",
         "IV)  Edifícios de 2 ou 1 pavimento em alvenaria propriamente dita.",

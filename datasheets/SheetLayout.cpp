@@ -32,10 +32,16 @@ int textWidth(const QString& text)
     return metrics().horizontalAdvance(text);
 }
 
+// Room for a field's label (subheadings and notes are not laid out in rows).
+int labelWidth(const Field& f)
+{
+    return textWidth(f.label) + 6;
+}
+
 // What a field takes when nothing presses it: its label, or its input when that is wider.
 int naturalWidth(const Field& f)
 {
-    const int label = textWidth(f.label) + 6;
+    const int label = labelWidth(f);
     int input = 0;
     switch (f.kind) {
     case FieldKind::Edit:
@@ -71,8 +77,21 @@ void placeRow(const std::vector<int>& row, const Group& g, std::vector<FieldPlac
         sum += widths.back();
     }
     const double room = width - FieldGap * (n - 1);
-    // A row well filled is stretched to the group's edge; a short one keeps its widths.
-    if (sum > room || sum >= room * 0.55 || n >= 3) {
+    // An overfull row gives up what its fields take beyond their labels, in proportion, so that
+    // no label runs past its input into the next field or over the group's frame; only a row
+    // whose labels alone do not fit shrinks every field alike.
+    double labels = 0;
+    std::vector<double> floors;
+    for (int i : row) {
+        floors.push_back(std::min<double>(labelWidth(g.fields[i]), widths[floors.size()]));
+        labels += floors.back();
+    }
+    if (sum > room && labels <= room && sum > labels) {
+        const double keep = (room - labels) / (sum - labels);
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            widths[k] = floors[k] + (widths[k] - floors[k]) * keep;
+    } else if (sum > room || sum >= room * 0.55 || n >= 3) {
+        // A row well filled is stretched to the group's edge; a short one keeps its widths.
         const double scale = room / sum;
         for (double& w : widths)
             w *= scale;

@@ -354,6 +354,8 @@ void IncomeForm::buildCasePanel(int calculation, QPoint topLeft)
     QGroupBox* box = groupBox(client(), QString::fromLatin1(calc.panelName),
                               {topLeft.x(), topLeft.y(), PanelWidth, height}, QString::fromUtf8(calc.panelTitle),
                               headingFont());
+    // The case's title as the form's other headings: navy, in from the edge.
+    box->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 6px; color: #000080; }"));
     out.panel = box;
     int y = buildInputs(box, calc, 18, out);
     y = buildResult(box, calc, y, out);

@@ -1,6 +1,7 @@
-// The printed income form: one A4 sheet with the identification, the inputs with their captions
-// and units, the result and its words, the notes and a blank signature block. The special
-// businesses print the case shown.
+// The printed income form: an A4 sheet (more only when the notes run long) with the
+// identification, the inputs with their captions and units (typed numbers in the form of their
+// kind), the result and its words, the notes and the signature block. The special businesses
+// print the case shown.
 #include "income/IncomeForm.h"
 
 #include "common/PrintDialogSupport.h"

@@ -27,6 +27,16 @@ QChar blankOf(const QLineEdit* edit)
     return semicolon >= 0 && semicolon + 1 < mask.size() ? mask.at(semicolon + 1) : QChar(u' ');
 }
 
+// The guard whose refusal is on its way or under way, if any. One at a time in the whole
+// program: a refusal moves the focus back to its field, which leaves whatever field the focus
+// had gone to; were that one refused too, two incomplete fields would send the focus to and fro
+// for ever (each message box running the next refusal inside its own event loop).
+QPointer<QObject>& refusal()
+{
+    static QPointer<QObject> pending;
+    return pending;
+}
+
 class MaskGuardFilter : public QObject {
 public:
     MaskGuardFilter(QLineEdit* date, QString message) : QObject(date), date_(date), message_(std::move(message))
@@ -56,8 +66,11 @@ public:
             return false;
         }
         case QEvent::FocusOut:
-            if (typed_ && !comingBack(static_cast<QFocusEvent*>(event)->reason()) && !date_->hasAcceptableInput())
+            if (typed_ && !refusal() && !comingBack(static_cast<QFocusEvent*>(event)->reason()) &&
+                !date_->hasAcceptableInput()) {
+                refusal() = this;
                 QTimer::singleShot(0, this, [this] { refuseLeaving(); });
+            }
             return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && typed_) {
@@ -82,12 +95,13 @@ private:
     void refuseLeaving()
     {
         QWidget* window = date_->window();
-        if (!typed_ || date_->hasAcceptableInput() || !window->isVisible() || !date_->isVisibleTo(window) ||
-            !date_->isEnabled())
-            return;
-        refusing_ = true;
-        guard([this] { fail(date_, message_); });
-        refusing_ = false;
+        if (typed_ && !date_->hasAcceptableInput() && window->isVisible() && date_->isVisibleTo(window) &&
+            date_->isEnabled()) {
+            refusing_ = true;
+            guard([this] { fail(date_, message_); });
+            refusing_ = false;
+        }
+        refusal() = nullptr;
     }
 
     QPointer<QLineEdit> date_;

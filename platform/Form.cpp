@@ -73,7 +73,8 @@ constexpr int FrameHeight = 38;
 
 } // namespace
 
-Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
+Form::Form(const QString& formName, QWidget* parent)
+    : QDialog(parent), focusWatch_([this](QWidget* now) { focusMoved(now); })
 {
     setObjectName(formName);
     setFont(Font::standard());
@@ -98,21 +99,20 @@ Form::Form(const QString& formName, QWidget* parent) : QDialog(parent)
     layout_->addWidget(scrollArea_);
     setColor(Colors::face);
     setClientSize(clientSize_.width(), clientSize_.height());
+}
+
+void Form::focusMoved(QWidget* now)
+{
     // A control that gets the focus in a long form is scrolled into view, as on the original's
     // platform (Enter walking down a table, a failed check focusing a field out of sight).
     // Only where the focus ends up counts: the focus may pass through other controls while a
     // handler runs (a control being disabled hands it on), so this waits for the handler's end.
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (lineStep_ > 0 && now && client_->isAncestorOf(now))
-            QTimer::singleShot(0, this, [this] { scrollFocusIntoView(); });
-    });
+    if (lineStep_ > 0 && now && client_->isAncestorOf(now))
+        QTimer::singleShot(0, this, [this] { scrollFocusIntoView(); });
 }
 
 Form::~Form()
 {
-    // The application keeps announcing focus changes while QDialog's destructor hides the form
-    // and hands its focus on; by then this is no longer a Form.
-    disconnect(focusConnection_);
     auto& stack = modalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
 }
@@ -215,6 +215,7 @@ void Form::fitClient()
         height = std::max(clientSize_.height() - barHeight, children.bottom() + 1);
     }
     client_->setFixedSize(width, height);
+    clientFitted();
 }
 
 void Form::updateScrollRange()

@@ -1,6 +1,8 @@
 // Form: one window of the program, a dialog with a fixed client area on which the controls
 // sit at pixel positions, an optional main menu above it and optional vertical scrolling.
 #pragma once
+#include "platform/FocusWatch.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -109,12 +111,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After the client was fitted to its controls (a vertical bar may have come or gone): for a
+    // form whose bands span the view.
+    virtual void clientFitted() {}
 
 private:
     void activate();
     void updateAppFilter();
     bool inThisForm(QObject* watched) const;
     void fitClient();
+    void focusMoved(QWidget* now);
 
     QVBoxLayout* layout_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
@@ -132,7 +138,8 @@ private:
     int batchDepth_ = 0;
     bool fitWanted_ = false; // a control changed while a batch was open
     const QEvent* lastEvent_ = nullptr;
-    QMetaObject::Connection focusConnection_;
+    // Calls focusMoved; the last member, so that it goes first.
+    FocusWatch focusWatch_;
 };
 
 // A batch of control changes on a form, open for the life of the object.

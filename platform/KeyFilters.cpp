@@ -57,9 +57,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         QKeyEvent* k = keyPress(event);
-        if (!k)
+        auto* control = k ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (!control)
             return false;
-        auto* control = static_cast<QWidget*>(watched);
         if (isEnter(k)) {
             focusNext(control);
             return true;
@@ -135,8 +135,8 @@ public:
 protected:
     bool keyPressed(QWidget* control, QKeyEvent*) override
     {
-        auto* note = static_cast<QTextEdit*>(control);
-        if (visibleLineCount(note) <= maxLines_)
+        auto* note = qobject_cast<QTextEdit*>(control);
+        if (!note || visibleLineCount(note) <= maxLines_)
             return false;
         cutAfterLines(note);
         return true;
@@ -177,8 +177,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         QKeyEvent* k = keyPress(event);
-        if (k && isEnter(k)) {
-            auto* b = static_cast<QPushButton*>(watched);
+        auto* b = k && isEnter(k) ? qobject_cast<QPushButton*>(watched) : nullptr;
+        if (b) {
             if (b->isEnabled())
                 b->click();
             return true;

@@ -17,12 +17,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* label = static_cast<QLabel*>(watched);
         if (event->type() == QEvent::MouseButtonPress) {
             pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = pressed_ && mouse->button() == Qt::LeftButton
+            auto* label = qobject_cast<QLabel*>(watched);
+            const bool click = pressed_ && label && mouse->button() == Qt::LeftButton
                                && label->rect().contains(mouse->position().toPoint());
             pressed_ = false;
             if (click && context_)

@@ -87,9 +87,12 @@ QString FloatToStr(double value)
     std::string out;
     if (exponent >= 15 || exponent < -5) {
         out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        if (digits.size() > 1) {
+            out += ',';
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
     } else if (exponent >= 0) {
         if (static_cast<int>(digits.size()) <= exponent + 1) {
             out = digits + std::string(exponent + 1 - digits.size(), '0');
@@ -99,9 +102,10 @@ QString FloatToStr(double value)
     } else {
         out = "0," + std::string(-exponent - 1, '0') + digits;
     }
+    QString text = QString::fromStdString(out);
     if (negative)
-        out.insert(0, "-");
-    return QString::fromStdString(out);
+        text.prepend(u'-');
+    return text;
 }
 
 namespace {

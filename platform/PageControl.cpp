@@ -3,16 +3,15 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 
-#include <QApplication>
 #include <QShowEvent>
 #include <QTimer>
 
 namespace platform {
 
-PageControl::PageControl(QWidget* parent) : QTabWidget(parent)
+PageControl::PageControl(QWidget* parent)
+    : QTabWidget(parent), focusWatch_([this](QWidget* now) { focusMoved(now); })
 {
     connect(this, &QTabWidget::currentChanged, this, &PageControl::pageChanged);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 QWidget* PageControl::addPage(const QString& name, const QString& caption)

@@ -20,6 +20,7 @@
 // scroll range.
 #pragma once
 #include "platform/Controls.h"
+#include "platform/FocusWatch.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -65,6 +66,8 @@ private:
     std::function<void()> exit_;
     int focusPage_ = -1;         // the page the focus is on, -1 when it is on none
     bool focusInside_ = false;   // whether the focus is on a control inside the page control
+    // Calls focusMoved; the last member, so that it goes first.
+    FocusWatch focusWatch_;
 };
 
 // A page control at rect in parent.

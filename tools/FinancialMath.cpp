@@ -24,6 +24,16 @@ double growth(double rate, double time)
     return std::pow(1.0 + rate / 100.0, time);
 }
 
+// (1 + r)^n - 1 without the cancellation of subtracting 1 from a power near 1: at a small rate
+// the difference keeps every digit (1000 at 0,00001 % over 120 periods of a gradient is
+// 7.140.028,08, not 7.140.722,55).
+double growthLessOne(double rate, double time)
+{
+    if (rate <= -100.0) // no logarithm of 1 + r: the power as it is (a rate the user may type)
+        return growth(rate, time) - 1.0;
+    return std::expm1(time * std::log1p(rate / 100.0));
+}
+
 // The checks the three series share, in their order; an empty outcome passes.
 Calc::Outcome seriesChecks(double payment, double rate, double time, const QString& paymentMessage)
 {
@@ -71,12 +81,12 @@ Calc::Outcome annualToMonthlySimple(double annualRate)
 
 Calc::Outcome monthlyToAnnualCompound(double monthlyRate)
 {
-    return checked((growth(monthlyRate, 12.0) - 1.0) * 100.0);
+    return checked(growthLessOne(monthlyRate, 12.0) * 100.0);
 }
 
 Calc::Outcome annualToMonthlyCompound(double annualRate)
 {
-    return checked((growth(annualRate, 1.0 / 12.0) - 1.0) * 100.0);
+    return checked(growthLessOne(annualRate, 1.0 / 12.0) * 100.0);
 }
 
 Calc::Outcome presentValue(double instalment, double rate, double time)
@@ -84,8 +94,8 @@ Calc::Outcome presentValue(double instalment, double rate, double time)
     if (Calc::Outcome refused = seriesChecks(instalment, rate, time, instalmentMessage()); refused.refused())
         return refused;
     const double r = rate / 100.0;
-    const double g = growth(rate, time);
-    return checked(instalment * (g - 1.0) / (g * r));
+    const double gainLessOne = growthLessOne(rate, time);
+    return checked(instalment * gainLessOne / ((gainLessOne + 1.0) * r));
 }
 
 Calc::Outcome accumulatedValue(double instalment, double rate, double time)
@@ -93,7 +103,7 @@ Calc::Outcome accumulatedValue(double instalment, double rate, double time)
     if (Calc::Outcome refused = seriesChecks(instalment, rate, time, instalmentMessage()); refused.refused())
         return refused;
     const double r = rate / 100.0;
-    return checked(instalment * (growth(rate, time) - 1.0) / r);
+    return checked(instalment * growthLessOne(rate, time) / r);
 }
 
 Calc::Outcome gradientAmount(double payment, double rate, double time)
@@ -103,7 +113,7 @@ Calc::Outcome gradientAmount(double payment, double rate, double time)
         refused.refused())
         return refused;
     const double r = rate / 100.0;
-    return checked(payment * ((growth(rate, time) - 1.0) - time * r) / (r * r));
+    return checked(payment * (growthLessOne(rate, time) - time * r) / (r * r));
 }
 
 } // namespace FinancialMath

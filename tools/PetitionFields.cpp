@@ -31,7 +31,7 @@ Field fieldOf(const StoredPlace& place)
     const FieldRow& row = *place.row;
     switch (row.input) {
     case Input::Cpf: return Field::matching(QString::fromLatin1(CpfPattern));
-    case Input::Amount: return Field::number(row.limit);
+    case Input::Amount: return Field::typedNumber(row.limit);
     case Input::Count: return Field::count(1, DocumentCount);
     case Input::State:
     case Input::Judge:
@@ -173,9 +173,11 @@ const StoredWork::FileKind& storedKind()
         }
         return StoredWork::FileKind{
             QStringLiteral("MTP"), QStringLiteral("Modelos de Petições"), fields, {},
-            // The documents beyond the count are empty, as the form keeps them.
+            // The count is always shown; the documents beyond it are empty, as the form keeps them.
             [countField, firstDocument](const StoredWork::Record& r) {
-                const int n = r.fields[countField].isEmpty() ? 1 : r.fields[countField].toInt();
+                if (r.fields[countField].isEmpty())
+                    return false;
+                const int n = r.fields[countField].toInt();
                 for (int d = n; d < DocumentCount; ++d)
                     if (!r.fields[firstDocument + d].isEmpty())
                         return false;

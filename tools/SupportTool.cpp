@@ -299,6 +299,12 @@ void SupportTool::fitBandsToView()
     updateScrollRange();
 }
 
+void SupportTool::clientFitted()
+{
+    if (isVisible())
+        fitBandsToView();
+}
+
 void SupportTool::FormActivate()
 {
     if (activated_ && frame_.activation == ToolActivation::OncePerOpening)

@@ -1,5 +1,5 @@
 // The frame every support tool sits on: the window, its tool bar and title band, the tool-bar
-// actions, the scrolling rules, the activation step and the modified flag. A tool is a thin
+// actions, the scrolling rules, the activation step and the stored work. A tool is a thin
 // subclass (its controls and handlers) over a widget-free arithmetic module; its frame settings
 // are one ToolFrame row of the table in SupportTool.cpp, looked up by the form's name:
 //
@@ -114,6 +114,8 @@ protected:
     // beside the vertical bar, so that no horizontal bar is needed. After the tool resizes itself
     // or its body.
     void fitBandsToView();
+    // Rows built or freed on screen may bring or take away the vertical bar.
+    void clientFitted() override;
 
 private:
     const ToolFrame& frame_;

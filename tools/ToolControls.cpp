@@ -99,11 +99,4 @@ std::vector<double> read(std::initializer_list<QLineEdit*> inputs)
     return read(std::vector<QLineEdit*>(inputs));
 }
 
-Label* raisedFigure(QWidget* parent, const QString& name, QPoint textAt, const QString& textBefore,
-                    const QFont& textFont, const QString& figure, const QColor& colour)
-{
-    const int x = textAt.x() + QFontMetrics(textFont).horizontalAdvance(textBefore);
-    return label(parent, name, {x, textAt.y() - 5}, figure, Font::arial(8).bold(), colour);
-}
-
 } // namespace ToolControls

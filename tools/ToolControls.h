@@ -56,9 +56,4 @@ void requireFilled(const std::vector<QLineEdit*>& inputs, const QString& message
 std::vector<double> read(std::initializer_list<QLineEdit*> inputs);
 std::vector<double> read(const std::vector<QLineEdit*>& inputs);
 
-// A small raised figure ("2" of cm2, "3" of m3) placed just after the part textBefore of a caption
-// whose text starts at textAt in textFont, in parent's coordinates.
-platform::Label* raisedFigure(QWidget* parent, const QString& name, QPoint textAt, const QString& textBefore,
-                              const QFont& textFont, const QString& figure, const QColor& colour = QColor());
-
 } // namespace ToolControls

@@ -173,11 +173,16 @@ QList<ToolSheetPage> toolSheetPages(const ToolSheet& sheet)
         if (first < total)
             room = page;
     } while (first < total);
-    // The closing lines go under the table, or on a page of their own when it is full.
-    if (room >= static_cast<double>(sheet.closing.size()) * type.closingLine())
+    // The closing lines go under the table; when its last page is full, its last row goes on
+    // with them over the next, so that they never stand alone.
+    if (room >= static_cast<double>(sheet.closing.size()) * type.closingLine()) {
         pages.last().closing = true;
-    else
+    } else if (pages.last().count > 1) {
+        --pages.last().count;
+        pages << ToolSheetPage{total - 1, 1, true};
+    } else {
         pages << ToolSheetPage{total, 0, true};
+    }
     return pages;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
+#include "platform/TextFit.h"
 #include "tools/Bdi.h"
 #include "tools/ToolControls.h"
 
@@ -36,20 +37,20 @@ int rowTop(int row)
 struct Row {
     const char* edit;
     const char* label; // its caption's name
-    const char* caption;
+    const char* caption; // before its dot leader and "(%):"
 };
 
 // The nine rows, top to bottom (also the tab order).
 const Row Rows[] = {
-    {"EdAdmO", "Label1", "1) Porcentagem da Administração da Obra (Pao)................................(%):"},
-    {"EdAdmC", "Label2", "2) Porcentagem da Administração Central (Pac).................................(%):"},
-    {"EdRisco", "Label3", "3) Porcentagem dos Riscos (Pr).......................................................(%):"},
-    {"EdSeguro", "Label4", "4) Porcentagem do Seguro (Ps)........................................................(%):"},
-    {"EdGarantia", "Label5", "5) Porcentagem da Garantia (Pg)......................................................(%):"},
-    {"EdFinanceiro", "Label6", "6) Porcentagem do Custo Financeiro (Pcf).........................................(%):"},
-    {"EdTributo", "Label7", "7) Porcentagem dos Tributos (Federais+Estaduais+Municipais) (Pt)....(%):"},
-    {"EdLucro", "Label8", "8) Porcentagem do Lucro (Pl)...........................................................(%):"},
-    {"EdVenda", "Label12", "9) Porcentagem das Despesas com a Venda (Pv)..............................(%):"},
+    {"EdAdmO", "Label1", "1) Porcentagem da Administração da Obra (Pao)"},
+    {"EdAdmC", "Label2", "2) Porcentagem da Administração Central (Pac)"},
+    {"EdRisco", "Label3", "3) Porcentagem dos Riscos (Pr)"},
+    {"EdSeguro", "Label4", "4) Porcentagem do Seguro (Ps)"},
+    {"EdGarantia", "Label5", "5) Porcentagem da Garantia (Pg)"},
+    {"EdFinanceiro", "Label6", "6) Porcentagem do Custo Financeiro (Pcf)"},
+    {"EdTributo", "Label7", "7) Porcentagem dos Tributos (Federais+Estaduais+Municipais) (Pt)"},
+    {"EdLucro", "Label8", "8) Porcentagem do Lucro (Pl)"},
+    {"EdVenda", "Label12", "9) Porcentagem das Despesas com a Venda (Pv)"},
 };
 
 } // namespace
@@ -65,11 +66,17 @@ TFormBDI::TFormBDI() : SupportTool(toolFrame("FormBDI"))
     title->move((PanelBDI->width() - title->width()) / 2, title->y());
 
     const Font caption = Font::arial(12).bold();
+    // Every caption's dot leader ends at one place, a little before the edits, so the "(%):"
+    // stand in a column; the longest keeps four dots.
+    const QFontMetrics metrics(caption);
+    const auto leadered = [&](const char* lead) {
+        return fillTo(metrics, QString::fromUtf8(lead), u'.', QStringLiteral("(%):"), EditLeft - 16 - RowsLeft, 4);
+    };
     QLineEdit* edits[9];
     QWidget* labels[9];
     for (int i = 0; i < 9; ++i) {
         labels[i] = label(PanelBDI, QString::fromLatin1(Rows[i].label), {RowsLeft, rowTop(i) + 3},
-                          QString::fromUtf8(Rows[i].caption), caption);
+                          leadered(Rows[i].caption), caption);
         edits[i] = TC::input(PanelBDI, Rows[i].edit, {EditLeft, rowTop(i), EditWidth, EditHeight}, MaxTyped);
     }
     EdAdmO = edits[0];
@@ -84,9 +91,7 @@ TFormBDI::TFormBDI() : SupportTool(toolFrame("FormBDI"))
     Label12 = labels[8];
 
     const int resultTop = rowTop(9) + 10;
-    label(PanelBDI, QStringLiteral("Label9"), {RowsLeft, resultTop + 3},
-          QStringLiteral("B.D.I...............................................................................................(%):"),
-          caption, Colors::blue);
+    label(PanelBDI, QStringLiteral("Label9"), {RowsLeft, resultTop + 3}, leadered("B.D.I"), caption, Colors::blue);
     const int formulaTop = resultTop + 36;
     Label10 = label(PanelBDI, QStringLiteral("Label10"), {16, formulaTop},
                     QStringLiteral("B.D.I. = {[(100 + Pao + Pac + Pr + Ps + Pg) x (100 + Pcf) x (100 + Pl)  / (100 - Pt) ] / 100 } - 100"),

@@ -42,8 +42,8 @@ const struct {
     QColor color;
     int weight; // of the printed column
 } Headings[TFormCaixa::Columns] = {
-    {"It.", Colors::black, 20},           {"Dia", Colors::black, 20},
-    {"Descrição", Colors::black, 300},    {"Débito (R$)", Colors::red, 95},
+    {"It.", Colors::black, 28},           {"Dia", Colors::black, 30},
+    {"Descrição", Colors::black, 282},    {"Débito (R$)", Colors::red, 95},
     {"Crédito (R$)", Colors::blue, 95},   {"Saldo (R$)", Colors::black, 110},
 };
 
@@ -66,9 +66,10 @@ const StoredWork::FileKind& TFormCaixa::storedKind()
     static const StoredWork::FileKind kind{
         QStringLiteral("CAX"),
         QStringLiteral("Livro Caixa"),
-        {Field::text(8, 1, Forbidden), Field::text(36, 1, Forbidden), Field::item(sheetMonths()), Field::number(4),
+        {Field::text(8, 1, Forbidden), Field::text(36, 1, Forbidden), Field::item(sheetMonths()), Field::typedNumber(4),
          Field::text(71, 1, Forbidden), Field::text(65, 1, Forbidden)},
-        {{{Field::number(2), Field::text(37, 1, Forbidden), Field::number(13), Field::number(13)}, CashBookRows}},
+        {{{Field::typedNumber(2), Field::text(37, 1, Forbidden), Field::typedNumber(13), Field::typedNumber(13)},
+          CashBookRows}},
         [](const StoredWork::Record& r) { return r.tables.value(0).size() == CashBookRows; }};
     return kind;
 }

@@ -54,14 +54,10 @@ QLineEdit* heading(QWidget* parent, const QString& name, QRect rect, const QStri
     return e;
 }
 
-// "ÁREA DE FERRO As = cm" and its raised 2.
+// "ÁREA DE FERRO As = cm²".
 void areaHeading(QWidget* parent, const QString& name, QRect rect)
 {
-    const QString text = QStringLiteral("ÁREA DE FERRO As = cm");
-    heading(parent, name, rect, text);
-    // The edit draws its text two pixels in.
-    TC::raisedFigure(parent, name + QStringLiteral("2"), {rect.x() + 2, rect.y() + 2}, text, Font::arial(11).bold(),
-                     QStringLiteral("2"), Colors::blue);
+    heading(parent, name, rect, QStringLiteral("ÁREA DE FERRO As = cm²"));
 }
 
 QStringList numbered(int from, int to, int step, int decimals)

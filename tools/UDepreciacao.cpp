@@ -106,22 +106,9 @@ TFormDepreciacao::TFormDepreciacao() : SupportTool(toolFrame("FormDepreciacao"))
     CalcularK = kButtons[0];
     LimparK = kButtons[1];
     SairK = kButtons[2];
-    {
-        // The formula, with the squares of ia and n as small raised figures.
-        QWidget* panel5 = TabSheet2->findChild<QFrame*>(QStringLiteral("Panel5"));
-        const QString formula = QStringLiteral("d = 1 - ((1 - r / 100 ) . ia / ( n ))");
-        const Font formulaFont = Font::arial(16).bold();
-        const QPoint at{60, 250};
-        label(panel5, QStringLiteral("Label13"), at, formula, formulaFont, Colors::maroon);
-        const QFontMetrics metrics(formulaFont);
-        const auto exponent = [&](const char* name, const QString& after) {
-            const int x = at.x() + metrics.horizontalAdvance(formula.left(formula.indexOf(after) + after.size()));
-            label(panel5, QString::fromLatin1(name), {x, at.y() - 6}, QStringLiteral("2"), Font::arial(11).bold(),
-                  Colors::maroon);
-        };
-        exponent("Label14", QStringLiteral("ia"));
-        exponent("Label15", QStringLiteral("( n"));
-    }
+    // The formula, the squares of ia and n written as raised figures of the text itself.
+    label(TabSheet2->findChild<QFrame*>(QStringLiteral("Panel5")), QStringLiteral("Label13"), {60, 250},
+          QStringLiteral("d = 1 - ((1 - r / 100 ) . ia² / ( n² ))"), Font::arial(16).bold(), Colors::maroon);
 
     onClick(BtnCalcular2, this, &TFormDepreciacao::BtnCalcular2Click);
     onClick(CalcularK, this, &TFormDepreciacao::CalcularKClick);

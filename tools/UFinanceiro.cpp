@@ -87,7 +87,7 @@ const std::vector<CalculatorPanel>& panels()
          "BtnCalcularDesc", "BtnLimparDesc", "BTnExemploDesc", WorkedExample::Desconto,
          [](const Values& v) { return FM::presentValue(v[0], v[1], v[2]); }, 2, Place::Left},
         {"Panel18", "Séries Uniformes de Pagamento", "Capitalização ou Fator de Acumulação",
-         {parcela("Ed21"), taxa("Ed22"), tempo("Ed23")}, {"Ed24", "Valor Atual (R$):", 0}, Money,
+         {parcela("Ed21"), taxa("Ed22"), tempo("Ed23")}, {"Ed24", "Montante (R$):", 0}, Money,
          "BtnCalcularAcum", "BtnLimparAcum", "BTnExemploAcum", WorkedExample::Acumulacao,
          [](const Values& v) { return FM::accumulatedValue(v[0], v[1], v[2]); }, 2, Place::Right},
         {"Panel16", "Séries em Gradiente", nullptr,

@@ -106,7 +106,6 @@ struct Field {
     const char* caption; // two lines joined by "\n"
     const char* text;
     int maxLength;
-    bool squared; // the unit is followed by a raised "2"
 };
 
 } // namespace
@@ -131,14 +130,10 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
         int y = 10;
         const auto caption = [&](QWidget* parent, const Field& f, int x, const QColor& colour) {
             const QStringList lines = QString::fromUtf8(f.caption).split(u'\n');
-            for (int i = 0; i < lines.size(); ++i) {
-                const QPoint at{x, y + 14 * i - (lines.size() - 1) * 7};
+            const int count = static_cast<int>(lines.size());
+            for (int i = 0; i < count; ++i) {
+                const QPoint at{x, y + 14 * i - (count - 1) * 7};
                 label(parent, QStringLiteral("L%1_%2").arg(QLatin1String(f.name)).arg(i), at, lines[i], bold, colour);
-                // The 2 of cm2 or m2, after the unit and before " ):".
-                if (f.squared && i == lines.size() - 1)
-                    TC::raisedFigure(parent, QStringLiteral("L%1_2").arg(QLatin1String(f.name)), at,
-                                     lines[i].left(lines[i].lastIndexOf(QStringLiteral(" )"))), bold,
-                                     QStringLiteral("2"), colour);
             }
         };
         for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -148,7 +143,7 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
             setColors(*f.edit, Colors::cream, Colors::blue);
             y += 30;
             if (i == 0) {
-                caption(page, {nullptr, comboName, "Coef. Majoração da\nForça Normal:", nullptr, 0, false}, 250,
+                caption(page, {nullptr, comboName, "Coef. Majoração da\nForça Normal:", nullptr, 0}, 250,
                         Colors::blue);
                 *combo = TC::choice(page, comboName, {440, y - 3, 90, 21}, Factors);
                 setColors(*combo, Colors::cream, Colors::blue);
@@ -180,42 +175,42 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
                                                    "* Diâmetro mínimo do Fuste = 60,00 cm;",
                                                    "* Centro de carga do pilar = Centro de gravidade do tubulão."};
     buildPage(TabSheet1, Figure::CircularBell,
-              {{&Ed2, "Ed2", "Força Normal N ( tf ):", "100", 10, false},
-               {&Ed3, "Ed3", "fck Concreto ( kgf/cm ):", "150", 10, true},
-               {&Ed4, "Ed4", "Tensão Admissível\nTerreno ( kgf/cm ):", "3", 10, true},
-               {&Ed5, "Ed5", "Ângulo Aº:", DefaultAngle, 5, false}},
+              {{&Ed2, "Ed2", "Força Normal N ( tf ):", "100", 10},
+               {&Ed3, "Ed3", "fck Concreto ( kgf/cm²):", "150", 10},
+               {&Ed4, "Ed4", "Tensão Admissível\nTerreno ( kgf/cm²):", "3", 10},
+               {&Ed5, "Ed5", "Ângulo Aº:", DefaultAngle, 5}},
               "CBox1", &CBox1,
-              {{&Ed6, "Ed6", "DF (cm):", nullptr, 0, false},
-               {&Ed7, "Ed7", "DB (cm):", nullptr, 0, false},
-               {&Ed8, "Ed8", "HB (cm):", nullptr, 0, false},
-               {&Ed9, "Ed9", "Área Total da Base ( m ):", nullptr, 0, true}},
+              {{&Ed6, "Ed6", "DF (cm):", nullptr, 0},
+               {&Ed7, "Ed7", "DB (cm):", nullptr, 0},
+               {&Ed8, "Ed8", "HB (cm):", nullptr, 0},
+               {&Ed9, "Ed9", "Área Total da Base ( m²):", nullptr, 0}},
               "BtnCalcularTCirc", &BtnCalcularTCirc, "LimparTCirc", &LimparTCirc, caissonNotes);
     buildPage(TabSheet2, Figure::FalseEllipse,
-              {{&Edd2, "Edd2", "Força Normal N ( tf ):", "100", 10, false},
-               {&Edd3, "Edd3", "fck Concreto ( kgf/cm ):", "150", 10, true},
-               {&Edd4, "Edd4", "Tensão Admissível\nTerreno ( kgf/cm ):", "3", 10, true},
-               {&Edd5, "Edd5", "Ângulo Aº:", DefaultAngle, 5, false},
-               {&Edd6, "Edd6", "Dimensão Db ( cm ):", "150", 10, false}},
+              {{&Edd2, "Edd2", "Força Normal N ( tf ):", "100", 10},
+               {&Edd3, "Edd3", "fck Concreto ( kgf/cm²):", "150", 10},
+               {&Edd4, "Edd4", "Tensão Admissível\nTerreno ( kgf/cm²):", "3", 10},
+               {&Edd5, "Edd5", "Ângulo Aº:", DefaultAngle, 5},
+               {&Edd6, "Edd6", "Dimensão Db ( cm ):", "150", 10}},
               "CBox2", &CBox2,
-              {{&Edd7, "Edd7", "DF ( cm ):", nullptr, 0, false},
-               {&Edd8, "Edd8", "D ( cm ):", nullptr, 0, false},
-               {&Edd9, "Edd9", "Da ( cm ):", nullptr, 0, false},
-               {&Edd10, "Edd10", "HB ( cm ):", nullptr, 0, false},
-               {&Edit3, "Edit3", "Área Total da Base ( m ):", nullptr, 0, true}},
+              {{&Edd7, "Edd7", "DF ( cm ):", nullptr, 0},
+               {&Edd8, "Edd8", "D ( cm ):", nullptr, 0},
+               {&Edd9, "Edd9", "Da ( cm ):", nullptr, 0},
+               {&Edd10, "Edd10", "HB ( cm ):", nullptr, 0},
+               {&Edit3, "Edit3", "Área Total da Base ( m²):", nullptr, 0}},
               "BtnCalcularTSElipse", &BtnCalcularTSElipse, "LimparTSElipse", &LimparTSElipse, caissonNotes);
     buildPage(TabSheet3, Figure::Footing,
-              {{&EdS2, "EdS2", "Força Normal N ( tf ):", "", 10, false},
-               {&EDS1, "EDS1", "Peso Próprio da Sapata\nEstimativa ( tf ):", "", 10, false},
-               {&EdS4, "EdS4", "fck Concreto( kgf/cm ):", "", 10, true},
-               {&EdS5, "EdS5", "Tensão Admissível\nTerreno ( kgf/cm ):", "", 10, true},
-               {&EdS6, "EdS6", "Maior Dimensão C ( cm ):", "", 10, false},
-               {&EdS7, "EdS7", "Menor Dimensão D ( cm ):", "", 10, false},
-               {&EdS12, "EdS12", "Cobrimento da\nArmadura ( cm ):", "", 10, false}},
+              {{&EdS2, "EdS2", "Força Normal N ( tf ):", "", 10},
+               {&EDS1, "EDS1", "Peso Próprio da Sapata\nEstimativa ( tf ):", "", 10},
+               {&EdS4, "EdS4", "fck Concreto( kgf/cm²):", "", 10},
+               {&EdS5, "EdS5", "Tensão Admissível\nTerreno ( kgf/cm²):", "", 10},
+               {&EdS6, "EdS6", "Maior Dimensão C ( cm ):", "", 10},
+               {&EdS7, "EdS7", "Menor Dimensão D ( cm ):", "", 10},
+               {&EdS12, "EdS12", "Cobrimento da\nArmadura ( cm ):", "", 10}},
               "CBox3", &CBox3,
-              {{&EdS8, "EdS8", "A ( cm ):", nullptr, 0, false},
-               {&EdS9, "EdS9", "B ( cm ):", nullptr, 0, false},
-               {&EdS11, "EdS11", "H ( cm ):", nullptr, 0, false},
-               {&EdS10, "EdS10", "Área Total da Base ( m ):", nullptr, 0, true}},
+              {{&EdS8, "EdS8", "A ( cm ):", nullptr, 0},
+               {&EdS9, "EdS9", "B ( cm ):", nullptr, 0},
+               {&EdS11, "EdS11", "H ( cm ):", nullptr, 0},
+               {&EdS10, "EdS10", "Área Total da Base ( m²):", nullptr, 0}},
               "BtnCalcularSIsolada", &BtnCalcularSIsolada, "LimparSIsolada", &LimparSIsolada,
               {"Obs:", "* As armaduras deverão ser definidas no cálculo estrutural;",
                "* A menor dimensão da sapata >= 80,00 cm;",

@@ -106,17 +106,18 @@ const StoredWork::FileKind& TFormHidraulica::sheetKind()
 {
     using StoredWork::Field;
     static const StoredWork::FileKind kind = [] {
-        std::vector<Field> fields{Field::item(items(Hydraulics::SystemItems)), Field::number(10), Field::number(10),
-                                  Field::number(10), Field::item(items(Hydraulics::PipeItems))};
+        std::vector<Field> fields{Field::item(items(Hydraulics::SystemItems)), Field::typedNumber(10),
+                                  Field::typedNumber(10), Field::typedNumber(10),
+                                  Field::item(items(Hydraulics::PipeItems))};
         for (int i = 0; i < 6; ++i)
-            fields.push_back(Field::number(10));
+            fields.push_back(Field::typedNumber(10));
         for (int i = 0; i < 8; ++i)
             fields.push_back(Field::computed());
         return StoredWork::FileKind{
             QStringLiteral("HDR"), // ".HDR", and ".hdr" in the file chooser
             QStringLiteral("Hidráulica - Instalação de Recalque"),
             fields,
-            {{{Field::item(fittingItems()), Field::number(5)}, SlotRows}},
+            {{{Field::item(fittingItems()), Field::typedNumber(5)}, SlotRows}},
             [](const StoredWork::Record& r) {
                 if (r.tables[0].size() != SlotRows)
                     return false;

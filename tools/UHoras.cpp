@@ -72,7 +72,8 @@ int cellOf(timesheet::TimeCell cell)
     return 1;
 }
 
-// A stored table fits its header: days 1 to 31, first to last, one row a day.
+// A stored table fits its header: days 1 to 31, first to last, one row a day, each numbered
+// with its day.
 bool tableFitsPeriod(const StoredWork::Record& r)
 {
     const StoredWork::Table& table = r.tables.value(0);
@@ -81,7 +82,12 @@ bool tableFitsPeriod(const StoredWork::Record& r)
     bool firstOk = false, lastOk = false;
     const int first = r.fields[2].toInt(&firstOk);
     const int last = r.fields[3].toInt(&lastOk);
-    return firstOk && lastOk && first >= 1 && last <= 31 && first <= last && table.size() == last - first + 1;
+    if (!(firstOk && lastOk && first >= 1 && last <= 31 && first <= last && table.size() == last - first + 1))
+        return false;
+    for (int i = 0; i < table.size(); ++i)
+        if (table[i][0] != QString::number(first + i))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -91,11 +97,13 @@ const StoredWork::FileKind& TFormHoras::storedKind()
     static const StoredWork::FileKind kind{
         QStringLiteral("HOR"),
         QStringLiteral("Cálculo de Horas"),
-        {Field::text(5), Field::text(58), Field::number(2), Field::number(2), Field::item(sheetMonths()),
-         Field::number(4)},
-        {{{Field::number(2), Field::number(2), Field::number(2), Field::number(2), Field::number(2), Field::number(2),
-           Field::number(2), Field::number(2), Field::number(2), Field::number(), Field::number(), Field::number(),
-           Field::number()},
+        {Field::text(5), Field::text(58), Field::typedNumber(2), Field::typedNumber(2), Field::item(sheetMonths()),
+         Field::typedNumber(4)},
+        // The day as the sheet numbers its rows (checked with the period), eight times as typed
+        // ("0" where "Calcular" found none), then the four results as worked out.
+        {{{Field::typedNumber(2), Field::typedNumber(2), Field::typedNumber(2), Field::typedNumber(2),
+           Field::typedNumber(2), Field::typedNumber(2), Field::typedNumber(2), Field::typedNumber(2),
+           Field::typedNumber(2), Field::number(), Field::number(), Field::number(), Field::number()},
           MaxRows}},
         tableFitsPeriod};
     return kind;

@@ -643,7 +643,7 @@ void TFormPeticao1::fill(const StoredWork::Record& r)
     for (int i = 1; i < static_cast<int>(storedPlaces().size()); ++i) {
         QWidget* w = controlAt({i});
         if (w == CBoxDoc) {
-            setDocumentCount(r.fields[i].isEmpty() ? 1 : r.fields[i].toInt());
+            setDocumentCount(r.fields[i].toInt());
         } else if (w == Memo1) {
             continue; // after the fee, whose change empties it
         } else {

@@ -108,7 +108,7 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
         QLineEdit** edits[8];
     };
     const Block blocks[] = {
-        {"Consumo Médio para 1,00 m de Concreto:",
+        {"Consumo Médio para 1,00 m³ de Concreto:",
          10,
          {"Cimento (kg):", "Areia (kg):", "Brita (kg):", "Água (kg):", "Cimento (Litros):", "Areia (Litros):",
           "Brita (Litros):", "Água (Litros):"},
@@ -131,9 +131,6 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
             *b.edits[i] = TC::result(box, b.names[i], {x, y + 16, 80, 21});
         }
     }
-    // The raised 3 of m3 in the per-m3 caption.
-    TC::raisedFigure(body, QStringLiteral("Label3"), {10, 230}, QStringLiteral("Consumo Médio para 1,00 m"), bold,
-                     QStringLiteral("3"));
 
     // The navy strip of the commands, down to the bottom of the window.
     const int barHeight = body->height() - 370;

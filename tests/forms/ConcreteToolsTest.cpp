@@ -10,12 +10,14 @@
 #include "tools/UMateriais.h"
 #include "tools/UTraco.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace testing_support;
 
@@ -235,6 +237,22 @@ TEST_F(ConcreteTools, FoundationsFromTheSupportMenuWithTheOpeningTextsAndTheirPa
         EXPECT_EQ(FormFundacao, nullptr);
     });
     menu.showModal();
+}
+
+TEST_F(ConcreteTools, FoundationsCloseByTheirSairAfterEscOnTheFirstList)
+{
+    // The first list opened and Esc pressed on it: the focus is in the list's drop-down when
+    // "Sair" closes the form, and goes only as the form's controls are destroyed. (Under the
+    // sanitizers, scripts/sanitize, a page control still following the focus then is reported.)
+    host.onModal<TFormFundacao>([&](TFormFundacao& form) {
+        QTest::mouseClick(form.CBox1, Qt::LeftButton);
+        QTest::keyClick(form.CBox1, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), form.CBox1->view());
+        click(&form, "ToolButton2");
+        EXPECT_FALSE(form.isVisible());
+    });
+    OpenFormFundacao();
+    EXPECT_EQ(FormFundacao, nullptr);
 }
 
 TEST_F(ConcreteTools, MaterialsRowsStayIndependentAndCloseEmpty)

@@ -141,4 +141,35 @@ TEST_F(CostSupportTables, RuralTablesShowTheirLabelsAndNoValue)
     EXPECT_EQ(FormTabBenfR, nullptr);
 }
 
+// What shows round a title strip and under the headings, pixel by pixel: the rural useful-life
+// headings in black cells, and no grid line peeping out beside the strips (the strips start a
+// few pixels in from their grids' edges).
+TEST_F(CostSupportTables, HeadingsAreBlackAndNothingShowsRoundTheTitleStrips)
+{
+    TFormTabBenfR form;
+    form.show();
+    drainEvents();
+    const QColor black(0, 0, 0);
+    const auto pixel = [](QTableWidget* grid, QPoint at) {
+        return grid->viewport()->grab().toImage().pixelColor(at - grid->viewport()->pos());
+    };
+    // Inside the heading cells of "Vida Útil (anos)" and "Residual (%)", away from their text.
+    auto* useful = find<QTableWidget>(&form, QStringLiteral("StgUtil"));
+    ASSERT_NE(useful, nullptr);
+    for (int column : {0, 1}) {
+        const QRect cell = useful->visualItemRect(useful->item(2, column));
+        EXPECT_EQ(pixel(useful, cell.topLeft() + QPoint(2, 2)), black) << column;
+    }
+    // Where a row's grid line or a column's would meet the left and top edges under a title.
+    for (const char* name : {"StgServid", "StgSind", "StgUtil1"}) {
+        SCOPED_TRACE(name);
+        auto* grid = find<QTableWidget>(&form, QString::fromLatin1(name));
+        ASSERT_NE(grid, nullptr);
+        const QRect first = grid->visualRect(grid->model()->index(0, 0));
+        EXPECT_EQ(pixel(grid, QPoint(first.left() + 1, first.bottom())), black);
+        if (grid->columnCount() > 1)
+            EXPECT_EQ(pixel(grid, QPoint(first.right(), first.top() + 1)), black);
+    }
+}
+
 } // namespace

@@ -36,11 +36,6 @@ protected:
     void SetUp() override { FormCusto1Res->Ed11a->setText(QStringLiteral("1,10")); }
 };
 
-QString swatch(const CostResultPage& page, const QString& name)
-{
-    return page.box(name)->text();
-}
-
 TEST_F(CostTotalValueTest, CountsAndMethodSwitch)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include "tests/support/FormTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,11 +23,32 @@ public:
         setClientSize(300, 120);
         date = maskEdit(client(), QStringLiteral("ME1"), {10, 10, 90, 21}, QStringLiteral("!99/99/0000;1;_"));
         other = edit(client(), QStringLiteral("Ed1"), {10, 40, 90, 21});
-        installNumericKeyFilter(date);
-        installDateMaskGuard(date);
+        date2 = maskEdit(client(), QStringLiteral("ME2"), {10, 70, 90, 21}, QStringLiteral("!99/99/0000;1;_"));
+        for (QLineEdit* d : {date, date2}) {
+            installNumericKeyFilter(d);
+            installDateMaskGuard(d);
+        }
     }
     QLineEdit* date;
     QLineEdit* other;
+    QLineEdit* date2;
+};
+
+// The error box runs an event loop while it is on screen, as the desktop's message box does, so
+// whatever is due meanwhile runs inside it. The nesting is bounded, so that a refusal that
+// starts another fails the test instead of overflowing the stack.
+class ModalErrorHost : public ScriptedHost {
+public:
+    void error(const QString& text) override
+    {
+        ScriptedHost::error(text);
+        deepest = std::max(deepest, ++depth);
+        if (depth < 5)
+            drainEvents();
+        --depth;
+    }
+    int depth = 0;
+    int deepest = 0;
 };
 
 class DateMaskTest : public FormTest {
@@ -111,6 +133,40 @@ TEST_F(DateMaskTest, EscRestoresTheDateAsItWasEnteredAndANewOrUntouchedDateIsNev
     leave();
     EXPECT_TRUE(host.errors.isEmpty());
     EXPECT_EQ(focusName(&form), QStringLiteral("Ed1"));
+}
+
+TEST_F(DateMaskTest, TwoIncompleteDatesAreRefusedOneAtATimeWithTheFocusOnTheFirst)
+{
+    ModalErrorHost box;
+    platform::setHost(&box);
+    // In one turn of the event loop: the first date left with its year incomplete, and the year
+    // of the second pasted incomplete. The first one's refusal takes the focus back, which leaves
+    // the second.
+    type(&form, QStringLiteral("ME1"), QStringLiteral("1205"));
+    type(&form, QStringLiteral("ME2"), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("311220"));
+    QTest::keyClick(form.date2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(maskedText(form.date2), QStringLiteral("31/12/20  "));
+    drainEvents();
+    platform::setHost(&host);
+
+    EXPECT_EQ(box.errors.size(), 1);
+    EXPECT_EQ(box.errors.value(0), IncompleteDateMessage);
+    EXPECT_EQ(box.deepest, 1) << "a refusal started inside another";
+    EXPECT_EQ(focusName(&form), QStringLiteral("ME1"));
+    EXPECT_EQ(maskedText(form.date), QStringLiteral("12/05/    "));
+
+    // Once the first is complete, the second is refused in its turn.
+    form.date->setCursorPosition(6);
+    type(&form, QStringLiteral("ME1"), QStringLiteral("2026"));
+    type(&form, QStringLiteral("ME2"), QString());
+    form.date2->setCursorPosition(8);
+    type(&form, QStringLiteral("ME2"), QStringLiteral("2"));
+    QTest::keyClick(form.date2, Qt::Key_Tab);
+    drainEvents();
+    EXPECT_EQ(host.errors, QStringList{IncompleteDateMessage});
+    EXPECT_EQ(focusName(&form), QStringLiteral("ME2"));
+    EXPECT_EQ(maskedText(form.date2), QStringLiteral("31/12/202 "));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tools/UFinanceiro.h"
 #include "tools/WorkedExample.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <vector>
 
 using namespace testing_support;
@@ -326,6 +328,24 @@ TEST_F(FinancialAndBdiTools, BdiGivesTheWorkedNumbersUnderEachOptionAndChecksInO
             bdi({"8", "4", "3", "1", "1", "2", "10", "12", "-5"}, nullptr, "O valor de Pv é inválido: Pv >= 0 !!!!",
                 "EdVenda"),
         });
+}
+
+// The dot leaders of the nine rows and of the result end together, so their "(%):" stand in a
+// column before the edits (within a dot's width: a leader is whole dots).
+TEST_F(FinancialAndBdiTools, BdiLeadersEndInOneColumn)
+{
+    TFormBDI form;
+    QList<int> ends;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label12",
+                             "Label9"}) {
+        const auto* caption = find<QLabel>(&form, name);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->text().endsWith(QStringLiteral("....(%):"))) << name;
+        ends << caption->geometry().right();
+    }
+    const int dot = QFontMetrics(find<QLabel>(&form, "Label1")->font()).horizontalAdvance(u'.');
+    EXPECT_LE(*std::max_element(ends.begin(), ends.end()) - *std::min_element(ends.begin(), ends.end()), dot);
+    EXPECT_LT(*std::max_element(ends.begin(), ends.end()), form.EdAdmO->x());
 }
 
 TEST_F(FinancialAndBdiTools, BdiOptionsSwitchRowNineAndTheFormulaAndEnterSkipsHiddenRows)

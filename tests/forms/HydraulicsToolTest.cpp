@@ -1,5 +1,5 @@
 // "Hidráulica": the first page's checks in their order, the system choice, the results and their
-// emptying, the modified flag, the save question, the stored sheet ".hdr", and the channel page.
+// emptying, "Gravar" while the sheet is unsaved, the save question, the stored sheet ".hdr", and the channel page.
 #include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "platform/PageControl.h"

@@ -9,8 +9,10 @@
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace testing_support;
 
@@ -30,7 +32,7 @@ QModelIndex dayCell(QTableView* view, int day, int first, int last)
     return {};
 }
 
-TEST_F(InformationDialogsTest, CalendarShowsTodayAndTheUserCanChangeNeitherDayNorMonth)
+TEST_F(InformationDialogsTest, CalendarShowsTodayWithItsMonthAndYearAndTheUserCanChangeNeitherDayNorMonth)
 {
     const QDate today(2026, 12, 14);
     host.onModal<TFormCalendario>([&](TFormCalendario& f) {
@@ -72,6 +74,26 @@ TEST_F(InformationDialogsTest, CalendarShowsTodayAndTheUserCanChangeNeitherDayNo
                           Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view->viewport(), &wheel);
         unchanged("the wheel");
+
+        // The month and year stand above the days, and only tell them: no arrows, and a click on
+        // either reaches no menu or editor (it goes to whatever is under the mouse, as on screen).
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        auto* year = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        ASSERT_TRUE(month && year);
+        EXPECT_TRUE(month->isVisible() && year->isVisible());
+        EXPECT_EQ(month->text(), QStringLiteral("dezembro"));
+        EXPECT_EQ(year->text(), QStringLiteral("2026"));
+        for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+            EXPECT_FALSE(calendar->findChild<QToolButton*>(QString::fromLatin1(arrow))->isVisible()) << arrow;
+        for (QToolButton* part : {month, year}) {
+            const QPoint at = part->mapTo(calendar, part->rect().center());
+            QWidget* under = calendar->childAt(at);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(calendar, at));
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->isVisible());
+        unchanged("clicks on the month and the year");
     });
     platform::createShowFree(FormCalendario);
     EXPECT_EQ(FormCalendario, nullptr);

@@ -99,7 +99,7 @@ TEST_F(ItemCountSelectorTest, TheHandlerCalledDirectlyActsOnlyWhenItsRadioIsChec
     t.selector->run(0); // the form's clearing calls the zero handler while 3 is chosen
     EXPECT_EQ(t.names[2]->text(), QStringLiteral("linha 3"));
     EXPECT_TRUE(t.names[2]->isEnabled());
-    EXPECT_EQ(t.reported, QList<int>{-1}); // but it reports all the same (the modified flag)
+    EXPECT_EQ(t.reported, QList<int>{-1}); // but it reports all the same (the form's reaction)
 
     t.selector->choose(0);
     t.reported.clear();

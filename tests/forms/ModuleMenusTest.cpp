@@ -143,7 +143,7 @@ TEST_F(ModuleMenusTest, EveryMenuKeepsItsCaptionClockTicking)
     }
 }
 
-TEST_F(ModuleMenusTest, TheRuralImprovementsMenuHasNoTotalValueItemAndAnUnboundBuildingItem)
+TEST_F(ModuleMenusTest, TheRuralImprovementsMenuHasNoTotalValueItem)
 {
     QMenu* methods = FormPrincipalBFR->Metodos;
     QStringList items;
@@ -168,7 +168,7 @@ TEST_F(ModuleMenusTest, VersionAndRequirementsDialogsOpenFromTheMainWindowAndClo
     EXPECT_EQ(FormVersao, nullptr) << "freed when it closes";
     host.onModal<TFormPut>([&](TFormPut& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Quintor 6.0 - Parâmetros Mínimos para Utilização"));
-        EXPECT_EQ(f.lines.size(), 7u);
+        EXPECT_EQ(f.lines.size(), 5u);
         click(&f, QStringLiteral("BBtnOk"));
     });
     FormPrincipal->ParmetrosdeUtilizao1->trigger();
@@ -219,7 +219,8 @@ TEST_F(SupportMenuTest, TheToolGridRunsRowByRowAndSoDoesTheTabOrder)
     EXPECT_EQ(menu.toolButtons.back()->text(), QStringLiteral("Volumes"));
 }
 
-// A menu of the family built from a small table: its buttons and menu items share one opener.
+// A menu of the family built from a small table: its buttons and menu items share one opener;
+// a button without one (a form not in the program) is disabled with its item.
 using ModuleMenuFamilyTest = FormTest;
 
 TEST_F(ModuleMenuFamilyTest, ButtonsAndTheirMenuItemsRunTheSameOpener)
@@ -228,9 +229,9 @@ TEST_F(ModuleMenuFamilyTest, ButtonsAndTheirMenuItemsRunTheSameOpener)
     const ModuleMenuLayout layout{
         "FormPrincipalTeste", "Módulo de Teste", 48, 8, {18, 48, 765, 513}, "BtnA", nullptr,
         {
-            {"BtnA", 18, 3, 200, "Método A", platform::Colors::navy, 12, "Abre A", "Método A", true, MenuGlyph::Ok},
-            {"BtnB", 220, 3, 200, "Método B", platform::Colors::blue, 12, "Abre B", "Método B", false, MenuGlyph::Ok},
-            {"BtnC", 422, 3, 200, "Método C", platform::Colors::green, 12, "Abre C", nullptr, false, MenuGlyph::Ok},
+            {"BtnA", 18, 3, 200, "Método A", platform::Colors::navy, 12, "Abre A", "Método A", MenuGlyph::Ok},
+            {"BtnB", 220, 3, 200, "Método B", platform::Colors::blue, 12, "Abre B", nullptr, MenuGlyph::Ok},
+            {"BtnC", 422, 3, 200, "Método C", platform::Colors::green, 12, "Abre C", "Método C", MenuGlyph::Ok},
         },
         {"BBtnSair", 640, 3, 140}, {}, {}};
     ModuleMenu menu(layout, {{QStringLiteral("BtnA"), [&] { opened << QStringLiteral("A"); }},
@@ -238,11 +239,11 @@ TEST_F(ModuleMenuFamilyTest, ButtonsAndTheirMenuItemsRunTheSameOpener)
                              {QStringLiteral("BtnC"), {}}});
     click(&menu, QStringLiteral("BtnA"));
     find<QAction>(&menu, QStringLiteral("MtodoA1"))->trigger();
-    find<QAction>(&menu, QStringLiteral("MtodoB1"))->trigger(); // on the menu, bound to nothing
     click(&menu, QStringLiteral("BtnB"));
-    click(&menu, QStringLiteral("BtnC"));                        // a form still to come: nothing
     EXPECT_EQ(opened, (QStringList{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")}));
-    EXPECT_EQ(menu.findChild<QAction*>(QStringLiteral("MtodoC1")), nullptr);
+    EXPECT_EQ(menu.findChild<QAction*>(QStringLiteral("MtodoB1")), nullptr);
+    EXPECT_FALSE(find<QPushButton>(&menu, QStringLiteral("BtnC"))->isEnabled());
+    EXPECT_FALSE(find<QAction>(&menu, QStringLiteral("MtodoC1"))->isEnabled());
     EXPECT_EQ(find<QPushButton>(&menu, QStringLiteral("BtnB"))->toolTip(), QStringLiteral("Abre B"));
     EXPECT_EQ(find<QPushButton>(&menu, QStringLiteral("BBtnSair"))->toolTip(),
               QStringLiteral("Clique aqui para encerrar o programa"));

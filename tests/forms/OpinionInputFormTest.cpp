@@ -8,6 +8,7 @@
 #include "comparison/OpinionDataSet.h"
 #include "comparison/UCom1Rpt.h"
 #include "comparison/UCom1pt.h"
+#include "platform/CaptionClock.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "tests/support/FormTest.h"
@@ -65,6 +66,8 @@ protected:
             form = std::make_unique<TFormComparativo1pt>();
         else
             form = std::make_unique<TFormComparativo1Rpt>();
+        // The caption keeps its first text until a test ticks the clock, however slow the run.
+        form->Clock->timer()->stop();
         form->setResultPages(std::make_unique<RecordingPages>(log));
         form->show();
         drainEvents();

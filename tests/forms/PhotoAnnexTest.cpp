@@ -116,7 +116,7 @@ TEST_F(PhotoAnnexTest, CaptionsAndPicturesComeBackFromTheStoredWork)
         EXPECT_EQ(second.sheet().jpeg[i], first.sheet().jpeg[i]);
         EXPECT_EQ(second.Img[i]->isVisibleTo(&second), i == 0 || i == 4);
     }
-    EXPECT_FALSE(second.isModified()) << "opening clears the modified flag";
+    EXPECT_FALSE(second.isModified()) << "what was opened is no unsaved work";
 }
 
 TEST_F(PhotoAnnexTest, ABadFileIsRefusedAndTheSheetStaysAsItWas)

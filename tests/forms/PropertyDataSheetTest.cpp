@@ -1,5 +1,5 @@
 // The property data sheets: every sheet's heading, groups, stored fields and outlets; the key
-// rules and their exceptions; the modified flag; stored work; printing; and the walk from the
+// rules and their exceptions; unsaved work; stored work; printing; and the walk from the
 // support menu.
 #include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -262,6 +263,31 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
             sheet.ToolButton4->click();
         }
     }
+}
+
+// Every label stands over its own input, short of the next one and within its group's frame,
+// however full its row ("Coef. de Aproveitamento (%):" last in a row of six on the tract sheets).
+TEST_F(SheetFamilyTest, EveryLabelStandsOverItsInputInsideItsGroup)
+{
+    for (SheetType type : AllTypes)
+        for (SheetRole role : BothRoles) {
+            const auto sheet = openSheet(type, role);
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            for (const Group* group : roleGroups(sheet->descriptor(), role))
+                for (const Field& field : group->fields) {
+                    if (field.kind == FieldKind::Note || field.kind == FieldKind::Box
+                        || field.kind == FieldKind::Subheading)
+                        continue;
+                    SCOPED_TRACE(field.name.toStdString());
+                    const QWidget* input = sheet->control(field.name);
+                    const auto* label = sheet->findChild<QLabel*>(QStringLiteral("Label") + field.name);
+                    ASSERT_TRUE(input && label);
+                    ASSERT_EQ(label->parentWidget(), input->parentWidget());
+                    // Short of the next input (8 px on) and of the frame (2 px in from the edge).
+                    EXPECT_LT(label->geometry().right(), input->geometry().right() + 8);
+                    EXPECT_LT(label->geometry().right(), input->parentWidget()->width() - 2);
+                }
+        }
 }
 
 TEST_F(SheetFamilyTest, ANewSheetIsEmptyWithGravarDisabledAndTheFocusInTheFirstField)
@@ -559,7 +585,7 @@ TEST_F(SheetKeysTest, PageKeysScrollOnlyTheApartmentSheetsFromAField)
     }
 }
 
-// ----- the modified flag -------------------------------------------------------------------------------
+// ----- unsaved work -------------------------------------------------------------------------------------
 
 using SheetFlagTest = FormTest;
 
@@ -609,6 +635,18 @@ TEST_F(SheetFlagTest, EveryInputMakesUnsavedWorkAndNovoGravarAndAbrirEndIt)
     drainEvents();
     EXPECT_FALSE(house->isModified());
     EXPECT_FALSE(house->TbSalvar->isEnabled());
+
+    // A click on a list's arrow opens it, and changes nothing either.
+    for (const char* list : {"Cb1", "CB15"}) {
+        auto plain = openSheet(SheetType::Galpao, SheetRole::Sample);
+        SCOPED_TRACE(list);
+        QComboBox* combo = comboBox(*plain, list);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        EXPECT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_FALSE(plain->isModified());
+    }
 }
 
 TEST_F(SheetFlagTest, TheShopSubjectOpensWithAzulejosAndTheSemiDetachedSurroundingsSetTheFlag)

@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <cstdlib>
 
 using namespace testing_support;
 
@@ -222,6 +225,30 @@ TEST_F(RuralComparisonInputFormTest, GradeWritesNoLimitOnlyRestaurarPadroesDoes)
         click(f(), QStringLiteral("CheckBox1"));
         EXPECT_EQ(limits(), r.restored);
         before = limits();
+    }
+}
+
+// As in the urban form: the heading centred on its banner, and each label of the identification
+// block just left of its field and level with its text.
+TEST_F(RuralComparisonInputFormTest, TheHeadingIsCentredAndEachLabelLevelWithItsField)
+{
+    QLabel* heading = find<QLabel>(f(), QStringLiteral("Label8"));
+    ASSERT_NE(heading, nullptr);
+    const int left = heading->x();
+    const int right = form->Panel1->width() - heading->x() - heading->width();
+    EXPECT_LE(std::abs(left - right), 1) << left << " px left, " << right << " px right";
+    const int top = heading->y();
+    const int bottom = form->Panel1->height() - heading->y() - heading->height();
+    EXPECT_LE(std::abs(top - bottom), 2) << top << " px above, " << bottom << " px below";
+
+    for (const char* name : {"Ed11", "MaskEdit1", "CBox3", "CBox2", "Ed13", "Ed14", "Ed18", "CBox1"}) {
+        SCOPED_TRACE(name);
+        QWidget* field = find<QWidget>(form->Panel2, QString::fromLatin1(name));
+        QLabel* label = find<QLabel>(form->Panel2, QStringLiteral("Label_") + QString::fromLatin1(name));
+        ASSERT_TRUE(field && label);
+        EXPECT_LE(std::abs(label->geometry().center().y() - field->geometry().center().y()), 1);
+        EXPECT_LT(label->geometry().right(), field->x());
+        EXPECT_GT(label->geometry().right(), field->x() - 12);
     }
 }
 

@@ -145,6 +145,23 @@ TEST(SheetFlow, HeadingsStayWithWhatFollowsAndTheSignatureWithTheEnd)
     }
 }
 
+// However long the table, its last row never stands alone on a sheet.
+TEST(SheetFlow, ATableNeverLeavesItsLastRowAlone)
+{
+    int split = 0;
+    for (int rows = 26; rows <= 40; ++rows) {
+        SCOPED_TRACE(rows);
+        ReportSheets::Document doc = document();
+        doc.addSections({table(rows)});
+        const PrintedDocument printed = readPrinted(doc.report());
+        if (printed.pageCount < 2)
+            continue;
+        ++split;
+        EXPECT_GE(printed.runs(printed.pageCount).filter(QStringLiteral("Muro ")).size(), 2);
+    }
+    EXPECT_GT(split, 0);
+}
+
 // A text longer than a sheet goes on line by line, at its size.
 TEST(SheetFlow, ALongTextGoesOnOverTheNextSheet)
 {

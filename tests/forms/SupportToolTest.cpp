@@ -1,5 +1,5 @@
 // The support-tool frame: every tool's window and tool bar from its row, the tool-bar actions,
-// the activation step once per opening, the modified flag and the stored work of the tools
+// the activation step once per opening, and the stored work of the tools
 // that keep sheets.
 #include "common/HowToUseForm.h"
 #include "common/StoredWork.h"

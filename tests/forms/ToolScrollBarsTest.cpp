@@ -49,7 +49,7 @@ TEST_F(ToolScrollBarsTest, NoToolNeedsAHorizontalBar)
         std::unique_ptr<SupportTool> tool = create();
         SCOPED_TRACE(tool->objectName().toStdString());
         tool->show();
-        QCoreApplication::processEvents();
+        drainEvents(); // its activation too, which builds the rows of the sheets
         const QScrollBar* horizontal = tool->scrollArea()->horizontalScrollBar();
         EXPECT_FALSE(horizontal->isVisible() && horizontal->maximum() > 0);
         // The tool bar spans the view, up to the vertical bar where there is one.

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace testing_support {
@@ -24,6 +26,10 @@ Snapshot snapshot(QWidget* form)
             text = b->text() + (b->isChecked() ? QStringLiteral("|x") : QString());
         else if (auto* l = qobject_cast<QLabel*>(w))
             text = l->text();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            text = t->toPlainText();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            text = m->toPlainText();
         else
             continue;
         const bool shown = w->isVisibleTo(form);

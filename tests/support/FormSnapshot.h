@@ -10,8 +10,8 @@ class QWidget;
 
 namespace testing_support {
 
-// Every named edit, combo, button and label: its text, enabled and shown state, checked or not,
-// and its place when it is shown.
+// Every named edit, combo, button, label and text box: its text, enabled and shown state,
+// checked or not, and its place when it is shown.
 using Snapshot = std::map<QString, QString>;
 Snapshot snapshot(QWidget* form);
 

@@ -184,11 +184,11 @@ TEST(Foundations, CircularCaisson)
         Caisson in;
         QStringList expected;
     } cases[] = {
-        {{100, 1.1, 150, 3, 60}, {"60,00", "216,07", "135,16", "3,67"}},
-        {{100, 1.1, 150, 3, 45}, {"60,00", "216,07", "78,03", "3,67"}},
-        {{5, 1.0, 150, 3, 60}, {"60,00", "60,00", "0,00", "0,28"}},
-        {{400, 3.0, 60, 40, 60}, {"204,80", "204,80", "0,00", "3,29"}}, // no bell under a wide shaft
-        {{5, 1.0, 150, 3, 90}, {"60,00", "60,00", "0,00", "0,28"}},     // 90 with no bell
+        {{100, 1.1, 150, 3, 60, 0}, {"60,00", "216,07", "135,16", "3,67"}},
+        {{100, 1.1, 150, 3, 45, 0}, {"60,00", "216,07", "78,03", "3,67"}},
+        {{5, 1.0, 150, 3, 60, 0}, {"60,00", "60,00", "0,00", "0,28"}},
+        {{400, 3.0, 60, 40, 60, 0}, {"204,80", "204,80", "0,00", "3,29"}}, // no bell under a wide shaft
+        {{5, 1.0, 150, 3, 90, 0}, {"60,00", "60,00", "0,00", "0,28"}},     // 90 with no bell
     };
     for (const auto& c : cases) {
         const Calc::Outcome o = circularCaisson(c.in);
@@ -206,10 +206,10 @@ TEST(Foundations, Refusals)
         const char* rule;
         QStringList shown;
     } cases[] = {
-        {circularCaisson({100, 1.1, 150, 3, 90.01}), CircAngle, "Ângulo Aº <= 90º", {}},
-        {circularCaisson({100, 1.1, 150, 3, 90}), CircAngle, "Ângulo Aº < 90º com base alargada", {}},
-        {circularCaisson({100, 1.1, 0, 3, 60}), CircFck, "Valor Inválido - fck > 0", {}},
-        {circularCaisson({100, 1.1, 150, 0, 60}), CircSoil, "Valor Inválido - Tensão Admissível > 0", {}},
+        {circularCaisson({100, 1.1, 150, 3, 90.01, 0}), CircAngle, "Ângulo Aº <= 90º", {}},
+        {circularCaisson({100, 1.1, 150, 3, 90, 0}), CircAngle, "Ângulo Aº < 90º com base alargada", {}},
+        {circularCaisson({100, 1.1, 0, 3, 60, 0}), CircFck, "Valor Inválido - fck > 0", {}},
+        {circularCaisson({100, 1.1, 150, 0, 60, 0}), CircSoil, "Valor Inválido - Tensão Admissível > 0", {}},
         {falseEllipseCaisson({300, 1.1, 150, 3, 60, 150}), EllBaseWidth, " D/Db <= 2,5", {"67,92", "765,52"}},
         {falseEllipseCaisson({300, 1.1, 150, 3, 60, 59}), EllBaseWidth, "Dimensão Db >= 60", {}},
         {falseEllipseCaisson({300, 1.1, 150, 3, 60, 60}), EllBaseWidth, " Db >= DF", {"67,92"}},

@@ -49,6 +49,11 @@ TEST(FinancialMathTest, InterestAndSeriesGiveTheWorkedNumbers)
         {F::accumulatedValue, 100, 10, 1, "100,00"},
         {F::gradientAmount, 100, 10, 1, "0,00"}, // the first payment of a gradient is 0
         {F::gradientAmount, 100, 10, 2, "100,00"},
+        // Small rates: (1 + r)^n - 1 keeps its digits, so the cents are exact (the gradient
+        // lost R$ 694 to cancellation when the 1 was subtracted from the power).
+        {F::gradientAmount, 1000, 0.00001, 120, "7.140.028,08"},
+        {F::accumulatedValue, 1000000, 0.00001, 120, "120.000.714,00"},
+        {F::presentValue, 1000000, 0.00001, 120, "119.999.274,00"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.expected);
@@ -68,6 +73,8 @@ TEST(FinancialMathTest, RateConversionsGiveTheWorkedNumbers)
         {F::annualToMonthlySimple, 12, "1,000"},   {F::annualToMonthlyCompound, 12, "0,949"},
         {F::monthlyToAnnualCompound, 0, "0,000"},  {F::annualToMonthlyCompound, 12.6825, "1,000"},
         {F::monthlyToAnnualSimple, 1234.5, "14.814,000"},
+        {F::monthlyToAnnualCompound, -150, "(99,976)"}, // a base below zero: the power itself
+        {F::monthlyToAnnualCompound, -100, "(100,000)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.expected);

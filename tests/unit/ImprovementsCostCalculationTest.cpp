@@ -152,3 +152,42 @@ TEST(ImprovementsCostCalculation, FirstFailedCheckInOrder)
 }
 
 } // namespace
+
+// What results may stand beside the rows in a stored list: those the list can show.
+TEST(ImprovementsCostCalculation, ResultsAgreeWithWhatTheListCanShow)
+{
+    // Three rows of 100,00 worked out, then the count raised to five: two rows in use, empty.
+    Inputs raised = list(3);
+    raised.count = 5;
+    const QStringList threeValues{"100,00", "100,00", "100,00"};
+    const QString words = QString::fromUtf8("trezentos reais");
+    Inputs rowFourTyped = raised;
+    rowFourTyped.rows[3].quantity = QStringLiteral("1");
+    Inputs rowTwoChanged = list(3);
+    rowTwoChanged.rows[1].quantity = QStringLiteral("2");
+    const struct {
+        const char* name;
+        Inputs in;
+        QStringList values;
+        QString total;
+        QString words;
+        bool agree;
+    } cases[] = {
+        {"worked out", list(3), threeValues, "300,00", words, true},
+        {"nothing worked out", list(3), {}, {}, {}, true},
+        {"a row changed since: its value and the total gone", rowTwoChanged, {"100,00", {}, "100,00"}, {}, {}, true},
+        {"count raised after the calculation", raised, threeValues, "300,00", words, true},
+        {"total refused by its range: no words", list(1, "0"), {"0,00"}, "0,00", {}, true},
+        {"a row taken into use since and typed in", rowFourTyped, threeValues, "300,00", words, false},
+        {"a value not its row's", list(3), {"100,00", "200,00", "100,00"}, "400,00", {}, false},
+        {"a value the row's change emptied", rowTwoChanged, threeValues, "300,00", words, false},
+        {"an altered total", list(3), threeValues, "301,00", {}, false},
+        {"a total without values", list(3), {}, "300,00", {}, false},
+        {"words without a total", list(3), threeValues, {}, words, false},
+        {"words of another total", list(3), threeValues, "300,00", QString::fromUtf8("cem reais"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resultsAgree(c.in, c.values, c.total, c.words), c.agree);
+    }
+}

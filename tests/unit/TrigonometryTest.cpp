@@ -35,6 +35,8 @@ TEST(Trigonometry, FunctionsOfAnAngleAndTheirInfinities)
         {Function::Secante, -90, "Atenção !!!! \rSecante Infinita"},
         {Function::Cotangente, 0, "Atenção !!!! \rCotangente Infinita"},
         {Function::Cossecante, 180, "Atenção !!!! \rCossecante Infinita"},
+        {Function::Tangente, 450, "Atenção !!!! \rTangente Infinita"},
+        {Function::Cotangente, -720, "Atenção !!!! \rCotangente Infinita"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -48,6 +50,40 @@ TEST(Trigonometry, FunctionsOfAnAngleAndTheirInfinities)
     const Calc::Outcome cosecant = function(Function::Cossecante, -0.0000001);
     ASSERT_FALSE(cosecant.refused());
     EXPECT_NEAR(cosecant.values[0] / -large, 1, 1E-6);
+}
+
+// Large angles and angles near a right angle keep every shown decimal: the angle is reduced in
+// degrees, as typed, before it becomes radians. Each result is the double nearest the exact value
+// (given to 20 digits).
+TEST(Trigonometry, LargeAnglesAndAnglesNearARightAngleKeepTheirDigits)
+{
+    struct Case {
+        Function f;
+        double degrees;
+        double exact;
+    };
+    const Case cases[] = {
+        {Function::Seno, 123456789, -0.15643446504023086901},     // 189°
+        {Function::Coseno, 123456789, -0.98768834059513772620},
+        {Function::Seno, -123456789, 0.15643446504023086901},
+        {Function::Tangente, 123456789.5, 0.16734260908141955417}, // 189,5°
+        {Function::Seno, 1e20, -0.98480775301220805937},           // 1E20 mod 360 = 280°
+        {Function::Tangente, 89.9999, 572957.79513024143235},
+        {Function::Tangente, -89.9999, -572957.79513024143235},
+        {Function::Cotangente, 179.9999, -572957.79513024143235},
+        {Function::Secante, 270.0001, 572957.79513111409879},
+        {Function::Cossecante, 359.9999, -572957.79513111409879},
+        {Function::Coseno, 90.0001, -1.7453292519934434e-06},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const Calc::Outcome o = function(c.f, c.degrees);
+        ASSERT_FALSE(o.refused());
+        EXPECT_EQ(o.values[0], c.exact);
+    }
+    // As shown, to the eleven decimals.
+    EXPECT_EQ(shown(function(Function::Seno, 123456789)), "(0,15643446504)");
+    EXPECT_EQ(shown(function(Function::Tangente, 89.9999)), "572.957,79513024143");
 }
 
 TEST(Trigonometry, InverseFunctionsAndTheirDomains)

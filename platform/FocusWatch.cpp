@@ -1,0 +1,13 @@
+#include "platform/FocusWatch.h"
+
+#include <QApplication>
+
+namespace platform {
+
+FocusWatch::FocusWatch(std::function<void(QWidget* now)> changed)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &context_,
+                     [changed = std::move(changed)](QWidget*, QWidget* now) { changed(now); });
+}
+
+} // namespace platform
