@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -104,17 +103,12 @@ void paintBar(QPainter& p, const QRectF& front, double d, const QColor& colour)
 
 void paintMark(QPainter& p, const QRectF& front, double d, const QString& text, const BarChartStyle& s)
 {
-    const QFontMetricsF fm(marksFont());
-    const double w = fm.horizontalAdvance(text) + 6;
-    const double h = fm.height() + 2;
+    const QSizeF size = valueBoxSize(marksFont(), text);
     const QPointF anchor(front.center().x() + d / 2, front.top() - d / 2 - Gap);
-    const QRectF box(anchor.x() - w / 2, anchor.y() - h, w, h);
+    const QRectF box(anchor.x() - size.width() / 2, anchor.y() - size.height(), size.width(), size.height());
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(anchor, QPointF(anchor.x(), front.top() - d / 2));
-    p.setBrush(s.marksFill);
-    p.drawRect(box);
-    p.setFont(marksFont());
-    p.drawText(box, Qt::AlignCenter, text);
+    paintValueBox(p, box, text, marksFont(), s.marksFill);
 }
 
 } // namespace
@@ -146,10 +140,7 @@ void paintBarChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-    gradient.setColorAt(0, s.gradientStart);
-    gradient.setColorAt(1, s.gradientEnd);
-    p.fillRect(area, gradient);
+    paintChartBackground(p, area, area.topLeft(), area.bottomLeft(), s.gradientStart, s.gradientEnd);
     p.setClipRect(area);
 
     const QRectF plot = barChartPlot(area, s);
@@ -176,34 +167,20 @@ void paintBarChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
                       [&](QPainter& painter, const QRectF& design) { paintBarChart(painter, design, series, s); });
 }
 
-BarChart::BarChart(QWidget* parent) : QWidget(parent) {}
-
-void BarChart::setSeries(const ChartSeries& series)
-{
-    series_ = series;
-    update();
-}
-
 void BarChart::setStyle(const BarChartStyle& style)
 {
     style_ = style;
     update();
 }
 
-void BarChart::paintEvent(QPaintEvent*)
+void BarChart::paintChart(QPainter& p, const QRectF& area) const
 {
-    QPainter p(this);
-    paintBarChart(p, QRectF(rect()), series_, style_);
+    paintBarChart(p, area, series(), style_);
 }
 
 BarChart* barChart(QWidget* parent, const QString& name, QRect rect, const BarChartStyle& style)
 {
-    auto* c = new BarChart(parent);
-    c->setObjectName(name);
-    c->setGeometry(rect);
-    c->setStyle(style);
-    c->show();
-    return c;
+    return placeChart<BarChart>(parent, name, rect, style);
 }
 
 } // namespace platform

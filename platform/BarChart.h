@@ -7,7 +7,7 @@
 //     ...
 //     platform::paintBarChart(painter, sheetRect, chart->series(), chart->style(), chart->size());
 #pragma once
-#include "platform/ChartSeries.h"
+#include "platform/Chart.h"
 
 #include <QColor>
 #include <QPoint>
@@ -61,21 +61,17 @@ void paintBarChart(QPainter& painter, const QRectF& area, const ChartSeries& ser
                    QSize designSize);
 
 // A page's chart control: holds a series and a style and paints them.
-class BarChart : public QWidget {
+class BarChart : public ChartControl {
     Q_OBJECT
 public:
-    explicit BarChart(QWidget* parent);
-    void setSeries(const ChartSeries& series);
-    void clear() { setSeries({}); }
-    const ChartSeries& series() const { return series_; }
+    explicit BarChart(QWidget* parent) : ChartControl(parent) {}
     void setStyle(const BarChartStyle& style);
     const BarChartStyle& style() const { return style_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintChart(QPainter& painter, const QRectF& area) const override;
 
 private:
-    ChartSeries series_;
     BarChartStyle style_;
 };
 

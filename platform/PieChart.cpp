@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -84,17 +83,12 @@ void paintMark(QPainter& p, const QRectF& e, double middle, const QString& text,
     const QPointF to = onEllipse(e.adjusted(-18, -14, 18, 14), middle);
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(from, to);
-    const QFontMetricsF fm(marksFont());
-    const QSizeF size(fm.horizontalAdvance(text) + 6, fm.height() + 2);
+    const QSizeF size = valueBoxSize(marksFont(), text);
     // The box stands on the side of the line's end that faces away from the pie.
     const double c = std::cos(radians(middle)), sn = std::sin(radians(middle));
     const QPointF topLeft(to.x() - size.width() / 2 + c * size.width() / 2,
                           to.y() - size.height() / 2 - sn * size.height() / 2);
-    const QRectF box(topLeft, size);
-    p.setBrush(s.marksFill);
-    p.drawRect(box);
-    p.setFont(marksFont());
-    p.drawText(box, Qt::AlignCenter, text);
+    paintValueBox(p, QRectF(topLeft, size), text, marksFont(), s.marksFill);
 }
 
 } // namespace
@@ -125,10 +119,7 @@ void paintPieChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient gradient(area.bottomLeft(), area.topLeft());
-    gradient.setColorAt(0, s.gradientStart);
-    gradient.setColorAt(1, s.gradientEnd);
-    p.fillRect(area, gradient);
+    paintChartBackground(p, area, area.bottomLeft(), area.topLeft(), s.gradientStart, s.gradientEnd);
 
     if (!s.title.isEmpty()) {
         p.setFont(titleFont());
@@ -180,40 +171,20 @@ void paintPieChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
                       [&](QPainter& painter, const QRectF& design) { paintPieChart(painter, design, series, s); });
 }
 
-PieChart::PieChart(QWidget* parent) : QWidget(parent) {}
-
-void PieChart::setSeries(const ChartSeries& series)
-{
-    series_ = series;
-    update();
-}
-
-void PieChart::addPoint(const ChartPoint& point)
-{
-    series_.push_back(point);
-    update();
-}
-
 void PieChart::setStyle(const PieChartStyle& style)
 {
     style_ = style;
     update();
 }
 
-void PieChart::paintEvent(QPaintEvent*)
+void PieChart::paintChart(QPainter& p, const QRectF& area) const
 {
-    QPainter p(this);
-    paintPieChart(p, QRectF(rect()), series_, style_);
+    paintPieChart(p, area, series(), style_);
 }
 
 PieChart* pieChart(QWidget* parent, const QString& name, QRect rect, const PieChartStyle& style)
 {
-    auto* c = new PieChart(parent);
-    c->setObjectName(name);
-    c->setGeometry(rect);
-    c->setStyle(style);
-    c->show();
-    return c;
+    return placeChart<PieChart>(parent, name, rect, style);
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@
 //     ...
 //     platform::paintPieChart(painter, sheetRect, chart->series(), chart->style(), chart->size());
 #pragma once
-#include "platform/ChartSeries.h"
+#include "platform/Chart.h"
 
 #include <QColor>
 #include <QPoint>
@@ -52,22 +52,17 @@ void paintPieChart(QPainter& painter, const QRectF& area, const ChartSeries& ser
                    QSize designSize);
 
 // A page's chart control: holds a series and a style and paints them.
-class PieChart : public QWidget {
+class PieChart : public ChartControl {
     Q_OBJECT
 public:
-    explicit PieChart(QWidget* parent);
-    void setSeries(const ChartSeries& series);
-    void clear() { setSeries({}); }
-    void addPoint(const ChartPoint& point);
-    const ChartSeries& series() const { return series_; }
+    explicit PieChart(QWidget* parent) : ChartControl(parent) {}
     void setStyle(const PieChartStyle& style);
     const PieChartStyle& style() const { return style_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintChart(QPainter& painter, const QRectF& area) const override;
 
 private:
-    ChartSeries series_;
     PieChartStyle style_;
 };
 
