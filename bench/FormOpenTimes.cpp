@@ -9,7 +9,10 @@
 // closed (answering "Não" to any question). The tour runs several times; a form's figure is the
 // median of its openings.
 //
-//     quintor_form_times [--tours N] [--startups N] [--notes]
+//     quintor_form_times [--tours N] [--startups N] [--notes] [--snapshot FOLDER]
+//
+// --snapshot writes, for the first showing of each form, what it shows (controls, tab order,
+// picture) into FOLDER: two builds' folders compared show what a change of code changed on screen.
 #include "app/ModuleMenu.h"
 #include "app/Startup.h"
 #include "app/UEntrada.h"
@@ -19,6 +22,10 @@
 #include "platform/Host.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -187,6 +194,56 @@ void fillExample(platform::Form& form)
     }
 }
 
+// What a form shows, for comparing two builds: every control in creation order with its class,
+// name, place, visibility, state, text, font, colours and hint, the tab order, and a picture.
+void writeSnapshot(QWidget& window, const QString& folder)
+{
+    QFile file(folder + u'/' + window.objectName() + QStringLiteral(".txt"));
+    if (file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return; // the first showing of each form
+    QTextStream out(&file);
+    // The caption less the clock's weekday, date and time.
+    static const QRegularExpression clock(QStringLiteral("\\S+,  \\d+ de \\S+ de \\d{4} - \\d\\d:\\d\\d:\\d\\d$"));
+    out << QString(window.windowTitle()).remove(clock) << '\n'
+        << window.geometry().x() << ',' << window.geometry().y() << ' ' << window.width() << 'x' << window.height()
+        << '\n';
+    const std::function<void(QWidget*, int)> write = [&](QWidget* w, int depth) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text() + u'|' + e->inputMask() + u'|' + QString::number(e->maxLength()) +
+                   (e->isReadOnly() ? QStringLiteral("|ro") : QString());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            text = c->currentText() + u'|' + QString::number(c->count()) + (c->isEditable() ? QStringLiteral("|ed") : QString());
+        const QPalette& p = w->palette();
+        out << QString(depth * 2, u' ') << w->metaObject()->className() << ' ' << w->objectName() << ' '
+            << w->geometry().x() << ',' << w->geometry().y() << ',' << w->width() << ',' << w->height()
+            << (w->isVisibleTo(&window) ? "" : " hidden") << (w->isEnabled() ? "" : " disabled") << " focus"
+            << int(w->focusPolicy()) << " [" << text << "] " << w->font().key() << ' '
+            << p.color(QPalette::Window).name() << p.color(QPalette::WindowText).name() << p.color(QPalette::Base).name()
+            << p.color(QPalette::Text).name() << p.color(QPalette::Button).name() << p.color(QPalette::ButtonText).name()
+            << " tip[" << w->toolTip() << "]\n";
+        for (QObject* child : w->children())
+            if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+                write(static_cast<QWidget*>(child), depth + 1);
+    };
+    write(&window, 0);
+    out << "tab order:";
+    QWidget* w = &window;
+    for (int i = 0; i < 2000; ++i) {
+        w = w->nextInFocusChain();
+        if (w == &window)
+            break;
+        if (w->focusPolicy() & Qt::TabFocus)
+            out << ' ' << w->objectName();
+    }
+    out << '\n';
+    window.grab().save(folder + u'/' + window.objectName() + QStringLiteral(".png"));
+}
+
 struct Opening {
     double ms;
     double megaInstructions;
@@ -199,6 +256,7 @@ class TourHost : public platform::Host {
 public:
     std::map<QString, std::vector<Opening>> openings; // by form name
     QStringList errors;
+    QString snapshotFolder; // where each form's snapshot goes; empty: none
 
     // Runs press (a click on a control of the form named from) with the clock started.
     void press(const QString& from, const QString& control, const std::function<void()>& pressIt)
@@ -222,6 +280,8 @@ public:
             openings[name].push_back({clock_.nsecsElapsed() / 1e6, (counter_.read() - instructionsAtPress_) / 1e6, via});
         else
             errors << name + QStringLiteral(": no paint");
+        if (!snapshotFolder.isEmpty())
+            writeSnapshot(dialog, snapshotFolder);
         if (auto* form = qobject_cast<platform::Form*>(&dialog); form && explored_.insert(name).second)
             explore(*form);
         if (dialog.isVisible())
@@ -369,6 +429,9 @@ int main(int argc, char** argv)
     }
 
     TourHost host;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--snapshot")
+            host.snapshotFolder = QString::fromLocal8Bit(argv[i + 1]);
     platform::setHost(&host);
     for (int t = 0; t < tours; ++t) {
         host.beginTour();

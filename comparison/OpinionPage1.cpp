@@ -67,28 +67,31 @@ void switchOff(QLineEdit* cell)
     setColors(cell, Colors::cream);
 }
 
+
+PageFrameLayout frame(ReportSide side)
+{
+    PageFrameLayout f;
+    f.caption = side == ReportSide::Urban
+                    ? QStringLiteral("Quintor 6.0 - PTAM - RESPOSTA - PG.1 - COMPARATIVO DE DADOS DE MERCADO")
+                    : QStringLiteral("Quintor 6.0 - PTAM -PG.1 - COMPARATIVO DE DADOS DE MERCADO");
+    f.outerSize = {690, 635};
+    f.scrollStep = 16;
+    f.toolBarWidth = PanelLeft * 2 + PanelWidth;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
 OpinionPage1::OpinionPage1(const QString& formName, ReportSide side, const ComparisonDataSet& data,
                            OpinionFigures& figures)
-    : Form(formName), side_(side), data_(data), figures_(figures)
+    : PageFrame(formName, frame(side)), ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data),
+      figures_(figures)
 {
-    setCaption(side == ReportSide::Urban
-                   ? QStringLiteral("Quintor 6.0 - PTAM - RESPOSTA - PG.1 - COMPARATIVO DE DADOS DE MERCADO")
-                   : QStringLiteral("Quintor 6.0 - PTAM -PG.1 - COMPARATIVO DE DADOS DE MERCADO"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setOuterSize(690, 635);
-    centreOnScreen();
-    setScrollable(16);
-    setWheelScroll(true);
-
     QWidget* c = client();
     const QFont font = labelFont();
     const QFont bold = boldLabelFont();
     const QString unitValue = unitValueText(side);
-
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, PanelLeft * 2 + PanelWidth, 29});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     // 3) the sample group
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 36, PanelWidth, 234}, Colors::face, Bevel::Single);
@@ -203,7 +206,6 @@ OpinionPage1::OpinionPage1(const QString& formName, ReportSide side, const Compa
     onClick(BtnAvancar, this, &OpinionPage1::BtnAvancarClick);
     onClick(BtnVoltar, this, &OpinionPage1::BtnVoltarClick);
     onClick(BtnLimpar, this, &OpinionPage1::BtnLimparClick);
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { guard([this] { Calculadora1Click(); }); });
 }
 
 std::optional<int> OpinionPage1::weightingFactor() const
@@ -319,9 +321,4 @@ void OpinionPage1::BtnVoltarClick()
     for (QLineEdit* e : {Ed1, Ed5, Ed6, Ed7, Ed8, Ed9})
         e->clear();
     close();
-}
-
-void OpinionPage1::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

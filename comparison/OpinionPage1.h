@@ -6,7 +6,7 @@
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/ResultPageParts.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 #include <array>
 #include <optional>
@@ -16,16 +16,14 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolBar;
 class QToolButton;
 
-class OpinionPage1 : public platform::Form {
+class OpinionPage1 : public PageFrame {
     Q_OBJECT
 public:
     static constexpr int Rows = 15;
     static constexpr int Factors = 9;
 
-    QToolBar* ToolBar1;
     QToolButton* ToolButton2; // "Calculadora"
     QFrame* Panel1;           // 3) the sample group
     QFrame* Panel3;           // 4) the screening
@@ -54,7 +52,6 @@ public:
     void BtnLimparClick();
     void Pd10Click();
     void Pd10Exit();
-    void Calculadora1Click();
 
     // The chosen weighting factor, 0 (10 %) to 8 (50 %).
     std::optional<int> weightingFactor() const;

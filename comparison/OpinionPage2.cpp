@@ -28,29 +28,34 @@ constexpr int PanelLeft = 8;
 constexpr int PanelWidth = 738;
 constexpr int EditWidth = 121;
 
+
+// The menu bar comes over the outer size: the window grows by it.
+PageFrameLayout frame(ReportSide side)
+{
+    const bool rural = side == ReportSide::Rural;
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - PTAM - PG.2 - COMPARATIVO DE DADOS DE MERCADO");
+    f.outerSize = {778, rural ? 620 : 617};
+    f.menu = {{rural ? QStringLiteral("MduloSuporte1") : QStringLiteral("MenuRotina"), QStringLiteral("Funções de Apoio"),
+               {}}};
+    f.menuOverOuterSize = true;
+    f.toolBarWidth = 762;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
 OpinionPage2::OpinionPage2(const QString& formName, ReportSide side, const ComparisonDataSet& data)
-    : Form(formName), side_(side), data_(data)
+    : PageFrame(formName, frame(side)), MenuRotina(MenuItems[0]), ToolButton2(tool(QStringLiteral("ToolButton2"))),
+      side_(side), data_(data)
 {
     const bool rural = side == ReportSide::Rural;
-    setCaption(QStringLiteral("Quintor 6.0 - PTAM - PG.2 - COMPARATIVO DE DADOS DE MERCADO"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setOuterSize(778, rural ? 620 : 617);
-    centreOnScreen();
-    setWheelScroll(true);
-
-    MenuRotina = menuItem(mainMenu(), rural ? QStringLiteral("MduloSuporte1") : QStringLiteral("MenuRotina"),
-                          QStringLiteral("Funções de Apoio"));
-
     QWidget* c = client();
     const QFont font = labelFont();
     const QFont bold = boldLabelFont();
     const QFont small = Font::arial(11).bold();
     const QString unitValue = unitValueText(side);
-
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 762, 29});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
     ToolBar1->setVisible(rural);
     const int top = 36;
 
@@ -125,7 +130,6 @@ OpinionPage2::OpinionPage2(const QString& formName, ReportSide side, const Compa
     onChange(Ed6a1, this, &OpinionPage2::Ed5aChange);
     onChange(Ed7a, this, &OpinionPage2::Ed7aChange);
     onTriggered(MenuRotina, this, &OpinionPage2::MenuRotinaClick);
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { guard([this] { Calculadora1Click(); }); });
 }
 
 // ----- for the input form ---------------------------------------------------------------
@@ -211,9 +215,4 @@ void OpinionPage2::BtnGrafico2Click()
 void OpinionPage2::MenuRotinaClick()
 {
     openSupportCalculators();
-}
-
-void OpinionPage2::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

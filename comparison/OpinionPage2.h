@@ -5,7 +5,7 @@
 #pragma once
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 class OpinionPage1;
 class QAction;
@@ -14,17 +14,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
-class QToolBar;
 class QToolButton;
 namespace platform {
 class Label;
 }
 
-class OpinionPage2 : public platform::Form {
+class OpinionPage2 : public PageFrame {
     Q_OBJECT
 public:
     QAction* MenuRotina;        // "Funções de Apoio" (MduloSuporte1 on the rural page)
-    QToolBar* ToolBar1;         // hidden on the urban page
     QToolButton* ToolButton2;   // "Calculadora"
     QFrame* Panel4;             // 5) the arbitration field
     QFrame* Panel3;             // 6) the conclusion and 7) the notes
@@ -61,7 +59,6 @@ public:
     void Ed5aChange();
     void Ed7aChange();
     void MenuRotinaClick();
-    void Calculadora1Click();
 
     ReportSide side() const { return side_; }
 

@@ -73,21 +73,25 @@ QString unitText(Unit unit, ReportSide side)
     return QString();
 }
 
+
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA) - PG.1 - COMPARATIVO DE DADOS DE MERCADO");
+    f.outerSize = {658, 600};
+    f.toolBarWidth = 642;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
 ResultPage1::ResultPage1(const QString& formName, ReportSide side, const ComparisonDataSet& data,
                          SampleGroupFigures& figures)
-    : Form(formName), side_(side), data_(data), figures_(figures)
+    : PageFrame(formName, frame()), ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data),
+      figures_(figures)
 {
-    setCaption(QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA) - PG.1 - COMPARATIVO DE DADOS DE MERCADO"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setOuterSize(658, 600);
-    centreOnScreen();
-    setWheelScroll(true);
-
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 642, 29});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     int labelNumber = 1;
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 38, PanelWidth, 246}, Colors::face, Bevel::Single);
@@ -126,7 +130,6 @@ ResultPage1::ResultPage1(const QString& formName, ReportSide side, const Compari
 
     onClick(BtnAvancar, this, &ResultPage1::BtnAvancarClick);
     onClick(BtnVoltar, this, &ResultPage1::BtnVoltarClick);
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { guard([this] { Calculadora1Click(); }); });
 }
 
 void ResultPage1::FormShow()
@@ -165,9 +168,4 @@ void ResultPage1::BtnAvancarClick()
 void ResultPage1::BtnVoltarClick()
 {
     close();
-}
-
-void ResultPage1::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

@@ -5,22 +5,20 @@
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
 #include "comparison/Statistics.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 class ResultPage2;
 namespace platform {
 class Label;
 }
 
-class ResultPage1 : public platform::Form {
+class ResultPage1 : public PageFrame {
     Q_OBJECT
 public:
-    QToolBar* ToolBar1;
     QToolButton* ToolButton2;  // "Calculadora"
     QFrame* Panel1;            // 5) the sample group
     QFrame* Panel2;            // mean and median
@@ -47,7 +45,6 @@ public:
     void FormActivate() override;
     void BtnAvancarClick();
     void BtnVoltarClick();
-    void Calculadora1Click();
 
     ReportSide side() const { return side_; }
 

@@ -61,21 +61,25 @@ VerdictText dispersionVerdict(Dispersion d)
     return {"* ATENÇÃO !!! - DISTRIBUIÇÃO DE ALTA DISPERSÃO (CV > 25,00%).*", Colors::red};
 }
 
+
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA)  - PG.2 - COMPARATIVO DE DADOS DE MERCADO");
+    f.outerSize = {658, 640};
+    f.toolBarWidth = 642;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
 ResultPage2::ResultPage2(const QString& formName, ReportSide side, const ComparisonDataSet& data,
                          const SampleGroupFigures& figures, ClassFrequencies& frequencies)
-    : Form(formName), side_(side), data_(data), figures_(figures), frequencies_(frequencies)
+    : PageFrame(formName, frame()), ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data),
+      figures_(figures), frequencies_(frequencies)
 {
-    setCaption(QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA)  - PG.2 - COMPARATIVO DE DADOS DE MERCADO"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setOuterSize(658, 640);
-    centreOnScreen();
-    setWheelScroll(true);
-
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 642, 29});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
     const QFont font = labelFont();
     const QFont bold = boldLabelFont();
     const QFont noteFont = Font::arial(11);
@@ -138,7 +142,6 @@ ResultPage2::ResultPage2(const QString& formName, ReportSide side, const Compari
 
     onClick(BtnAvancar, this, &ResultPage2::BtnAvancarClick);
     onClick(BtnVoltar, this, &ResultPage2::BtnVoltarClick);
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { guard([this] { Calculadora1Click(); }); });
 }
 
 std::array<QLineEdit*, 4> ResultPage2::tableRow(int row) const
@@ -258,9 +261,4 @@ void ResultPage2::BtnVoltarClick()
     for (QLineEdit* e : allEdits())
         e->clear();
     close();
-}
-
-void ResultPage2::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

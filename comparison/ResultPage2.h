@@ -5,24 +5,22 @@
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
 #include "comparison/Statistics.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 #include <array>
 
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 class ResultPage3;
 namespace platform {
 class Label;
 }
 
-class ResultPage2 : public platform::Form {
+class ResultPage2 : public PageFrame {
     Q_OBJECT
 public:
-    QToolBar* ToolBar1;
     QToolButton* ToolButton2; // "Calculadora"
     QFrame* Panel1;           // 5.1) frequency table
     QFrame* Panel2;           // 5.2) Chauvenet
@@ -52,7 +50,6 @@ public:
     void FormActivate() override;
     void BtnAvancarClick();
     void BtnVoltarClick();
-    void Calculadora1Click();
 
     ReportSide side() const { return side_; }
 

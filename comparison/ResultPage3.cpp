@@ -63,30 +63,34 @@ void alignRight(Label* l, int right)
     l->move(right - l->width(), l->y());
 }
 
+
+PageFrameLayout frame(ReportSide side)
+{
+    const SideTexts& texts = side == ReportSide::Rural ? RuralTexts : UrbanTexts;
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA) - PG.3 - COMPARATIVO DE DADOS DE MERCADO");
+    f.menu = {{QString::fromLatin1(texts.calculatorsItemName), QStringLiteral("Funções de Apoio"), {}},
+              {QString::fromLatin1(texts.supportItemName), QStringLiteral("Módulo Suporte"), {}}};
+    f.outerSize = {786, 635};
+    f.scrollStep = 16;
+    f.toolBarWidth = 752; // clear of the scroll bar
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
 ResultPage3::ResultPage3(const QString& formName, ReportSide side, const ComparisonDataSet& data,
                          const SampleGroupFigures& figures)
-    : Form(formName), side_(side), data_(data), figures_(figures)
+    : PageFrame(formName, frame(side)), MenuRotina(MenuItems[0]), MenuSuporte(MenuItems[1]),
+      ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data), figures_(figures)
 {
     const SideTexts& texts = side == ReportSide::Rural ? RuralTexts : UrbanTexts;
     const QString unitValue = unitValueText(side);
-    setCaption(QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA) - PG.3 - COMPARATIVO DE DADOS DE MERCADO"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    QMenuBar* bar = mainMenu();
-    MenuRotina = menuItem(bar, QString::fromLatin1(texts.calculatorsItemName), QStringLiteral("Funções de Apoio"));
-    MenuSuporte = menuItem(bar, QString::fromLatin1(texts.supportItemName), QStringLiteral("Módulo Suporte"));
-    setOuterSize(786, 635);
-    setScrollable(16);
-    setWheelScroll(true);
-    centreOnScreen();
-
     const QFont font = labelFont();
     const QFont bold = boldLabelFont();
     const QFont small = Font::arial(11);
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 752, 29}); // clear of the scroll bar
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
     ToolBar1->setVisible(side == ReportSide::Rural);
 
     // 5.4) the confidence level and its t
@@ -203,7 +207,6 @@ ResultPage3::ResultPage3(const QString& formName, ReportSide side, const Compari
     onChange(CBox5b, this, &ResultPage3::CBox5bChange);
     onTriggered(MenuRotina, this, &ResultPage3::MenuRotinaClick);
     onTriggered(MenuSuporte, this, &ResultPage3::MduloSuporte1Click);
-    QObject::connect(ToolButton2, &QToolButton::clicked, this, [this] { guard([this] { Calculadora1Click(); }); });
 }
 
 // ----- for the input form ---------------------------------------------------------------
@@ -360,9 +363,4 @@ void ResultPage3::MenuRotinaClick()
 void ResultPage3::MduloSuporte1Click()
 {
     showSupportMenu();
-}
-
-void ResultPage3::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

@@ -6,7 +6,7 @@
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
 #include "comparison/Statistics.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 class QAction;
 class QFrame;
@@ -14,19 +14,17 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
-class QToolBar;
 class QToolButton;
 namespace platform {
 class Label;
 }
 
-class ResultPage3 : public platform::Form {
+class ResultPage3 : public PageFrame {
     Q_OBJECT
 public:
     // Main menu: "Funções de Apoio" and "Módulo Suporte" (rural: MduloSuporte1 and MduloSuporte2).
     QAction* MenuRotina;
     QAction* MenuSuporte;
-    QToolBar* ToolBar1;        // hidden on the urban page
     QToolButton* ToolButton2;  // "Calculadora"
     QFrame* Panel1;            // 5.4) confidence level
     QFrame* Panel2;            // 5.5) confidence interval
@@ -84,7 +82,6 @@ public:
     void CBox5bChange();
     void MenuRotinaClick();
     void MduloSuporte1Click();
-    void Calculadora1Click();
 
     ReportSide side() const { return side_; }
 

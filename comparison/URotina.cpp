@@ -1,16 +1,9 @@
 #include "comparison/URotina.h"
 
-#include "common/UFuncao.h"
 #include "comparison/CalculatorPanels.h"
-#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -128,26 +121,27 @@ constexpr int HalfWidth = (FullWidth - Margin) / 2;
 constexpr int ForcedSaleWidth = 400;
 constexpr int Top = 36;
 
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - Funções de apoio");
+    f.outerSize = {753, 635};
+    f.font = Font::arial(11).bold();
+    f.clientText = Colors::black;
+    f.scrollStep = 30;
+    f.pageKeys = PageFrameLayout::PageKeys::FromAnyControl;
+    f.toolBarWidth = ViewWidth;
+    f.toolBarHeight = 30;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
-TFormRotina::TFormRotina() : Form(QStringLiteral("FormRotina"))
+TFormRotina::TFormRotina()
+    : SupportCalculatorFrame(QStringLiteral("FormRotina"), frame()), ToolButton2(tool(QStringLiteral("ToolButton2")))
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Funções de apoio"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setFont(Font::arial(11).bold());
-    QMenuBar* bar = mainMenu();
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-    Bibliografia1 = menuItem(bar, QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"));
-    setOuterSize(753, 635);
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
-    centreOnScreen();
-
     QWidget* c = client();
-    setColors(c, Colors::face, Colors::black);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, ViewWidth, 30});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     const QColor barColour = Colors::navy;
     EquivalentArea = new EquivalentAreaCalculator(c, QStringLiteral("PanelAe"), FullWidth,
@@ -198,10 +192,6 @@ TFormRotina::TFormRotina() : Form(QStringLiteral("FormRotina"))
         y += height + Margin;
     }
     updateScrollRange();
-
-    onClick(ToolButton2, this, &TFormRotina::ToolButton2Click);
-    onTriggered(MduloSuporte1, this, &TFormRotina::MduloSuporte1Click);
-    onTriggered(Bibliografia1, this, &TFormRotina::Bibliografia1Click);
 }
 
 std::vector<CalculatorPanel*> TFormRotina::calculators() const
@@ -221,19 +211,4 @@ void TFormRotina::FormClose()
     for (CalculatorPanel* p : calculators())
         p->Limpar();
     setScrollPosition(0);
-}
-
-void TFormRotina::ToolButton2Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void TFormRotina::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
-}
-
-void TFormRotina::Bibliografia1Click()
-{
-    SupportMenuActions::ShowBibliography();
 }

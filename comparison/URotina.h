@@ -1,12 +1,10 @@
 // "Funções de Apoio" of the urban comparisons: fourteen stand-alone calculators of
 // homogenisation factors on one scrolling form. Nothing is handed to the form that opened it.
 #pragma once
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 #include <vector>
 
-class QAction;
-class QToolBar;
 class QToolButton;
 class CalculatorPanel;
 class EquivalentAreaCalculator;
@@ -15,15 +13,12 @@ class RossHeideckeCalculator;
 class SalubrityCalculator;
 class SlopeCalculator;
 
-class TFormRotina : public platform::Form {
+class TFormRotina : public SupportCalculatorFrame {
     Q_OBJECT
 public:
     TFormRotina();
 
-    QAction* MduloSuporte1;
-    QAction* Bibliografia1;
-    QToolBar* ToolBar1;
-    QToolButton* ToolButton2;
+    QToolButton* ToolButton2; // "Calculadora"
 
     // The calculators, top to bottom.
     EquivalentAreaCalculator* EquivalentArea;
@@ -45,7 +40,4 @@ public:
 
     void FormActivate() override;
     void FormClose() override;
-    void ToolButton2Click();
-    void MduloSuporte1Click();
-    void Bibliografia1Click();
 };

@@ -1,19 +1,13 @@
 #include "comparison/URotinaR.h"
 
-#include "common/UFuncao.h"
-#include "common/SupportMenuActions.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -258,23 +252,29 @@ void LandUseCalculator::resetChoices()
 
 // ---------------------------------------------------------------- TFormRotinaR
 
-TFormRotinaR::TFormRotinaR() : Form(QStringLiteral("FormRotinaR"))
-{
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setFont(Font::arial(13).bold());
-    QMenuBar* bar = mainMenu();
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-    Bibliografia1 = menuItem(bar, QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"));
-    setOuterSize(949, 647);
-    setScrollable(30);
-    setWheelScroll(true);
-    centreOnScreen();
+namespace {
 
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    f.outerSize = {949, 647};
+    f.font = Font::arial(13).bold();
+    f.clientText = Colors::blue;
+    f.scrollStep = 30;
+    f.toolBarWidth = 917;
+    f.toolBarHeight = 30;
+    f.toolBarColour = Colors::mediumGray;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
+} // namespace
+
+TFormRotinaR::TFormRotinaR()
+    : SupportCalculatorFrame(QStringLiteral("FormRotinaR"), frame()), ToolButton2(tool(QStringLiteral("ToolButton2")))
+{
     QWidget* c = client();
-    setColors(c, Colors::face, Colors::blue);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 917, 30}, Colors::mediumGray);
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     const QColor barColour = Colors::navy;
     Panel21 = new EquivalentAreaCalculator(c, QStringLiteral("Panel21"), 528,
@@ -301,10 +301,6 @@ TFormRotinaR::TFormRotinaR() : Form(QStringLiteral("FormRotinaR"))
     Memo2 = referenceMemo(c, "Memo2", {17, 1920, 889, 501});
     Memo2->setPlainText(situationText(Memo2->font()));
     updateScrollRange();
-
-    onClick(ToolButton2, this, &TFormRotinaR::ToolButton2Click);
-    onTriggered(MduloSuporte1, this, &TFormRotinaR::MduloSuporte1Click);
-    onTriggered(Bibliografia1, this, &TFormRotinaR::Bibliografia1Click);
 }
 
 void TFormRotinaR::FormActivate()
@@ -316,19 +312,4 @@ void TFormRotinaR::FormClose()
 {
     Panel4->Limpar();
     Panel21->Limpar();
-}
-
-void TFormRotinaR::ToolButton2Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void TFormRotinaR::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
-}
-
-void TFormRotinaR::Bibliografia1Click()
-{
-    SupportMenuActions::ShowBibliography();
 }

@@ -2,14 +2,12 @@
 // the area factor in hectares and four calculators shared with the urban form, with the two
 // reference texts of the land-use factor below them.
 #pragma once
+#include "common/PageFrame.h"
 #include "comparison/CalculatorPanels.h"
-#include "platform/Form.h"
 
 #include <vector>
 
-class QAction;
 class QPlainTextEdit;
-class QToolBar;
 class QToolButton;
 
 // "FATOR DE CAPACIDADE DE USO E SITUAÇÃO (CIRCULAÇÃO)": class and situation of the subject and
@@ -38,15 +36,12 @@ protected:
     void resetChoices() override;
 };
 
-class TFormRotinaR : public platform::Form {
+class TFormRotinaR : public SupportCalculatorFrame {
     Q_OBJECT
 public:
     TFormRotinaR();
 
-    QAction* MduloSuporte1;
-    QAction* Bibliografia1;
-    QToolBar* ToolBar1;
-    QToolButton* ToolButton2;
+    QToolButton* ToolButton2; // "Calculadora"
 
     EquivalentAreaCalculator* Panel21;
     FactorCalculator* Panel6;  // time update
@@ -59,7 +54,4 @@ public:
 
     void FormActivate() override;
     void FormClose() override;
-    void ToolButton2Click();
-    void MduloSuporte1Click();
-    void Bibliografia1Click();
 };

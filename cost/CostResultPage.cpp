@@ -118,22 +118,29 @@ std::vector<CostShare> buildingShares(const std::array<QColor, 4>& colours)
     };
 }
 
-CostResultPage::CostResultPage(const CostPageDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)
-{
-    setCaption(d_.caption);
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::face);
-    setFont(rowFont());
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(8);
-    setWheelScroll(true);
+namespace {
 
+// The tool bar across the client, clear of the scroll bar.
+PageFrameLayout frame(const CostPageDescriptor& d)
+{
+    PageFrameLayout f;
+    f.caption = d.caption;
+    f.outerSize = d.outerSize;
+    f.colour = Colors::face;
+    f.font = rowFont();
+    f.scrollStep = 8;
+    f.tools = {{QStringLiteral("ToolButton6"), PageTool::Print}, {QStringLiteral("ToolButton8"), PageTool::Calculator}};
+    return f;
+}
+
+} // namespace
+
+CostResultPage::CostResultPage(const CostPageDescriptor& descriptor)
+    : PageFrame(descriptor.formName, frame(descriptor)), ToolButton6(tool(QStringLiteral("ToolButton6"))),
+      ToolButton8(tool(QStringLiteral("ToolButton8"))), d_(descriptor)
+{
     const int width = d_.outerSize.width() - 16 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * PanelLeft;
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, width + 2 * PanelLeft, 29});
-    ToolButton6 = toolButton(ToolBar1, QStringLiteral("ToolButton6"), Icons::print(), QStringLiteral("Imprimir"));
-    ToolButton8 = toolButton(ToolBar1, QStringLiteral("ToolButton8"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     buildValues(32);
     const int afterValues = Panel1->geometry().bottom() + 3;
@@ -184,8 +191,6 @@ CostResultPage::CostResultPage(const CostPageDescriptor& descriptor) : Form(desc
     if (BtnCalcular)
         onClick(BtnCalcular, this, &CostResultPage::BtnCalcularClick);
     onClick(Button1, this, &CostResultPage::ToolButton6Click);
-    onClick(ToolButton6, this, &CostResultPage::ToolButton6Click);
-    onClick(ToolButton8, this, &CostResultPage::Calculadora1Click);
     onClick(BtnVoltar, this, &CostResultPage::BtnVoltarClick);
     if (Ed11a)
         onChange(Ed11a, this, &CostResultPage::Ed11aChange);
@@ -395,11 +400,6 @@ void CostResultPage::ToolButton6Click()
 {
     if (d_.print)
         d_.print(owner(), *this);
-}
-
-void CostResultPage::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }
 
 void CostResultPage::BtnVoltarClick()

@@ -7,7 +7,7 @@
 #include "common/Printing.h"
 #include "cost/CubCostCalculation.h"
 #include "platform/BarChart.h"
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
 #include <QColor>
 #include <QPointer>
@@ -24,7 +24,6 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 namespace platform {
 class Label;
@@ -104,14 +103,13 @@ struct CostPageDescriptor {
     std::function<void(const CostMethodForm* owner, class CostResultPage& page)> print;
 };
 
-class CostResultPage : public platform::Form {
+class CostResultPage : public PageFrame {
     Q_OBJECT
 public:
     explicit CostResultPage(const CostPageDescriptor& descriptor);
 
     const CostPageDescriptor& descriptor() const { return d_; }
 
-    QToolBar* ToolBar1;
     QToolButton* ToolButton6; // "Imprimir"
     QToolButton* ToolButton8; // "Calculadora"
     QFrame* Panel1;
@@ -142,8 +140,10 @@ public:
     void BtnCalcularClick();
     void Ed11aChange();
     void ToolButton6Click();
-    void Calculadora1Click();
     void BtnVoltarClick();
+
+protected:
+    void printReport() override { ToolButton6Click(); }
 
 private:
     void buildValues(int top);

@@ -1,18 +1,12 @@
 #include "cost/URotinaBenf.h"
 
-#include "common/MainMenu.h"
-#include "common/SupportMenuActions.h"
-#include "common/UFuncao.h"
 #include "comparison/CalculatorPanels.h"
 #include "cost/CostSupportCalculations.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/Numbers.h"
 
 #include <QLineEdit>
 #include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -67,30 +61,27 @@ constexpr int ClientWidth = 672;
 constexpr int Margin = 6;
 constexpr int Top = 36;
 
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    f.outerSize = {ClientWidth + 16, 600};
+    f.font = Font::arial(11).bold();
+    f.clientText = Colors::black;
+    f.scrollStep = 30;
+    f.pageKeys = PageFrameLayout::PageKeys::FromAnyControl;
+    f.toolBarWidth = ClientWidth - 16;
+    f.toolBarHeight = 30;
+    f.tools = {{QStringLiteral("TbCalculadora"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
-TFormRotinaBenf::TFormRotinaBenf() : Form(QStringLiteral("FormRotinaBenf"))
+TFormRotinaBenf::TFormRotinaBenf()
+    : SupportCalculatorFrame(QStringLiteral("FormRotinaBenf"), frame()), TbCalculadora(tool(QStringLiteral("TbCalculadora")))
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setFont(Font::arial(11).bold());
-    const std::vector<QAction*> items = buildMainMenu(
-        *this, {{QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"),
-                 SupportMenuActions::ShowSupportModuleMenu, {}},
-                {QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"), SupportMenuActions::ShowBibliography, {}}});
-    MduloSuporte1 = items[0];
-    Bibliografia1 = items[1];
-    setOuterSize(ClientWidth + 16, 600);
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
-    centreOnScreen();
-
     QWidget* c = client();
-    setColors(c, Colors::face, Colors::black);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, ClientWidth - 16, 30});
-    TbCalculadora = toolButton(ToolBar1, QStringLiteral("TbCalculadora"), Icons::calculator(),
-                               QStringLiteral("Calculadora"));
 
     const int width = ClientWidth - 16 - 2 * Margin;
     const CalculatorButtons vantageButtons{"BtnCalcularVcf", "BtnLimparVcf", "BtnSairVcf"};
@@ -100,19 +91,12 @@ TFormRotinaBenf::TFormRotinaBenf() : Form(QStringLiteral("FormRotinaBenf"))
     Vantage->move(Margin, Top);
     Commercialisation->move(Margin, Top + Vantage->height() + Margin);
     updateScrollRange();
-
-    onClick(TbCalculadora, this, &TFormRotinaBenf::TbCalculadoraClick);
 }
 
 void TFormRotinaBenf::FormActivate()
 {
     ToolBar1->setFocus(Qt::OtherFocusReason);
     Vantage->inputs().front()->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormRotinaBenf::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
 }
 
 void OpenFormRotinaBenf()

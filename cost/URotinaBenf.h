@@ -2,27 +2,21 @@
 // method, the factor of the advantage of the finished thing (Vcf) and the commercialisation
 // factor (Fc). Nothing is handed to the form that opened it.
 #pragma once
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 
-class QAction;
-class QToolBar;
 class QToolButton;
 class FactorCalculator;
 
-class TFormRotinaBenf : public platform::Form {
+class TFormRotinaBenf : public SupportCalculatorFrame {
     Q_OBJECT
 public:
     TFormRotinaBenf();
 
-    QAction* MduloSuporte1;
-    QAction* Bibliografia1;
-    QToolBar* ToolBar1;
-    QToolButton* TbCalculadora;
+    QToolButton* TbCalculadora; // "Calculadora"
     FactorCalculator* Vantage;           // Ed1, Ed2, Ed3 -> Ed4
     FactorCalculator* Commercialisation; // Ed5, Ed6 -> Ed7
 
     void FormActivate() override;
-    void TbCalculadoraClick();
 };
 
 extern TFormRotinaBenf* FormRotinaBenf;

@@ -51,21 +51,28 @@ PieChartStyle ResultPieStyle()
 
 } // namespace Involutive
 
-InvolutiveResultPage::InvolutiveResultPage(const Involutive::ResultPageDescriptor& descriptor)
-    : Form(descriptor.formName), d_(descriptor)
-{
-    setCaption(d_.caption);
-    setColor(Colors::skyBlue);
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(30);
-    setWheelScroll(true);
+namespace {
 
+// The tool bar across the client, clear of the scroll bar.
+PageFrameLayout frame(const Involutive::ResultPageDescriptor& d)
+{
+    PageFrameLayout f;
+    f.caption = d.caption;
+    f.outerSize = d.outerSize;
+    f.colour = Colors::skyBlue;
+    f.scrollStep = 30;
+    f.tools = {{QStringLiteral("ToolButton6"), PageTool::Print}, {QStringLiteral("ToolButton8"), PageTool::Calculator}};
+    f.toolSeparators = true;
+    return f;
+}
+
+} // namespace
+
+InvolutiveResultPage::InvolutiveResultPage(const Involutive::ResultPageDescriptor& descriptor)
+    : PageFrame(descriptor.formName, frame(descriptor)), ToolButton6(tool(QStringLiteral("ToolButton6"))),
+      ToolButton8(tool(QStringLiteral("ToolButton8"))), d_(descriptor)
+{
     QWidget* c = client();
-    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
-    toolButtons(ToolBar1, {{&ToolButton6, "ToolButton6", Icons::print(), "Imprimir"},
-                           {&ToolButton8, "ToolButton8", Icons::calculator(), "Calculadora"}});
 
     // 3.1: the development's values, then the chart and its legend side by side.
     const int legendHeight = 34 + LegendRowHeight * static_cast<int>(d_.legend.size());
@@ -105,8 +112,6 @@ InvolutiveResultPage::InvolutiveResultPage(const Involutive::ResultPageDescripto
     updateScrollRange();
 
     installEnterKeyAdvance(edit(d_.focusEdit));
-    onClick(ToolButton6, this, &InvolutiveResultPage::BtnImprimirClick);
-    onClick(ToolButton8, this, &InvolutiveResultPage::Calculadora1Click);
     onClick(BtnImprimir, this, &InvolutiveResultPage::BtnImprimirClick);
     onClick(BtnVoltar, this, &InvolutiveResultPage::BtnVoltarClick);
 }
@@ -201,9 +206,4 @@ void InvolutiveResultPage::BtnImprimirClick()
 {
     if (d_.print)
         d_.print(*this);
-}
-
-void InvolutiveResultPage::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
 }

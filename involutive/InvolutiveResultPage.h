@@ -4,7 +4,7 @@
 // it anew from the method's unit variables; closing empties it. The simplified and the complete
 // pages are this class built from their descriptors.
 #pragma once
-#include "platform/Form.h"
+#include "common/PageFrame.h"
 #include "platform/PieChart.h"
 
 #include <QColor>
@@ -21,7 +21,6 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 class InvolutiveResultPage;
 
@@ -67,14 +66,13 @@ platform::PieChartStyle ResultPieStyle();
 
 } // namespace Involutive
 
-class InvolutiveResultPage : public platform::Form {
+class InvolutiveResultPage : public PageFrame {
     Q_OBJECT
 public:
     explicit InvolutiveResultPage(const Involutive::ResultPageDescriptor& descriptor);
 
     const Involutive::ResultPageDescriptor& descriptor() const { return d_; }
 
-    QToolBar* ToolBar1;
     QToolButton* ToolButton6; // "Imprimir"
     QToolButton* ToolButton8; // "Calculadora"
     QFrame* Panel1;
@@ -94,7 +92,9 @@ public:
     void FormClose() override;
     void BtnVoltarClick();
     void BtnImprimirClick();
-    void Calculadora1Click();
+
+protected:
+    void printReport() override { BtnImprimirClick(); }
 
 private:
     int buildRows(QWidget* parent, int top, const std::vector<Involutive::ResultRow>& rows);

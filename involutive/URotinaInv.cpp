@@ -1,15 +1,9 @@
 #include "involutive/URotinaInv.h"
 
-#include "common/SupportMenuActions.h"
-#include "common/UFuncao.h"
 #include "comparison/CalculatorPanels.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 
 #include <QMenuBar>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -32,25 +26,28 @@ FactorCalculatorLayout timeUpdateLayout()
     return layout;
 }
 
+// The outer size follows the calculators' height: the form sets it once they are built.
+PageFrameLayout frame()
+{
+    PageFrameLayout f;
+    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    f.font = Font::arial(11).bold();
+    f.clientText = Colors::black;
+    f.scrollStep = 30;
+    // No key preview: Page Down and Page Up act only while no control holds the focus.
+    f.pageKeys = PageFrameLayout::PageKeys::FormOnly;
+    f.toolBarWidth = ViewWidth;
+    f.toolBarHeight = 30;
+    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    return f;
+}
+
 } // namespace
 
-TFormRotinaInv::TFormRotinaInv() : Form(QStringLiteral("FormRotinaInv"))
+TFormRotinaInv::TFormRotinaInv()
+    : SupportCalculatorFrame(QStringLiteral("FormRotinaInv"), frame()), ToolButton2(tool(QStringLiteral("ToolButton2")))
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setFont(Font::arial(11).bold());
-    QMenuBar* bar = mainMenu();
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-    Bibliografia1 = menuItem(bar, QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"));
-    setScrollable(30);
-    setWheelScroll(true);
-    // No key preview: Page Down and Page Up act only while no control holds the focus.
-    setPageKeyScroll(true, PageKeys::FormOnly);
-
     QWidget* c = client();
-    setColors(c, Colors::face, Colors::black);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, ViewWidth, 30});
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
 
     const QColor barColour = Colors::navy;
     EquivalentArea = new EquivalentAreaCalculator(c, QStringLiteral("PanelAe"), LeftWidth,
@@ -72,23 +69,5 @@ TFormRotinaInv::TFormRotinaInv() : Form(QStringLiteral("FormRotinaInv"))
     setOuterSize(OuterWidth, std::min(635, Top + height + Margin + 38 + mainMenu()->sizeHint().height()));
     centreOnScreen();
     updateScrollRange();
-
-    onClick(ToolButton2, this, &TFormRotinaInv::ToolButton2Click);
-    onTriggered(MduloSuporte1, this, &TFormRotinaInv::MduloSuporte1Click);
-    onTriggered(Bibliografia1, this, &TFormRotinaInv::Bibliografia1Click);
 }
 
-void TFormRotinaInv::ToolButton2Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void TFormRotinaInv::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
-}
-
-void TFormRotinaInv::Bibliografia1Click()
-{
-    SupportMenuActions::ShowBibliography();
-}
