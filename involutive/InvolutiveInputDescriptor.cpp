@@ -35,6 +35,33 @@ InputRow nonNegativeRow(const char* control, const char* symbol, const char* cap
     return row(control, symbol, caption, unit, maxLength, ValueRule::Kind::NonNegative, ">= 0");
 }
 
+MethodFrame InputDescriptor::frame() const
+{
+    MethodFrame f;
+    f.formName = formName;
+    f.caption = caption;
+    f.clockTitle = clockTitle;
+    f.outerSize = outerSize;
+    f.font = platform::Font::standard().bold();
+    f.menu = menu;
+    f.tools = {{MethodTool::Novo, QStringLiteral("ToolButton4")},
+               {MethodTool::Sair, QStringLiteral("ToolButton6a")},
+               {MethodTool::Abrir, QStringLiteral("ToolButton8")},
+               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
+               {MethodTool::Calculadora, QStringLiteral("BtnCalendarioa")},
+               {MethodTool::Calendario, QStringLiteral("ToolButton11a")},
+               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton11")}};
+    f.calendar = openers.calendar;
+    f.howToUse = openers.howToUse;
+    f.heading.rect = {2, 32, 839, 50};
+    f.heading.lines = {{QStringLiteral("Label1"), headerTitle, platform::Font::arial(19).bold().underline(), {-1, 14}}};
+    f.identification.rect = {2, 85, 839, 136};
+    f.identification.font = platform::Font::standard().bold();
+    f.identification.headingFont = platform::Font::arial(12).bold();
+    f.identification.fields = identification;
+    return f;
+}
+
 std::vector<const InputRow*> InputDescriptor::rows() const
 {
     std::vector<const InputRow*> all;

@@ -5,6 +5,7 @@
 // InvolutiveInputForm is built from one.
 #pragma once
 #include "common/IdentificationField.h"
+#include "common/MethodForm.h"
 #include "comparison/ComparisonInputDescriptor.h"
 #include "involutive/InvolutiveCalc.h"
 
@@ -79,6 +80,8 @@ struct InputDescriptor {
     ToolbarOpeners openers;
     std::vector<MenuEntry> menu;
 
+    // The frame of the form: window, menu, tool bar, heading and identification block.
+    MethodFrame frame() const;
     // Every input row, in screen order.
     std::vector<const InputRow*> rows() const;
     // The checks of the inputs.

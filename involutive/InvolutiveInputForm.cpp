@@ -48,83 +48,36 @@ QFont headingFont()
 } // namespace
 
 InvolutiveInputForm::InvolutiveInputForm(const Involutive::InputDescriptor& descriptor)
-    : Form(descriptor.formName), d_(descriptor)
+    : MethodForm(descriptor.frame()), d_(descriptor)
 {
-    setCaption(d_.caption);
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::skyBlue);
-    setFont(formFont());
-    buildMenu();
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
-    setKeyPreview(true);
-
     buildToolBar();
+    Panel1 = buildHeading();
+    Label1 = Panel1->findChild<Label*>(QStringLiteral("Label1"));
     buildIdentification();
+    Panel2 = identificationPanel();
+    for (const IdentificationField& f : d_.identification)
+        controls_.insert(f.name, identificationControl(f.name));
+    MaskEdit1 = qobject_cast<QLineEdit*>(control(QStringLiteral("MaskEdit1")));
+    CBox1 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox1")));
+    CBox2 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox2")));
+    CBox3 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox3")));
     buildPanels();
     updateScrollRange();
 
-    Clock = new CaptionClock(this, d_.clockTitle);
-    Timer1 = Clock->timer();
     installKeyFilters();
-    stored_ = new StoredWorkController(*this, TbSalvar,
-                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
-                                        [this](const StoredWork::Record& r) { restore(r); },
-                                        [this] {
-                                            Limpar();
-                                            control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
-                                        },
-                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
+    bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                    [this](const StoredWork::Record& r) { restore(r); },
+                    [this] {
+                        Limpar();
+                        control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
+                    },
+                    [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
 InvolutiveInputForm::~InvolutiveInputForm() = default;
 
 // ===== LAYOUT
-
-void InvolutiveInputForm::buildMenu()
-{
-    QMenuBar* bar = mainMenu();
-    for (const MenuEntry& entry : d_.menu) {
-        QAction* action = menuItem(bar, entry.name, entry.caption);
-        MenuItems.push_back(action);
-        if (entry.open)
-            QObject::connect(action, &QAction::triggered, this, [open = entry.open] { guard(open); });
-    }
-}
-
-void InvolutiveInputForm::buildToolBar()
-{
-    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
-    toolButtons(ToolBar1, {{&ToolButton4, "ToolButton4", Icons::newFile(), "Novo"},
-                           {&ToolButton6a, "ToolButton6a", Icons::exit(), "Sair"},
-                           {&ToolButton8, "ToolButton8", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&BtnCalendarioa, "BtnCalendarioa", Icons::calculator(), "Calculadora"},
-                           {&ToolButton11a, "ToolButton11a", Icons::calendar(), "Calendário"},
-                           {&ToolButton11, "ToolButton11", Icons::help(), "Como Utilizar"}});
-
-    Panel1 = panel(client(), QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, 50}, Colors::navy, Bevel::Raised);
-    Label1 = label(Panel1, QStringLiteral("Label1"), {0, 14}, d_.headerTitle, Font::arial(19).bold().underline(),
-                   Colors::silver);
-    Label1->move((PanelWidth - Label1->width()) / 2, 14);
-    Panel1->hide(); // slides into view at the first activation
-}
-
-void InvolutiveInputForm::buildIdentification()
-{
-    Panel2 = panel(client(), QStringLiteral("Panel2"), {PanelLeft, 85, PanelWidth, 136}, QColor(), Bevel::Raised);
-    for (const IdentificationField& f : d_.identification)
-        controls_.insert(f.name, Identification::build(Panel2, f, formFont(), headingFont()));
-    MaskEdit1 = qobject_cast<QLineEdit*>(control(QStringLiteral("MaskEdit1")));
-    CBox1 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox1")));
-    CBox2 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox2")));
-    CBox3 = qobject_cast<QComboBox*>(control(QStringLiteral("CBox3")));
-}
 
 void InvolutiveInputForm::buildPanels()
 {
@@ -217,13 +170,6 @@ void InvolutiveInputForm::installKeyFilters()
 
 void InvolutiveInputForm::connectHandlers()
 {
-    onClick(ToolButton4, this, &InvolutiveInputForm::TbNovoClick);
-    onClick(ToolButton6a, this, &InvolutiveInputForm::ProcedimentosSairClick);
-    onClick(ToolButton8, this, &InvolutiveInputForm::TbAbrirClick);
-    onClick(TbSalvar, this, &InvolutiveInputForm::TbSalvarClick);
-    onClick(BtnCalendarioa, this, &InvolutiveInputForm::Calculadora1Click);
-    onClick(ToolButton11a, this, &InvolutiveInputForm::BtnCalendarioaClick);
-    onClick(ToolButton11, this, &InvolutiveInputForm::ToolButton11aClick);
     onClick(BtnCalcular, this, &InvolutiveInputForm::BtnCalcularClick);
 
     // A combo's change runs on typing, and on a choice from its list where it has no selection
@@ -242,11 +188,6 @@ void InvolutiveInputForm::connectHandlers()
 
 // ===== SHOWING, ACTIVATION, CLOSING
 
-bool InvolutiveInputForm::isModified() const
-{
-    return stored_->unsaved();
-}
-
 void InvolutiveInputForm::FormShow()
 {
     control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
@@ -254,36 +195,13 @@ void InvolutiveInputForm::FormShow()
 
 void InvolutiveInputForm::FormActivate()
 {
-    if (Panel1->isHidden())
-        slideIn(Panel1, SlideDirection::BottomToTop, 1000);
+    slideHeadingIn();
     control(d_.identificationControl)->setFocus(Qt::OtherFocusReason);
 }
 
 void InvolutiveInputForm::FormClose()
 {
     stored_->closing();
-}
-
-void InvolutiveInputForm::ProcedimentosSairClick()
-{
-    close();
-}
-
-void InvolutiveInputForm::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void InvolutiveInputForm::BtnCalendarioaClick()
-{
-    if (d_.openers.calendar)
-        d_.openers.calendar();
-}
-
-void InvolutiveInputForm::ToolButton11aClick()
-{
-    if (d_.openers.howToUse)
-        d_.openers.howToUse();
 }
 
 // ===== CHANGES AND CHOICES

@@ -3,43 +3,30 @@
 // checks the inputs, works out the method into the unit's variables and shows the result page.
 // The simplified and the complete forms are this class built from their descriptors.
 #pragma once
-#include "common/StoredWorkController.h"
+#include "common/MethodForm.h"
 #include "involutive/InvolutiveInputDescriptor.h"
-#include "platform/Form.h"
 
 #include <QHash>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class QTimer;
-class QToolBar;
-class QToolButton;
 namespace platform {
-class CaptionClock;
 class Label;
 }
 
-class InvolutiveInputForm : public platform::Form {
+// The tool bar's buttons are ToolButton4 ("Novo"), ToolButton6a ("Sair"), ToolButton8 ("Abrir"),
+// TbSalvar ("Gravar"), BtnCalendarioa ("Calculadora"), ToolButton11a ("Calendário") and
+// ToolButton11 ("Como Utilizar").
+class InvolutiveInputForm : public MethodForm {
     Q_OBJECT
 public:
     explicit InvolutiveInputForm(const Involutive::InputDescriptor& descriptor);
     ~InvolutiveInputForm() override;
 
     const Involutive::InputDescriptor& descriptor() const { return d_; }
-
-    // --- tool bar
-    QToolBar* ToolBar1;
-    QToolButton* ToolButton4;    // "Novo"
-    QToolButton* ToolButton6a;   // "Sair"
-    QToolButton* ToolButton8;    // "Abrir"
-    QToolButton* TbSalvar;       // "Gravar": enabled while the work is unsaved
-    QToolButton* BtnCalendarioa; // "Calculadora"
-    QToolButton* ToolButton11a;  // "Calendário"
-    QToolButton* ToolButton11;   // "Como Utilizar"
 
     // --- header and identification
     QFrame* Panel1;
@@ -58,18 +45,12 @@ public:
     QFrame* CalculatePanel;
     QPushButton* BtnCalcular;
 
-    QTimer* Timer1;
-    platform::CaptionClock* Clock;
-    std::vector<QAction*> MenuItems;
-
     // A control of the form by name ("Ed10", "CBox3").
     QWidget* control(const QString& name) const { return controls_.value(name); }
     // A line edit of the identification block or the inputs by name.
     QLineEdit* edit(const QString& name) const;
     // The numeric inputs, in screen order.
     const std::vector<QLineEdit*>& inputs() const { return inputs_; }
-    // The work differs from the one last saved, opened or shown fresh.
-    bool isModified() const;
 
     // --- events
     void FormShow() override;
@@ -77,10 +58,6 @@ public:
     void FormClose() override;
 
     void BtnCalcularClick();
-    void ProcedimentosSairClick();
-    void Calculadora1Click();
-    void BtnCalendarioaClick();
-    void ToolButton11aClick();
     void CBox3Change();
     void CBox1Change();
     void CBox2Select();
@@ -89,20 +66,10 @@ public:
     void Limpar();
 
     // --- stored work
-    // "Novo": a fresh form, after asking to save unsaved changes.
-    void TbNovoClick();
-    // "Abrir": reads and checks a stored work, then fills the form with it.
-    void TbAbrirClick();
-    // "Gravar": false when the user cancelled the file name.
-    bool TbSalvarClick();
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
-    const QString& fileName() const;
 
 private:
-    void buildToolBar();
-    void buildMenu();
-    void buildIdentification();
     void buildPanels();
     void installKeyFilters();
     void connectHandlers();
@@ -115,5 +82,4 @@ private:
     Involutive::InputDescriptor d_;
     QHash<QString, QWidget*> controls_;
     std::vector<QLineEdit*> inputs_;
-    StoredWorkController* stored_ = nullptr;
 };

@@ -95,26 +95,6 @@ QWidget* InvolutiveInputForm::storedControl(const StoredWork::Place& p) const
     return p.field >= 0 ? controls[static_cast<std::size_t>(p.field)] : nullptr;
 }
 
-bool InvolutiveInputForm::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void InvolutiveInputForm::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void InvolutiveInputForm::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
-const QString& InvolutiveInputForm::fileName() const
-{
-    return stored_->fileName();
-}
-
 void InvolutiveInputForm::restore(const StoredWork::Record& r)
 {
     Limpar();
