@@ -2,26 +2,24 @@
 // its place from the top of the form.
 #include "income/IncomeForm.h"
 
+#include "common/HowToUseForm.h"
 #include "common/IdentificationField.h"
+#include "common/SupportMenuActions.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
 #include "comparison/ResultPageParts.h"
-#include "platform/CaptionClock.h"
 #include "platform/Controls.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -164,27 +162,84 @@ SinglePlaces singlePlaces(const IncomeCalculation& c)
     return p;
 }
 
+std::vector<IdentificationField> identificationFields(const IncomeFormDescriptor& d)
+{
+    using Kind = IdentificationField::Kind;
+    using Identification::field;
+    IdentificationField id = field("Ed1", Kind::Edit, "1) IDENTIFICAÇÃO:", {150, 12, 180, 21}, 21,
+                                   "Digite a identificação", HeaderSlot::Identification);
+    id.heading = true;
+    id.labelPos = {8, 14};
+    IdentificationField date =
+        field("MaskEdit1", Kind::MaskEdit, "Data:", {384, 12, 80, 21}, 10, "Digite a data", HeaderSlot::Date);
+    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {580, 12, 205, 21}, 26,
+                                     "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
+    type.items = Identification::ReportTypes();
+    // The state's 14 characters limit typing only: the longer states are shown whole.
+    IdentificationField state = field("CBox1", d.stateListOnly ? Kind::ListCombo : Kind::EditCombo, "Estado:",
+                                      {470, 108, 170, 21}, 0, "Selecione o Estado", HeaderSlot::State);
+    state.items = Identification::StateNames();
+    return {
+        id,
+        date,
+        type,
+        field("Ed2", Kind::Edit, "Solicitante:", {150, 44, 230, 21}, 24, "Digite o solicitante", HeaderSlot::Requester),
+        field("Ed3", Kind::Edit, "Logradouro:", {470, 44, 315, 21}, 50, "Digite o nome da rua", HeaderSlot::Street),
+        field("Ed4", Kind::Edit, "Nº:", {150, 76, 60, 21}, 6, "Digite o número", HeaderSlot::Number),
+        field("Ed5", Kind::Edit, "Compl.:", {270, 76, 110, 21}, 12, "Digite o complemento", HeaderSlot::Complement),
+        field("Ed6", Kind::Edit, "Bairro:", {470, 76, 315, 21}, 29, "Digite o bairro", HeaderSlot::District),
+        field("Ed7", Kind::Edit, "Cidade:", {150, 108, 230, 21}, 29, "Digite a cidade", HeaderSlot::City),
+        state,
+    };
+}
+
+MethodFrame frameOf(const IncomeFormDescriptor& d)
+{
+    MethodFrame f;
+    f.formName = d.formName;
+    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    f.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
+    // The client keeps its width beside the vertical scroll bar.
+    f.outerSize = {ClientWidth + 16 + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 600};
+    f.font = formFont();
+    f.scrollStep = d.scrollStep;
+    // Page Down and Page Up reach the form from a field only where it previews the keys.
+    f.pageKeys = d.keyPreview;
+    f.keyPreview = d.keyPreview;
+    f.menu = {{QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"),
+               [] { createShowFree<TFormFoto>(); }, {}},
+              {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu,
+               {}}};
+    f.toolBarWidth = ClientWidth;
+    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
+               {MethodTool::Sair, QString::fromLatin1(d.exitName)},
+               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
+               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
+               {MethodTool::Imprimir, QStringLiteral("TbImprimir")},
+               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
+               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
+               {MethodTool::ComoUtilizar, QStringLiteral("TbUtilizar")}};
+    f.calendar = [] { createShowFree<TFormCalendario>(); };
+    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.heading.name = QString::fromLatin1(d.headerName);
+    f.heading.rect = {PanelLeft, HeaderTop, PanelWidth, HeaderHeight};
+    f.heading.lineWidth = d.headerBevel;
+    f.heading.lines = {{QString::fromLatin1(d.titleName), d.title, Font::arial(19).bold(), {-1, -1}}};
+    f.identification.name = QString::fromLatin1(d.identificationName);
+    f.identification.rect = {PanelLeft, HeaderTop + HeaderHeight + 2, PanelWidth, IdentificationHeight};
+    f.identification.font = formFont();
+    f.identification.headingFont = headingFont();
+    f.identification.fields = identificationFields(d);
+    return f;
+}
+
 } // namespace
 
-IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)
+IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : MethodForm(frameOf(descriptor)), d_(descriptor)
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::skyBlue);
-    setFont(formFont());
-    buildMenu();
-    // The client keeps its width beside the vertical scroll bar.
-    setOuterSize(ClientWidth + 16 + style()->pixelMetric(QStyle::PM_ScrollBarExtent), 600);
-    centreOnScreen();
-    setScrollable(d_.scrollStep);
-    setWheelScroll(true);
-    // Page Down and Page Up reach the form from a field only where it previews the keys.
-    setPageKeyScroll(d_.keyPreview);
-    setKeyPreview(d_.keyPreview);
-
     Calculations.resize(d_.calculations.size());
     const int identificationTop = HeaderTop + HeaderHeight + 2;
-    const QRect identificationRect{PanelLeft, identificationTop, PanelWidth, IdentificationHeight};
     const QRect selectorRect{PanelLeft, identificationTop + IdentificationHeight + 2, PanelWidth,
                              CaseTop - 2 - (identificationTop + IdentificationHeight + 2)};
     const SinglePlaces single = singlePlaces(d_.calculations.front());
@@ -195,13 +250,14 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : Form(descriptor
     for (IncomePart part : d_.parts) {
         switch (part) {
         case IncomePart::ToolBar:
-            buildToolBar(ClientWidth);
+            buildToolBar();
             break;
         case IncomePart::Header:
-            buildHeader({PanelLeft, HeaderTop, PanelWidth, HeaderHeight});
+            Header = buildHeading();
+            Title = Header->findChild<Label*>(QString::fromLatin1(d_.titleName));
             break;
         case IncomePart::Identification:
-            buildIdentification(identificationRect);
+            buildIdentificationBlock();
             break;
         case IncomePart::Data: {
             QFrame* p = panel(c, QStringLiteral("Panel7"), single.data, QColor(), Bevel::Raised);
@@ -234,86 +290,23 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : Form(descriptor
     if (CBox4)
         showCase(0);
 
-    Clock = new CaptionClock(this, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "));
-    Timer1 = Clock->timer();
-    stored_ = new StoredWorkController(
-        *this, TbSalvar,
-        {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
-         [this](const StoredWork::Record& r) { restore(r); }, [this] { Limpar(); },
-         [this](const StoredWork::Place& p) -> QWidget* {
-             return p.field >= 0 ? storedControl(d_.storedFields[static_cast<std::size_t>(p.field)]) : nullptr;
-         }});
+    AnexoFotogrfico1 = menuAction(QStringLiteral("AnexoFotogrfico1"));
+    MduloSuporte1 = menuAction(QStringLiteral("MduloSuporte1"));
+    bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                    [this](const StoredWork::Record& r) { restore(r); }, [this] { Limpar(); },
+                    [this](const StoredWork::Place& p) -> QWidget* {
+                        return p.field >= 0 ? storedControl(d_.storedFields[static_cast<std::size_t>(p.field)])
+                                            : nullptr;
+                    }});
     connectHandlers();
 }
 
 IncomeForm::~IncomeForm() = default;
 
-void IncomeForm::buildMenu()
+void IncomeForm::buildIdentificationBlock()
 {
-    QMenuBar* bar = mainMenu();
-    AnexoFotogrfico1 = menuItem(bar, QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"));
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-}
-
-void IncomeForm::buildToolBar(int width)
-{
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, width, 29});
-    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
-                           {&TbSair, d_.exitName, Icons::exit(), "Sair"},
-                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TbImprimir, "TbImprimir", Icons::print(), "Imprimir"},
-                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
-                           {&TbUtilizar, "TbUtilizar", Icons::help(), "Como Utilizar"}});
-}
-
-void IncomeForm::buildHeader(QRect rect)
-{
-    Header = panel(client(), QString::fromLatin1(d_.headerName), rect, Colors::navy, Bevel::Raised);
-    Header->setLineWidth(d_.headerBevel);
-    Title = label(Header, QString::fromLatin1(d_.titleName), {0, 0}, d_.title, Font::arial(19).bold(), Colors::silver);
-    Title->move((rect.width() - Title->width()) / 2, (rect.height() - Title->height()) / 2);
-    Header->hide(); // slides into view at the first activation
-}
-
-void IncomeForm::buildIdentification(QRect rect)
-{
-    using Kind = IdentificationField::Kind;
-    using Identification::field;
-    Identification = panel(client(), QString::fromLatin1(d_.identificationName), rect, QColor(), Bevel::Raised);
-
-    IdentificationField id = field("Ed1", Kind::Edit, "1) IDENTIFICAÇÃO:", {150, 12, 180, 21}, 21,
-                                   "Digite a identificação", HeaderSlot::Identification);
-    id.heading = true;
-    id.labelPos = {8, 14};
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {384, 12, 80, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
-    IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {580, 12, 205, 21}, 26,
-                                     "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
-    type.items = Identification::ReportTypes();
-    // The state's 14 characters limit typing only: the longer states are shown whole.
-    IdentificationField state = field("CBox1", d_.stateListOnly ? Kind::ListCombo : Kind::EditCombo, "Estado:",
-                                      {470, 108, 170, 21}, 0, "Selecione o Estado", HeaderSlot::State);
-    state.items = Identification::StateNames();
-
-    const IdentificationField fields[] = {
-        id,
-        date,
-        type,
-        field("Ed2", Kind::Edit, "Solicitante:", {150, 44, 230, 21}, 24, "Digite o solicitante", HeaderSlot::Requester),
-        field("Ed3", Kind::Edit, "Logradouro:", {470, 44, 315, 21}, 50, "Digite o nome da rua", HeaderSlot::Street),
-        field("Ed4", Kind::Edit, "Nº:", {150, 76, 60, 21}, 6, "Digite o número", HeaderSlot::Number),
-        field("Ed5", Kind::Edit, "Compl.:", {270, 76, 110, 21}, 12, "Digite o complemento", HeaderSlot::Complement),
-        field("Ed6", Kind::Edit, "Bairro:", {470, 76, 315, 21}, 29, "Digite o bairro", HeaderSlot::District),
-        field("Ed7", Kind::Edit, "Cidade:", {150, 108, 230, 21}, 29, "Digite a cidade", HeaderSlot::City),
-        state,
-    };
-    QWidget* controls[std::size(fields)];
-    int i = 0;
-    for (const IdentificationField& f : fields)
-        controls[i++] = Identification::build(Identification, f, formFont(), headingFont());
+    const std::vector<QWidget*> controls = buildIdentification();
+    Identification = identificationPanel();
     Ed1 = static_cast<QLineEdit*>(controls[0]);
     MaskEdit1 = static_cast<QLineEdit*>(controls[1]);
     CBox2 = static_cast<QComboBox*>(controls[2]);

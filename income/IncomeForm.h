@@ -4,24 +4,18 @@
 // notes, button bar) or, for the special businesses, a case combo and one case panel per case.
 // Everything a form does differently is data of its IncomeFormDescriptor.
 #pragma once
-#include "common/StoredWorkController.h"
+#include "common/MethodForm.h"
 #include "income/IncomeDescriptor.h"
-#include "platform/Form.h"
 
 #include <vector>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
-class QTimer;
-class QToolBar;
-class QToolButton;
 namespace platform {
-class CaptionClock;
 class Label;
 }
 namespace printing {
@@ -39,7 +33,9 @@ struct IncomeCalculationControls {
     QPushButton* print = nullptr;
 };
 
-class IncomeForm : public platform::Form {
+// The tool bar's buttons: TbNovo, TbSair ("TBSair" in the rental value form), TbAbrir, TbSalvar,
+// TbImprimir, TbCalculadora, TbCalendario and TbUtilizar ("Como Utilizar").
+class IncomeForm : public MethodForm {
     Q_OBJECT
 public:
     explicit IncomeForm(const IncomeFormDescriptor& descriptor);
@@ -47,15 +43,6 @@ public:
 
     const IncomeFormDescriptor& descriptor() const { return d_; }
 
-    QToolBar* ToolBar1;
-    QToolButton* TbNovo;
-    QToolButton* TbSair; // "TBSair" in the rental value form
-    QToolButton* TbAbrir;
-    QToolButton* TbSalvar;
-    QToolButton* TbImprimir;
-    QToolButton* TbCalculadora;
-    QToolButton* TbCalendario;
-    QToolButton* TbUtilizar;
     QFrame* Header;
     platform::Label* Title;
     QFrame* Identification;
@@ -73,23 +60,12 @@ public:
     std::vector<IncomeCalculationControls> Calculations;
     QAction* AnexoFotogrfico1;
     QAction* MduloSuporte1;
-    QTimer* Timer1;
-    platform::CaptionClock* Clock;
 
     // --- handlers
     void BtnCalcularClick(int calculation);
     void InputChange(int calculation);
     void CBox4Change();
-    void TbNovoClick();
-    void TbAbrirClick();
-    bool TbSalvarClick();
-    void TbImprimirClick();
-    void TbSairClick();
-    void TbCalculadoraClick();
-    void TbCalendarioClick();
-    void TbUtilizarClick();
-    void AnexoFotogrfico1Click();
-    void MduloSuporte1Click();
+    void TbImprimirClick() override;
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
@@ -97,9 +73,6 @@ public:
     // Empties what closing and "Novo" empty, writes the first case back and focuses Ed1.
     void Limpar();
 
-    // The work differs from the one last saved, opened or shown fresh.
-    bool isModified() const;
-    const QString& fileName() const;
     // The special businesses: the case shown (0 to 2).
     int currentCase() const { return case_; }
     // The A4 page "Imprimir" prints: identification, inputs, result, words, notes, signature.
@@ -112,10 +85,7 @@ public:
     void restore(const StoredWork::Record& record);
 
 private:
-    void buildMenu();
-    void buildToolBar(int width);
-    void buildHeader(QRect rect);
-    void buildIdentification(QRect rect);
+    void buildIdentificationBlock();
     void buildCaseSelector(QRect rect);
     void buildCasePanel(int calculation, QPoint topLeft);
     void connectHandlers();
@@ -128,7 +98,5 @@ private:
     bool consistentRecord(const StoredWork::Record& record) const;
 
     const IncomeFormDescriptor& d_;
-    bool firstActivation_ = true;
     int case_ = 0;
-    StoredWorkController* stored_ = nullptr;
 };

@@ -3,13 +3,7 @@
 // closing, and the tool bar.
 #include "income/IncomeForm.h"
 
-#include "common/HowToUseForm.h"
-#include "common/UCalendario.h"
-#include "common/UFoto.h"
-#include "common/UFuncao.h"
 #include "common/UImPFoto.h"
-#include "common/SupportMenuActions.h"
-#include "platform/Animation.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
@@ -21,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -75,17 +68,6 @@ void IncomeForm::connectHandlers()
         onChange(CBox4, this, &IncomeForm::CBox4Change);
         onSelect(CBox4, this, &IncomeForm::CBox4Change);
     }
-
-    onClick(TbNovo, this, &IncomeForm::TbNovoClick);
-    onClick(TbSair, this, &IncomeForm::TbSairClick);
-    onClick(TbAbrir, this, &IncomeForm::TbAbrirClick);
-    onClick(TbSalvar, this, &IncomeForm::TbSalvarClick);
-    onClick(TbImprimir, this, &IncomeForm::TbImprimirClick);
-    onClick(TbCalculadora, this, &IncomeForm::TbCalculadoraClick);
-    onClick(TbCalendario, this, &IncomeForm::TbCalendarioClick);
-    onClick(TbUtilizar, this, &IncomeForm::TbUtilizarClick);
-    onTriggered(AnexoFotogrfico1, this, &IncomeForm::AnexoFotogrfico1Click);
-    onTriggered(MduloSuporte1, this, &IncomeForm::MduloSuporte1Click);
 }
 
 // ===== THE CALCULATION
@@ -123,16 +105,6 @@ void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, c
 }
 
 // ===== CHANGES
-
-bool IncomeForm::isModified() const
-{
-    return stored_->unsaved();
-}
-
-const QString& IncomeForm::fileName() const
-{
-    return stored_->fileName();
-}
 
 void IncomeForm::InputChange(int calculation)
 {
@@ -183,10 +155,7 @@ void IncomeForm::FormShow()
 
 void IncomeForm::FormActivate()
 {
-    if (firstActivation_) {
-        firstActivation_ = false;
-        slideIn(Header, SlideDirection::BottomToTop, 1000);
-    }
+    slideHeadingIn();
     Ed1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -217,43 +186,8 @@ void IncomeForm::Limpar()
 
 // ===== TOOL BAR AND MENU
 
-void IncomeForm::TbNovoClick()
-{
-    stored_->Novo();
-}
-
 void IncomeForm::TbImprimirClick()
 {
     TFormImpFoto dialog(report());
     dialog.showModal();
-}
-
-void IncomeForm::TbSairClick()
-{
-    close();
-}
-
-void IncomeForm::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void IncomeForm::TbCalendarioClick()
-{
-    createShowFree<TFormCalendario>();
-}
-
-void IncomeForm::TbUtilizarClick()
-{
-    HowToUseForm::open(d_.guide);
-}
-
-void IncomeForm::AnexoFotogrfico1Click()
-{
-    createShowFree<TFormFoto>();
-}
-
-void IncomeForm::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
 }

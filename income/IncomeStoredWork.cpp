@@ -202,15 +202,3 @@ void IncomeForm::restore(const StoredWork::Record& r)
             m->setPlainText(text);
     }
 }
-
-// ===== "ABRIR" AND "GRAVAR"
-
-bool IncomeForm::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void IncomeForm::TbAbrirClick()
-{
-    stored_->Abrir();
-}
