@@ -101,8 +101,11 @@ QFrame* MethodForm::buildHeading()
 std::vector<QWidget*> MethodForm::buildIdentification(bool last)
 {
     const MethodFrame::IdentificationBlock& b = f_.identification;
-    if (!identificationPanel_)
+    if (!identificationPanel_) {
         identificationPanel_ = panel(client(), b.name, b.rect, b.colour, b.bevel);
+        if (!b.titleName.isEmpty())
+            label(identificationPanel_, b.titleName, b.titlePos, b.title, b.headingFont, Colors::navy);
+    }
     std::vector<QWidget*> controls;
     for (const IdentificationField& f : b.fields) {
         if (f.last != last)

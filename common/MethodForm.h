@@ -97,6 +97,10 @@ struct MethodFrame {
         QFont font;             // the fields' controls and labels
         QFont headingFont;      // the label of a heading field
         QFont headingFieldFont; // the control of a heading field; unset: font
+        // A heading label of its own (in headingFont, navy) before the fields; none without a name.
+        QString titleName;
+        QString title;
+        QPoint titlePos;
         std::vector<IdentificationField> fields;
     } identification;
 };

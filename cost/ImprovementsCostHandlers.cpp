@@ -2,14 +2,9 @@
 // results, the count of rows, "Calcular", printing and the tool bar.
 #include "cost/ImprovementsCostList.h"
 
-#include "common/HowToUseForm.h"
 #include "common/ItemCountSelector.h"
-#include "common/UCalendario.h"
-#include "common/UFuncao.h"
 #include "common/UImPFoto.h"
 #include "cost/ImprovementsCostSheet.h"
-#include "platform/Animation.h"
-#include "platform/CaptionClock.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 
@@ -19,7 +14,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <memory>
 
@@ -43,19 +37,6 @@ void ImprovementsCostList::connectHandlers()
     onClick(BtnCalcular, this, &ImprovementsCostList::BtnCalcularClick);
     if (Button1)
         onClick(Button1, this, &ImprovementsCostList::TbImprimirClick);
-    onClick(TbNovo, this, &ImprovementsCostList::TbNovoClick);
-    onClick(TbSair, this, &ImprovementsCostList::TbSairClick);
-    onClick(TbAbrir, this, &ImprovementsCostList::TbAbrirClick);
-    onClick(TbSalvar, this, &ImprovementsCostList::TbSalvarClick);
-    onClick(TbImprimir, this, &ImprovementsCostList::TbImprimirClick);
-    onClick(TbCalculadora, this, &ImprovementsCostList::TbCalculadoraClick);
-    onClick(TbCalendario, this, &ImprovementsCostList::TbCalendarioClick);
-    onClick(ToolButton4, this, &ImprovementsCostList::ToolButton4Click);
-}
-
-bool ImprovementsCostList::isModified() const
-{
-    return stored_->unsaved();
 }
 
 // ===== ACTIVATION, CLOSING
@@ -64,10 +45,7 @@ void ImprovementsCostList::FormActivate()
 {
     ToolBar1->setFocus(Qt::OtherFocusReason);
     Ed1->setFocus(Qt::OtherFocusReason);
-    if (firstActivation_) {
-        firstActivation_ = false;
-        slideIn(Panel1, SlideDirection::BottomToTop, 1000);
-    }
+    slideHeadingIn();
 }
 
 void ImprovementsCostList::FormClose()
@@ -199,24 +177,4 @@ void ImprovementsCostList::TbImprimirClick()
     sheet.notes = RE1->toPlainText();
     std::unique_ptr<TFormImpFoto> dialog(new TFormImpFoto(ImprovementsCostReport(sheet)));
     dialog->showModal();
-}
-
-void ImprovementsCostList::TbSairClick()
-{
-    close();
-}
-
-void ImprovementsCostList::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void ImprovementsCostList::TbCalendarioClick()
-{
-    platform::createShowFree<TFormCalendario>();
-}
-
-void ImprovementsCostList::ToolButton4Click()
-{
-    HowToUseForm::open(d_.guide);
 }

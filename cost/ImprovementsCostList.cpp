@@ -3,10 +3,10 @@
 
 #include "common/IdentificationField.h"
 #include "common/ItemCountSelector.h"
-#include "platform/CaptionClock.h"
+#include "common/HowToUseForm.h"
+#include "common/UCalendario.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
 #include <QComboBox>
@@ -76,31 +76,84 @@ QFont formFont()
     return Font::arial(11);
 }
 
+// The identification block: no label for the identification, which stands right of the block's
+// heading.
+std::vector<IdentificationField> identificationFields(const ImprovementsCostDescriptor& d)
+{
+    using Kind = IdentificationField::Kind;
+    using Identification::field;
+    IdentificationField date = field("MaskEdit1", Kind::MaskEdit, "Data:", {420, 8, 80, 21}, 10, "Digite a data",
+                                     HeaderSlot::Date);
+    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField grade = field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 ):",
+                                      {250, 40, 50, 21}, 1, "Selecione o grau de fundamentação", HeaderSlot::None);
+    grade.items = QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {420, 40, 220, 21}, 26,
+                                     "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
+    type.items = Identification::ReportTypes();
+    IdentificationField state = field("CBox1", Kind::ListCombo, "Estado:", {500, 104, 160, 21}, 14,
+                                      "Selecione o Estado", HeaderSlot::State);
+    state.items = d.stateNames;
+    return {
+        field("Ed1", Kind::Edit, "", {150, 8, 200, 21}, 21, "Digite a identificação", HeaderSlot::Identification),
+        date,
+        grade,
+        type,
+        field("Ed2", Kind::Edit, "Solicitante:", {90, 72, 250, 21}, 24, "Digite o solicitante", HeaderSlot::Requester),
+        field("Ed3", Kind::Edit, "Localização:", {420, 72, 336, 21}, 79, "Digite a localização", HeaderSlot::Street),
+        field("Ed7", Kind::Edit, "Cidade:", {90, 104, 330, 21}, 50, "Digite a cidade", HeaderSlot::City),
+        state,
+    };
+}
+
+MethodFrame frameOf(const ImprovementsCostDescriptor& d)
+{
+    MethodFrame f;
+    f.formName = d.formName;
+    f.caption = d.caption;
+    f.clockTitle = d.clockTitle;
+    f.outerSize = d.outerSize;
+    f.font = formFont();
+    f.keyPreview = false;
+    f.menu = d.menu;
+    f.toolBarWidth = PanelLeft + PanelWidth;
+    f.toolBarColour = Colors::skyBlue;
+    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
+               {MethodTool::Sair, QStringLiteral("TbSair")},
+               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
+               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
+               {MethodTool::Imprimir, QStringLiteral("TbImprimir")},
+               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
+               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
+               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton4")}};
+    f.calendar = [] { createShowFree<TFormCalendario>(); };
+    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    // The heading slides in on the first activation.
+    f.heading.rect = {PanelLeft, 30, PanelWidth, 80};
+    f.heading.lines = {{QStringLiteral("Label8"), d.title, Font::arial(24).bold(), {-1, -1}}};
+    f.identification.rect = {PanelLeft, 111, PanelWidth, 146};
+    f.identification.colour = Colors::skyBlue;
+    f.identification.bevel = Bevel::Single;
+    f.identification.font = formFont();
+    f.identification.headingFont = Font::arial(12).bold();
+    f.identification.titleName = QStringLiteral("Label47");
+    f.identification.title = QStringLiteral("1) IDENTIFICAÇÃO:");
+    f.identification.titlePos = {8, 10};
+    f.identification.fields = identificationFields(d);
+    return f;
+}
+
 } // namespace
 
 ImprovementsCostList::ImprovementsCostList(const ImprovementsCostDescriptor& descriptor)
-    : Form(descriptor.formName), d_(descriptor), counts_(new ItemCountSelector(this))
+    : MethodForm(frameOf(descriptor)), d_(descriptor), counts_(new ItemCountSelector(this))
 {
-    setCaption(d_.caption);
-    setBorderIcons(BorderIcons::SystemMenu);
-    setColor(Colors::skyBlue);
-    setFont(formFont());
-    MenuItems = buildMainMenu(*this, d_.menu);
-    setOuterSize(d_.outerSize.width(), d_.outerSize.height());
-    centreOnScreen();
-    setScrollable(30);
-    setWheelScroll(true);
-    setPageKeyScroll(true);
     buildLayout();
     updateScrollRange();
-    stored_ = new StoredWorkController(*this, TbSalvar,
-                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
-                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
-                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
+    bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                    [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                    [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
-
-    Clock = new CaptionClock(this, d_.clockTitle);
-    Timer1 = Clock->timer();
 }
 
 ImprovementsCostList::~ImprovementsCostList() = default;
@@ -108,23 +161,11 @@ ImprovementsCostList::~ImprovementsCostList() = default;
 void ImprovementsCostList::buildLayout()
 {
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, PanelLeft + PanelWidth, 29}, Colors::skyBlue);
-    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
-                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
-                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TbImprimir, "TbImprimir", Icons::print(), "Imprimir"},
-                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
-                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+    buildToolBar();
+    Panel1 = buildHeading();
+    Label8 = Panel1->findChild<Label*>(QStringLiteral("Label8"));
 
-    // The heading slides in on the first activation.
-    Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 30, PanelWidth, 80}, Colors::navy, Bevel::Raised);
-    Label8 = label(Panel1, QStringLiteral("Label8"), {0, 0}, d_.title, Font::arial(24).bold(), Colors::silver);
-    Label8->move((PanelWidth - Label8->width()) / 2, (80 - Label8->height()) / 2);
-    Panel1->hide();
-
-    buildIdentification();
+    buildIdentificationBlock();
     buildCalculations();
 
     Panel3 = panel(c, QStringLiteral("Panel3"), {PanelLeft, d_.barTop, PanelWidth, d_.barHeight}, Colors::navy,
@@ -144,43 +185,18 @@ void ImprovementsCostList::buildLayout()
     BtnCalcular->setCursor(Qt::PointingHandCursor);
 }
 
-void ImprovementsCostList::buildIdentification()
+void ImprovementsCostList::buildIdentificationBlock()
 {
-    Panel2 = panel(client(), QStringLiteral("Panel2"), {PanelLeft, 111, PanelWidth, 146}, Colors::skyBlue,
-                   Bevel::Single);
-    label(Panel2, QStringLiteral("Label47"), {8, 10}, QStringLiteral("1) IDENTIFICAÇÃO:"), Font::arial(12).bold(),
-          Colors::navy);
-    using Kind = IdentificationField::Kind;
-    using Identification::field;
-    const QFont font = formFont();
-    const QFont heading = Font::arial(12).bold();
-    const auto build = [&](IdentificationField f) { return Identification::build(Panel2, f, font, heading); };
-
-    // No label: the identification stands right of the block's heading.
-    Ed1 = static_cast<QLineEdit*>(build(field("Ed1", Kind::Edit, "", {150, 8, 200, 21}, 21, "Digite a identificação",
-                                              HeaderSlot::Identification)));
-    IdentificationField date = field("MaskEdit1", Kind::MaskEdit, "Data:", {420, 8, 80, 21}, 10, "Digite a data",
-                                     HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
-    MaskEdit1 = static_cast<QLineEdit*>(build(date));
-    IdentificationField grade = field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 ):",
-                                      {250, 40, 50, 21}, 1, "Selecione o grau de fundamentação", HeaderSlot::None);
-    grade.items = QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
-    CBox3 = static_cast<QComboBox*>(build(grade));
-    IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {420, 40, 220, 21}, 26,
-                                     "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
-    type.items = Identification::ReportTypes();
-    CBox2 = static_cast<QComboBox*>(build(type));
-    Ed2 = static_cast<QLineEdit*>(
-        build(field("Ed2", Kind::Edit, "Solicitante:", {90, 72, 250, 21}, 24, "Digite o solicitante", HeaderSlot::Requester)));
-    Ed3 = static_cast<QLineEdit*>(build(
-        field("Ed3", Kind::Edit, "Localização:", {420, 72, 336, 21}, 79, "Digite a localização", HeaderSlot::Street)));
-    Ed7 = static_cast<QLineEdit*>(
-        build(field("Ed7", Kind::Edit, "Cidade:", {90, 104, 330, 21}, 50, "Digite a cidade", HeaderSlot::City)));
-    IdentificationField state = field("CBox1", Kind::ListCombo, "Estado:", {500, 104, 160, 21}, 14,
-                                      "Selecione o Estado", HeaderSlot::State);
-    state.items = d_.stateNames;
-    CBox1 = static_cast<QComboBox*>(build(state));
+    const std::vector<QWidget*> controls = buildIdentification();
+    Panel2 = identificationPanel();
+    Ed1 = static_cast<QLineEdit*>(controls[0]);
+    MaskEdit1 = static_cast<QLineEdit*>(controls[1]);
+    CBox3 = static_cast<QComboBox*>(controls[2]);
+    CBox2 = static_cast<QComboBox*>(controls[3]);
+    Ed2 = static_cast<QLineEdit*>(controls[4]);
+    Ed3 = static_cast<QLineEdit*>(controls[5]);
+    Ed7 = static_cast<QLineEdit*>(controls[6]);
+    CBox1 = static_cast<QComboBox*>(controls[7]);
     // The list-only combos remember their list: the cipher walks may show a text beyond it.
     CBox3->setProperty("listedItems", CBox3->count());
     CBox1->setProperty("listedItems", CBox1->count());

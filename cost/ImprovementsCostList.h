@@ -5,16 +5,14 @@
 // The urban list (TFormCusto2) and the rural list (TFormCusto1R) are this class built from
 // their descriptors.
 #pragma once
-#include "common/StoredWorkController.h"
+#include "common/MethodForm.h"
 #include "cost/ImprovementsCostCalculation.h"
 #include "cost/ImprovementsCostDescriptor.h"
-#include "platform/Form.h"
 
 #include <array>
 #include <vector>
 
 class ItemCountSelector;
-class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -23,11 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
-class QTimer;
-class QToolBar;
-class QToolButton;
 namespace platform {
-class CaptionClock;
 class Label;
 }
 
@@ -43,24 +37,15 @@ struct ImprovementRow {
     QLineEdit* value;          // read-only: the row's value
 };
 
-class ImprovementsCostList : public platform::Form {
+// The tool bar's buttons: TbNovo, TbSair, TbAbrir, TbSalvar, TbImprimir, TbCalculadora,
+// TbCalendario and ToolButton4 ("Como Utilizar").
+class ImprovementsCostList : public MethodForm {
     Q_OBJECT
 public:
     explicit ImprovementsCostList(const ImprovementsCostDescriptor& descriptor);
     ~ImprovementsCostList() override;
 
     const ImprovementsCostDescriptor& descriptor() const { return d_; }
-
-    // --- tool bar
-    QToolBar* ToolBar1;
-    QToolButton* TbNovo;
-    QToolButton* TbSair;
-    QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // enabled while the work is unsaved
-    QToolButton* TbImprimir;
-    QToolButton* TbCalculadora;
-    QToolButton* TbCalendario;
-    QToolButton* ToolButton4;
 
     // --- heading and identification block
     QFrame* Panel1;
@@ -90,14 +75,7 @@ public:
     QPushButton* BtnCalcular;
     QPushButton* Button1 = nullptr; // "Imprimir", where the list has it
 
-    QTimer* Timer1;
-    platform::CaptionClock* Clock;
-    std::vector<QAction*> MenuItems; // every item of the main menu, in order
-
     ItemCountSelector& counts() { return *counts_; }
-    // The work differs from the one last saved, opened or shown fresh.
-    bool isModified() const;
-    const QString& fileName() const;
 
     // --- events
     void FormActivate() override;
@@ -109,19 +87,12 @@ public:
     void CBox3Change();
     void CBox2Select();
     void ItemCusto(int n);   // row states for count n (0: every row out of use)
-    void TbImprimirClick();
-    void TbSairClick();
-    void TbCalculadoraClick();
-    void TbCalendarioClick();
-    void ToolButton4Click();
+    void TbImprimirClick() override;
 
     // --- clearing and stored work
     void Limpar();
     void Criptografia();
     void Descriptografia();
-    void TbNovoClick();
-    void TbAbrirClick();
-    bool TbSalvarClick();
 
     // The texts of the stored-work field sequence, 184 positions in order: the identification
     // block, the 25 rows (number, identification, unit, quantity, unit value, depreciation,
@@ -132,7 +103,7 @@ public:
 
 private:
     void buildLayout();
-    void buildIdentification();
+    void buildIdentificationBlock();
     void buildCalculations();
     void buildRow(int n);
     void connectHandlers();
@@ -145,6 +116,4 @@ private:
 
     ImprovementsCostDescriptor d_;
     ItemCountSelector* counts_;
-    bool firstActivation_ = true;
-    StoredWorkController* stored_ = nullptr;
 };

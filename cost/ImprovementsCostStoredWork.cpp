@@ -220,26 +220,6 @@ QWidget* ImprovementsCostList::storedControl(const StoredWork::Place& p) const
     return nullptr;
 }
 
-bool ImprovementsCostList::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void ImprovementsCostList::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void ImprovementsCostList::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
-const QString& ImprovementsCostList::fileName() const
-{
-    return stored_->fileName();
-}
-
 void ImprovementsCostList::resetToFresh()
 {
     // "Novo" empties everything: no row in use, the header, the date and the notes, the results.
