@@ -3,10 +3,14 @@
 
 #include "comparison/RossHeideckeStateTable.h"
 #include "common/IdentificationField.h"
-#include "common/MethodFormWindow.h"
-#include "platform/CaptionClock.h"
+#include "app/UnitPrincipal.h"
+#include "common/SupportMenuActions.h"
+#include "common/UCalendario.h"
+#include "common/UFoto.h"
+#include "cost/URotinaBenf.h"
+#include "cost/UTabBenf.h"
+#include "cost/UTabBenfR.h"
 #include "platform/Controls.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 #include "platform/TextFit.h"
 
@@ -14,13 +18,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -142,24 +143,73 @@ QFrame* block(QWidget* parent, const QString& name, int top, int height, const Q
     return panel(parent, name, {PanelLeft, top, PanelWidth, height}, colour, Bevel::Raised);
 }
 
+// "Tabelas de Apoio": the rural tables where the form says so, or where the main window has the
+// rural properties chosen.
+void openTables(CostFormDescriptor::Tables tables)
+{
+    bool rural = tables == CostFormDescriptor::Tables::Rural;
+    if (tables == CostFormDescriptor::Tables::ByMainWindow)
+        rural = FormPrincipal && FormPrincipal->RD2->isChecked();
+    if (rural)
+        OpenFormTabBenfR();
+    else
+        OpenFormTabBenf();
+}
+
+MethodFrame frameOf(const CostFormDescriptor& d)
+{
+    MethodFrame f;
+    f.formName = d.formName;
+    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    f.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
+    f.outerSize = d.outerSize;
+    f.font = fieldFont();
+    if (d.supportFunctions)
+        f.menu.push_back({QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"), OpenFormRotinaBenf, {}});
+    f.menu.push_back({QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"),
+                      [] { createShowFree<TFormFoto>(); }, {}});
+    f.menu.push_back({QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
+                      [tables = d.tables] { openTables(tables); }, {}});
+    f.menu.push_back(
+        {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}});
+    f.toolBarWidth = PanelLeft + PanelWidth;
+    f.toolBarColour = Colors::skyBlue;
+    const MethodTool roles[] = {MethodTool::Novo,        MethodTool::Sair,       MethodTool::Abrir,
+                                MethodTool::Gravar,      MethodTool::Calculadora, MethodTool::Calendario,
+                                MethodTool::ComoUtilizar};
+    for (int i = 0; i < 7; ++i)
+        f.tools.push_back({roles[i], d.toolButtonNames[i]});
+    f.calendar = [] { createShowFree(FormCalendario); };
+    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    // The heading slides into view at every activation.
+    f.heading.rect = {PanelLeft, 31, PanelWidth, 41};
+    f.heading.box = d.headerBorder;
+    f.heading.lines = {{QStringLiteral("Label8"), d.header, Font::arial(d.headerPx).bold(), {-1, -1}}};
+    f.heading.everyActivation = true;
+    f.identification.rect = {PanelLeft, 31 + 41 + Gap, PanelWidth, d.identificationHeight};
+    f.identification.colour = Colors::skyBlue;
+    f.identification.font = identificationFont();
+    f.identification.headingFont = headingFont();
+    f.identification.headingFieldFont = fieldFont();
+    f.identification.fields = d.identification;
+    return f;
+}
+
 } // namespace
 
-CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : Form(descriptor.formName), d_(descriptor)
+CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : MethodForm(frameOf(descriptor)), d_(descriptor)
 {
-    setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
-    buildMenu();
-    setUpMethodFormWindow(*this, d_.outerSize, fieldFont());
-
+    FunesdeApoio1 = menuAction(QStringLiteral("FunesdeApoio1"));
+    AnexoFotogrfico1 = menuAction(QStringLiteral("AnexoFotogrfico1"));
+    abelasdeApoio1 = menuAction(QStringLiteral("abelasdeApoio1"));
+    MduloSuporte1 = menuAction(QStringLiteral("MduloSuporte1"));
     buildLayout();
     buildSelectors();
     applyDefaults();
-    Clock = new CaptionClock(this, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "));
-    Timer1 = Clock->timer();
     installKeyFilters();
-    stored_ = new StoredWorkController(*this, TbSalvar,
-                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
-                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
-                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
+    bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                    [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                    [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -170,48 +220,14 @@ QWidget* CostMethodForm::control(const QString& name) const
     return findChild<QWidget*>(name);
 }
 
-void CostMethodForm::buildMenu()
-{
-    QMenuBar* bar = mainMenu();
-    if (d_.supportFunctions)
-        FunesdeApoio1 = menuItem(bar, QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"));
-    AnexoFotogrfico1 = menuItem(bar, QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"));
-    abelasdeApoio1 = menuItem(bar, QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"));
-    MduloSuporte1 = menuItem(bar, QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"));
-}
-
 void CostMethodForm::buildLayout()
 {
-    QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, PanelLeft + PanelWidth, 29}, Colors::skyBlue);
-    const QStringList& n = d_.toolButtonNames;
-    const auto name = [&](int i) { return n[i].toLatin1(); };
-    const QByteArray names[7] = {name(0), name(1), name(2), name(3), name(4), name(5), name(6)};
-    toolButtons(ToolBar1, {{&TbNovo, names[0].constData(), Icons::newFile(), "Novo"},
-                           {&TbSair, names[1].constData(), Icons::exit(), "Sair"},
-                           {&TbAbrir, names[2].constData(), Icons::open(), "Abrir"},
-                           {&TbSalvar, names[3].constData(), Icons::save(), "Gravar"},
-                           {&TbCalculadora, names[4].constData(), Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, names[5].constData(), Icons::calendar(), "Calendário"},
-                           {&TbComoUtilizar, names[6].constData(), Icons::help(), "Como Utilizar"}});
-
-    int top = 31;
-    Panel1 = block(c, QStringLiteral("Panel1"), top, 41, Colors::navy);
-    if (d_.headerBorder) {
-        Panel1->setFrameShape(QFrame::Box);
-        Panel1->setLineWidth(1);
-    }
-    Label8 = label(Panel1, QStringLiteral("Label8"), {0, 0}, d_.header, Font::arial(d_.headerPx).bold(), Colors::silver);
-    Label8->move((PanelWidth - Label8->width()) / 2, (41 - Label8->height()) / 2);
-    Panel1->hide(); // slides into view at every activation
-    top += 41 + Gap;
-
-    const int identificationTop = top;
-    top += d_.identificationHeight + Gap;
-    if (!d_.identificationLast) {
-        buildIdentification();
-        Panel2->move(PanelLeft, identificationTop);
-    }
+    buildToolBar();
+    Panel1 = buildHeading();
+    Label8 = Panel1->findChild<Label*>(QStringLiteral("Label8"));
+    int top = 31 + 41 + Gap + d_.identificationHeight + Gap;
+    if (!d_.identificationLast)
+        buildIdentificationBlock();
 
     buildEnterprise(top);
     top += Panel7->height() + Gap;
@@ -224,23 +240,20 @@ void CostMethodForm::buildLayout()
     buildCosts(top);
     top += Panel6->height() + Gap;
     buildCalculateBar(top);
-    if (d_.identificationLast) {
-        buildIdentification();
-        Panel2->move(PanelLeft, identificationTop);
-    }
+    if (d_.identificationLast)
+        buildIdentificationBlock();
     updateScrollRange();
 }
 
-void CostMethodForm::buildIdentification()
+void CostMethodForm::buildIdentificationBlock()
 {
-    Panel2 = block(client(), QStringLiteral("Panel2"), 0, d_.identificationHeight);
-    for (const IdentificationField& f : d_.identification) {
-        QWidget* w = Identification::build(Panel2, f, f.heading ? fieldFont() : identificationFont(), headingFont());
-        if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+    buildIdentification();
+    Panel2 = identificationPanel();
+    for (const IdentificationField& f : d_.identification)
+        if (auto* c = qobject_cast<QComboBox*>(identificationControl(f.name)); c && c->isEditable()) {
             c->setCompleter(nullptr);
             installTypingLimit(c, f.maxLength);
         }
-    }
     Ed1 = Panel2->findChild<QLineEdit*>(QStringLiteral("Ed1"));
     MaskEdit1 = Panel2->findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
     CBox3 = Panel2->findChild<QComboBox*>(QStringLiteral("CBox3"));

@@ -5,9 +5,8 @@
 // the page. The total-value, land-value and building-cost forms are this class built from their
 // descriptors.
 #pragma once
-#include "common/StoredWorkController.h"
+#include "common/MethodForm.h"
 #include "cost/CostFormDescriptor.h"
-#include "platform/Form.h"
 
 #include <array>
 
@@ -19,15 +18,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
-class QTimer;
-class QToolBar;
-class QToolButton;
 namespace platform {
-class CaptionClock;
 class Label;
 }
 
-class CostMethodForm : public platform::Form {
+// The tool bar's buttons are named by the descriptor (toolButtonNames).
+class CostMethodForm : public MethodForm {
     Q_OBJECT
 public:
     explicit CostMethodForm(const CostFormDescriptor& descriptor);
@@ -53,16 +49,6 @@ public:
         QComboBox* item;
         QLineEdit* value;
     };
-
-    // --- tool bar (names from the descriptor)
-    QToolBar* ToolBar1;
-    QToolButton* TbNovo;
-    QToolButton* TbSair;
-    QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // enabled while the work is unsaved
-    QToolButton* TbCalculadora;
-    QToolButton* TbCalendario;
-    QToolButton* TbComoUtilizar;
 
     // --- header and identification
     QFrame* Panel1;
@@ -123,14 +109,10 @@ public:
     QAction* AnexoFotogrfico1;
     QAction* abelasdeApoio1;
     QAction* MduloSuporte1;
-    QTimer* Timer1;
-    platform::CaptionClock* Clock;
 
     ItemCountSelector& areaCount() { return *areaCount_; }
     ItemCountSelector& costCount() { return *costCount_; }
 
-    // The work differs from the one last saved, opened or shown fresh.
-    bool isModified() const;
     // Something the form stores changed outside its own inputs (the result page's factor).
     void storedWorkChanged();
 
@@ -148,35 +130,19 @@ public:
     void CBox3Change();
     void CBox2Select();
     void E4CExit();
-    void Sair1Click();
-    void Calculadora1Click();
-    void BtnCalendarioClick();
-    void ToolButton11Click();
-    void FunesdeApoio1Click();
-    void AnexoFotogrfico1Click();
-    void abelasdeApoio1Click();
-    void MduloSuporte1Click();
     // Clears the form (and, in the evolutive forms, the result page's factor).
     void Limpar();
 
-    // --- stored work
-    // "Novo": a clear form with no rows, after asking to save unsaved changes.
-    void TbNovoClick();
-    // "Abrir": reads and checks a stored work, then fills the form with it.
-    void TbAbrirClick();
-    // "Gravar": false when the user cancelled the file name.
-    bool TbSalvarClick();
+    // --- stored work ("Novo" gives a clear form with no rows)
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
-    const QString& fileName() const;
 
     // What "Calcular" reads now.
     cost::CostInputs inputs() const;
 
 private:
-    void buildMenu();
     void buildLayout();
-    void buildIdentification();
+    void buildIdentificationBlock();
     void buildEnterprise(int top);
     void buildDepreciation(int top);
     void buildPredominantArea(int top);
@@ -201,6 +167,5 @@ private:
     CostFormDescriptor d_;
     ItemCountSelector* areaCount_ = nullptr;
     ItemCountSelector* costCount_ = nullptr;
-    StoredWorkController* stored_ = nullptr;
     bool ruralUse_ = false;
 };

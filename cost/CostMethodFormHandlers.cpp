@@ -1,24 +1,14 @@
 // What a cost form does: its key filters, the reactions that move the focus, the depreciation switch, activation, the menus and tool bar, clearing and "Calcular".
 #include "cost/CostMethodForm.h"
 
-#include "app/UnitPrincipal.h"
 #include "common/PrintDialogSupport.h"
-#include "common/UCalendario.h"
-#include "common/UFoto.h"
-#include "common/UFuncao.h"
-#include "common/SupportMenuActions.h"
 #include "cost/CostResultPage.h"
-#include "cost/URotinaBenf.h"
-#include "cost/UTabBenf.h"
-#include "cost/UTabBenfR.h"
-#include "platform/Animation.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -28,7 +18,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -44,11 +33,6 @@ void uncheck(QRadioButton* radio)
 }
 
 } // namespace
-
-bool CostMethodForm::isModified() const
-{
-    return stored_->unsaved();
-}
 
 void CostMethodForm::storedWorkChanged()
 {
@@ -98,18 +82,6 @@ void CostMethodForm::connectHandlers()
     onExit(E4C, this, &CostMethodForm::E4CExit);
 
     onClick(BtnCalcular, this, &CostMethodForm::BtnCalcularClick);
-    onClick(TbNovo, this, &CostMethodForm::TbNovoClick);
-    onClick(TbSair, this, &CostMethodForm::Sair1Click);
-    onClick(TbAbrir, this, &CostMethodForm::TbAbrirClick);
-    onClick(TbSalvar, this, &CostMethodForm::TbSalvarClick);
-    onClick(TbCalculadora, this, &CostMethodForm::Calculadora1Click);
-    onClick(TbCalendario, this, &CostMethodForm::BtnCalendarioClick);
-    onClick(TbComoUtilizar, this, &CostMethodForm::ToolButton11Click);
-    if (FunesdeApoio1)
-        onTriggered(FunesdeApoio1, this, &CostMethodForm::FunesdeApoio1Click);
-    onTriggered(AnexoFotogrfico1, this, &CostMethodForm::AnexoFotogrfico1Click);
-    onTriggered(abelasdeApoio1, this, &CostMethodForm::abelasdeApoio1Click);
-    onTriggered(MduloSuporte1, this, &CostMethodForm::MduloSuporte1Click);
 }
 
 // ===== SHOWING, ACTIVATION, CLOSING
@@ -131,7 +103,7 @@ void CostMethodForm::FormShow()
 void CostMethodForm::FormActivate()
 {
     Ed1->setFocus(Qt::OtherFocusReason);
-    slideIn(Panel1, SlideDirection::BottomToTop, 1000);
+    slideHeadingIn();
     if (d_.landHidden) {
         LandInput->setText(QStringLiteral("0"));
         E1B->setText(QStringLiteral("0"));
@@ -196,52 +168,6 @@ void CostMethodForm::E4CExit()
 }
 
 // ===== MENUS AND TOOL BAR
-
-void CostMethodForm::Sair1Click()
-{
-    close();
-}
-
-void CostMethodForm::Calculadora1Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void CostMethodForm::BtnCalendarioClick()
-{
-    createShowFree(FormCalendario);
-}
-
-void CostMethodForm::ToolButton11Click()
-{
-    HowToUseForm::open(d_.guide);
-}
-
-void CostMethodForm::FunesdeApoio1Click()
-{
-    OpenFormRotinaBenf();
-}
-
-void CostMethodForm::AnexoFotogrfico1Click()
-{
-    createShowFree<TFormFoto>();
-}
-
-void CostMethodForm::abelasdeApoio1Click()
-{
-    bool rural = d_.tables == CostFormDescriptor::Tables::Rural;
-    if (d_.tables == CostFormDescriptor::Tables::ByMainWindow)
-        rural = FormPrincipal && FormPrincipal->RD2->isChecked();
-    if (rural)
-        OpenFormTabBenfR();
-    else
-        OpenFormTabBenf();
-}
-
-void CostMethodForm::MduloSuporte1Click()
-{
-    SupportMenuActions::ShowSupportModuleMenu();
-}
 
 // ===== CLEARING
 

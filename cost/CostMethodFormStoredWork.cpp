@@ -218,23 +218,3 @@ void CostMethodForm::resetToFresh()
     costCount_->choose(0);
     Ed1->setFocus(Qt::OtherFocusReason);
 }
-
-bool CostMethodForm::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void CostMethodForm::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
-void CostMethodForm::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-const QString& CostMethodForm::fileName() const
-{
-    return stored_->fileName();
-}
