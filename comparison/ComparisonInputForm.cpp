@@ -1,8 +1,6 @@
 // The layout of a comparison input form: fixed controls, top to bottom, in tab order.
 #include "comparison/ComparisonInputForm.h"
 
-#include "common/MethodFormWindow.h"
-#include "platform/CaptionClock.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
@@ -43,28 +41,56 @@ QString underscores(int count)
     return QString(count, u'_');
 }
 
+MethodFrame frameOf(const ComparisonInputDescriptor& d)
+{
+    MethodFrame f;
+    f.formName = d.formName;
+    f.caption = d.caption;
+    f.clockTitle = d.clockTitle;
+    f.outerSize = d.outerSize;
+    f.font = formFont();
+    f.menu = d.menu;
+    // Across the client, leaving room for the scroll bar the table brings.
+    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
+               {MethodTool::Sair, QStringLiteral("TbSair")},
+               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
+               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
+               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
+               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
+               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton4")}};
+    f.calendar = d.openers.calendar;
+    f.howToUse = d.openers.howToUse;
+    // The banner slides into view when the form is activated.
+    f.heading.rect = {PanelLeft, 32, PanelWidth, d.bannerHeight};
+    for (std::size_t i = 0; i < d.banner.size(); ++i) {
+        const BannerLine& line = d.banner[i];
+        f.heading.lines.push_back({QStringLiteral("Label") + QString::number(8 + i), line.text,
+                                   Font::arial(line.pixelSize).bold(),
+                                   line.centred ? QPoint(-1, line.pos.y()) : line.pos});
+    }
+    f.heading.everyActivation = d.bannerEveryActivation;
+    f.identification.rect = d.identificationRect;
+    f.identification.font = formFont();
+    f.identification.headingFont = headingFont();
+    f.identification.fields = d.identification;
+    return f;
+}
+
 } // namespace
 
 ComparisonInputForm::ComparisonInputForm(const ComparisonInputDescriptor& descriptor)
-    : Form(descriptor.formName), d_(descriptor), data_(*descriptor.data)
+    : MethodForm(frameOf(descriptor)), d_(descriptor), data_(*descriptor.data)
 {
-    setCaption(d_.caption);
-    buildMenu();
-    setUpMethodFormWindow(*this, d_.outerSize, formFont());
-
     const ControlBatch batch(this);
     buildLayout();
     table_ = std::make_unique<SampleTable>(client(), d_.table);
     if (d_.resultPages)
         pages_ = d_.resultPages();
 
-    Clock = new CaptionClock(this, d_.clockTitle);
-    Timer1 = Clock->timer();
     installKeyFilters();
-    stored_ = new StoredWorkController(*this, TbSalvar,
-                                       {[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
-                                        [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
-                                        [this](const StoredWork::Place& p) { return storedControl(p); }});
+    bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
+                    [this](const StoredWork::Record& r) { restore(r); }, [this] { resetToFresh(); },
+                    [this](const StoredWork::Place& p) { return storedControl(p); }});
     connectHandlers();
 }
 
@@ -75,71 +101,36 @@ void ComparisonInputForm::setResultPages(std::unique_ptr<ComparisonResultPages> 
     pages_ = std::move(pages);
 }
 
-bool ComparisonInputForm::isModified() const
-{
-    return stored_->unsaved();
-}
-
 void ComparisonInputForm::storedWorkChanged()
 {
     if (stored_)
         stored_->changed();
 }
 
-const QString& ComparisonInputForm::fileName() const
-{
-    return stored_->fileName();
-}
-
-void ComparisonInputForm::buildMenu()
-{
-    MenuItems = buildMainMenu(*this, d_.menu);
-}
-
 void ComparisonInputForm::buildLayout()
 {
-    QWidget* c = client();
-    // Across the client, leaving room for the scroll bar the table brings.
-    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, d_.outerSize.width() - 16 - barWidth, 29});
-    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
-                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
-                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
-                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+    buildToolBar();
+    Panel1 = buildHeading();
+    Label8 = d_.banner.empty() ? nullptr : Panel1->findChild<Label*>(QStringLiteral("Label8"));
 
-    Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, 32, PanelWidth, d_.bannerHeight}, Colors::navy,
-                   Bevel::Raised);
-    for (std::size_t i = 0; i < d_.banner.size(); ++i) {
-        const BannerLine& line = d_.banner[i];
-        Label* l = label(Panel1, QStringLiteral("Label") + QString::number(8 + i), line.pos, line.text,
-                         Font::arial(line.pixelSize).bold(), Colors::silver);
-        if (line.centred)
-            l->move((Panel1->width() - l->width()) / 2, line.pos.y());
-        if (i == 0)
-            Label8 = l;
-    }
-    Panel1->hide(); // slides into view when the form is activated
-
-    Panel2 = panel(c, QStringLiteral("Panel2"), d_.identificationRect, QColor(), Bevel::Raised);
-    buildIdentification(false);
+    buildIdentificationFields(false);
+    Panel2 = identificationPanel();
     buildCounts();
     if (d_.limitsAndMode)
         buildHomogenisation();
     buildButtons();
     buildFactorNaming();
     buildMarkers();
-    buildIdentification(true);
+    buildIdentificationFields(true);
 }
 
-void ComparisonInputForm::buildIdentification(bool lastOnes)
+void ComparisonInputForm::buildIdentificationFields(bool lastOnes)
 {
+    buildIdentification(lastOnes);
     for (const IdentificationField& f : d_.identification) {
         if (f.last != lastOnes)
             continue;
-        QWidget* control = Identification::build(Panel2, f, formFont(), headingFont());
+        QWidget* control = identificationControl(f.name);
         const auto is = [&](const char* name) { return f.name == QLatin1String(name); };
         auto* asEdit = qobject_cast<QLineEdit*>(control);
         auto* asCombo = qobject_cast<QComboBox*>(control);

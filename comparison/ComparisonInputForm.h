@@ -7,13 +7,11 @@
 #include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/Homogenisation.h"
 #include "comparison/SampleTable.h"
-#include "common/StoredWorkController.h"
-#include "platform/Form.h"
+#include "common/MethodForm.h"
 
 #include <array>
 #include <memory>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -21,15 +19,13 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
-class QToolBar;
-class QToolButton;
 namespace platform {
-class CaptionClock;
 class Label;
 }
 
-class ComparisonInputForm : public platform::Form {
+// The tool bar's buttons: TbNovo, TbSair, TbAbrir, TbSalvar, TbCalculadora, TbCalendario and
+// ToolButton4 ("Como Utilizar").
+class ComparisonInputForm : public MethodForm {
     Q_OBJECT
 public:
     explicit ComparisonInputForm(const ComparisonInputDescriptor& descriptor);
@@ -38,16 +34,6 @@ public:
     const ComparisonInputDescriptor& descriptor() const { return d_; }
     // The result pages this form writes; tests put their own in place.
     void setResultPages(std::unique_ptr<ComparisonResultPages> pages);
-
-    // --- tool bar
-    QToolBar* ToolBar1;
-    QToolButton* TbNovo;
-    QToolButton* TbSair;
-    QToolButton* TbAbrir;
-    QToolButton* TbSalvar; // enabled while the work is unsaved
-    QToolButton* TbCalculadora;
-    QToolButton* TbCalendario;
-    QToolButton* ToolButton4;
 
     // --- banner and identification block (a field the form lacks stays nullptr)
     QFrame* Panel1;
@@ -116,13 +102,7 @@ public:
     platform::Label* LBE3;
     std::array<QRadioButton*, 34> Cbx;       // Cbx1 .. Cbx24 rows, Cbx25 .. Cbx34 factors
 
-    QTimer* Timer1;
-    platform::CaptionClock* Clock;
-    std::vector<QAction*> MenuItems; // every item of the main menu, in order
-
     SampleTable& table() { return *table_; }
-    // The work differs from the one last saved, opened or shown fresh.
-    bool isModified() const;
 
     // --- events
     void FormShow() override;
@@ -163,23 +143,10 @@ public:
     void BtnValidarClick();      // deletes the marked sample with its data
     void BtnValidarFatorClick(); // deletes the marked factor with its data and name
     void Button1Click();         // a new table: the counts can be chosen again
-    void TbSairClick();
-    void TbCalculadoraClick();
-    void TbCalendarioClick();
-    void ToolButton4Click();
 
-    // --- stored work
-    // "Novo": a fresh form, after asking to save unsaved changes.
-    void TbNovoClick();
-    // "Abrir": reads and checks a stored work, then fills the form with it.
-    void TbAbrirClick();
-    // "Gravar": false when the user cancelled the file name.
-    bool TbSalvarClick();
-    // The stored work's file kind and what it would hold now.
+    // --- stored work: the file kind and what it would hold now
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
-    // The file last saved or opened.
-    const QString& fileName() const;
 
 protected:
     // Something stored changed in a control the form made after its stored work started (the
@@ -191,7 +158,7 @@ protected:
 
 private:
     void buildLayout();
-    void buildIdentification(bool lastOnes);
+    void buildIdentificationFields(bool lastOnes);
     void buildCounts();
     void buildHomogenisation();
     void buildLimitsGroup();
@@ -199,7 +166,6 @@ private:
     void buildButtons();
     void buildFactorNaming();
     void buildMarkers();
-    void buildMenu();
     void connectHandlers();
     void installKeyFilters();
 
@@ -243,7 +209,5 @@ private:
     ComparisonDataSet& data_;
     std::unique_ptr<ComparisonResultPages> pages_;
     std::unique_ptr<SampleTable> table_;
-    bool firstActivation_ = true;
     bool refilling_ = false; // the table's cells being filled by the program
-    StoredWorkController* stored_ = nullptr;
 };

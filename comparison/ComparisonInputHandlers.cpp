@@ -154,13 +154,6 @@ void ComparisonInputForm::connectHandlers()
         onClick(Button1, this, &ComparisonInputForm::Button1Click);
     }
 
-    onClick(TbNovo, this, &ComparisonInputForm::TbNovoClick);
-    onClick(TbAbrir, this, &ComparisonInputForm::TbAbrirClick);
-    onClick(TbSalvar, this, &ComparisonInputForm::TbSalvarClick);
-    onClick(TbSair, this, &ComparisonInputForm::TbSairClick);
-    onClick(TbCalculadora, this, &ComparisonInputForm::TbCalculadoraClick);
-    onClick(TbCalendario, this, &ComparisonInputForm::TbCalendarioClick);
-    onClick(ToolButton4, this, &ComparisonInputForm::ToolButton4Click);
 }
 
 // ===== SHOWING, ACTIVATION, CLOSING
@@ -188,10 +181,7 @@ void ComparisonInputForm::FormShow()
 
 void ComparisonInputForm::FormActivate()
 {
-    if (firstActivation_ || d_.bannerEveryActivation) {
-        firstActivation_ = false;
-        slideIn(Panel1, SlideDirection::BottomToTop, 1000);
-    }
+    slideHeadingIn();
     Ed11->setFocus(Qt::OtherFocusReason);
 }
 
@@ -428,28 +418,4 @@ void ComparisonInputForm::Cbx1Enter()
 void ComparisonInputForm::ExclusionButtonExit()
 {
     BtnDesmarcar->setEnabled(false);
-}
-
-// ===== TOOL BAR
-
-void ComparisonInputForm::TbSairClick()
-{
-    close();
-}
-
-void ComparisonInputForm::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void ComparisonInputForm::TbCalendarioClick()
-{
-    if (d_.openers.calendar)
-        d_.openers.calendar();
-}
-
-void ComparisonInputForm::ToolButton4Click()
-{
-    if (d_.openers.howToUse)
-        d_.openers.howToUse();
 }

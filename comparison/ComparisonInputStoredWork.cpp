@@ -266,21 +266,6 @@ QWidget* ComparisonInputForm::storedControl(const StoredWork::Place& p) const
     return nullptr;
 }
 
-bool ComparisonInputForm::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void ComparisonInputForm::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void ComparisonInputForm::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
 void ComparisonInputForm::resetToFresh()
 {
     Destruir();
