@@ -30,7 +30,7 @@ PageFrame::PageFrame(const QString& formName, const PageFrameLayout& layout) : F
             MenuItems.push_back(action);
         }
     };
-    if (!layout.menuOverOuterSize)
+    if (!layout.menuAfterSize)
         buildMenu();
     if (!layout.outerSize.isEmpty())
         setOuterSize(layout.outerSize.width(), layout.outerSize.height());
@@ -42,7 +42,7 @@ PageFrame::PageFrame(const QString& formName, const PageFrameLayout& layout) : F
                                                                                         : PageKeys::FromAnyControl);
     if (!layout.outerSize.isEmpty())
         centreOnScreen();
-    if (layout.menuOverOuterSize)
+    if (layout.menuAfterSize)
         buildMenu();
     if (layout.clientText.isValid())
         setColors(client(), Colors::face, layout.clientText);
@@ -80,7 +80,7 @@ PageFrameLayout withSupportMenu(PageFrameLayout layout)
     layout.menu = {{QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"),
                     SupportMenuActions::ShowSupportModuleMenu},
                    {QStringLiteral("Bibliografia1"), QStringLiteral("Bibliografia"), SupportMenuActions::ShowBibliography}};
-    layout.menuOverOuterSize = false;
+    layout.menuAfterSize = false;
     return layout;
 }
 

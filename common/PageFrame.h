@@ -44,10 +44,11 @@ struct PageFrameLayout {
     QColor colour;     // invalid: the forms' face colour
     QFont font;        // used where set (its resolve mask not empty)
     QColor clientText; // where valid, the client's text colour, on the face colour
-    // The main menu's items on the bar. The outer size holds the bar, unless the bar is added
-    // over it (the window grows by the bar's height).
+    // The main menu's items on the bar. The outer size holds the bar, unless the bar is put on
+    // once the size is set: the window then keeps its size, and the client, pushed down by the
+    // bar, loses as much at its bottom.
     std::vector<MenuItem> menu;
-    bool menuOverOuterSize = false;
+    bool menuAfterSize = false;
     int scrollStep = 0; // pixels a line; 0: the page does not scroll
     PageKeys pageKeys = PageKeys::None;
     // The tool bar: its width (0: across the client, clear of the scroll bar), height and colour,

@@ -29,7 +29,7 @@ constexpr int PanelWidth = 738;
 constexpr int EditWidth = 121;
 
 
-// The menu bar comes over the outer size: the window grows by it.
+// The menu bar is put on once the outer size is set: it pushes the client down.
 PageFrameLayout frame(ReportSide side)
 {
     const bool rural = side == ReportSide::Rural;
@@ -38,7 +38,7 @@ PageFrameLayout frame(ReportSide side)
     f.outerSize = {778, rural ? 620 : 617};
     f.menu = {{rural ? QStringLiteral("MduloSuporte1") : QStringLiteral("MenuRotina"), QStringLiteral("Funções de Apoio"),
                {}}};
-    f.menuOverOuterSize = true;
+    f.menuAfterSize = true;
     f.toolBarWidth = 762;
     f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
     return f;
