@@ -39,6 +39,20 @@ ToolLook lookOf(MethodTool role)
 
 } // namespace
 
+std::vector<MethodFrame::Tool> MethodFrame::toolsNamed(const QStringList& names)
+{
+    std::vector<MethodTool> roles{MethodTool::Novo,        MethodTool::Sair,       MethodTool::Abrir,
+                                  MethodTool::Gravar,      MethodTool::Calculadora, MethodTool::Calendario,
+                                  MethodTool::ComoUtilizar};
+    if (names.size() == 8)
+        roles.insert(roles.begin() + 4, MethodTool::Imprimir);
+    Q_ASSERT(names.size() == static_cast<qsizetype>(roles.size()));
+    std::vector<Tool> tools;
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        tools.push_back({roles[i], names[static_cast<qsizetype>(i)]});
+    return tools;
+}
+
 MethodForm::MethodForm(MethodFrame frame) : Form(frame.formName), f_(std::move(frame))
 {
     setCaption(f_.caption);

@@ -28,6 +28,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -67,6 +68,9 @@ struct MethodFrame {
     int toolBarWidth = 0;
     QColor toolBarColour;
     std::vector<Tool> tools;
+    // The tools in the methods' order, by their names: "Novo", "Sair", "Abrir", "Gravar",
+    // ("Imprimir" where eight names are given), "Calculadora", "Calendário", "Como Utilizar".
+    static std::vector<Tool> toolsNamed(const QStringList& names);
     std::function<void()> calendar; // "Calendário"
     std::function<void()> howToUse; // "Como Utilizar"
 

@@ -51,13 +51,9 @@ MethodFrame frameOf(const ComparisonInputDescriptor& d)
     f.font = formFont();
     f.menu = d.menu;
     // Across the client, leaving room for the scroll bar the table brings.
-    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
-               {MethodTool::Sair, QStringLiteral("TbSair")},
-               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
-               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
-               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
-               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
-               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton4")}};
+    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                                       QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
+                                       QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
     f.calendar = d.openers.calendar;
     f.howToUse = d.openers.howToUse;
     // The banner slides into view when the form is activated.

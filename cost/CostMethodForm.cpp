@@ -174,11 +174,7 @@ MethodFrame frameOf(const CostFormDescriptor& d)
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}});
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    const MethodTool roles[] = {MethodTool::Novo,        MethodTool::Sair,       MethodTool::Abrir,
-                                MethodTool::Gravar,      MethodTool::Calculadora, MethodTool::Calendario,
-                                MethodTool::ComoUtilizar};
-    for (int i = 0; i < 7; ++i)
-        f.tools.push_back({roles[i], d.toolButtonNames[i]});
+    f.tools = MethodFrame::toolsNamed(d.toolButtonNames);
     f.calendar = [] { createShowFree(FormCalendario); };
     f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
     // The heading slides into view at every activation.

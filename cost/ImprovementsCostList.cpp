@@ -118,14 +118,10 @@ MethodFrame frameOf(const ImprovementsCostDescriptor& d)
     f.menu = d.menu;
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
-               {MethodTool::Sair, QStringLiteral("TbSair")},
-               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
-               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
-               {MethodTool::Imprimir, QStringLiteral("TbImprimir")},
-               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
-               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
-               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton4")}};
+    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                                       QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
+                                       QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
+                                       QStringLiteral("ToolButton4")});
     f.calendar = [] { createShowFree<TFormCalendario>(); };
     f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
     // The heading slides in on the first activation.

@@ -212,14 +212,10 @@ MethodFrame frameOf(const IncomeFormDescriptor& d)
               {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu,
                {}}};
     f.toolBarWidth = ClientWidth;
-    f.tools = {{MethodTool::Novo, QStringLiteral("TbNovo")},
-               {MethodTool::Sair, QString::fromLatin1(d.exitName)},
-               {MethodTool::Abrir, QStringLiteral("TbAbrir")},
-               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
-               {MethodTool::Imprimir, QStringLiteral("TbImprimir")},
-               {MethodTool::Calculadora, QStringLiteral("TbCalculadora")},
-               {MethodTool::Calendario, QStringLiteral("TbCalendario")},
-               {MethodTool::ComoUtilizar, QStringLiteral("TbUtilizar")}};
+    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QString::fromLatin1(d.exitName),
+                                       QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
+                                       QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
+                                       QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
     f.calendar = [] { createShowFree<TFormCalendario>(); };
     f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
     f.heading.name = QString::fromLatin1(d.headerName);

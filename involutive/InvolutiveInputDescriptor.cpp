@@ -44,13 +44,10 @@ MethodFrame InputDescriptor::frame() const
     f.outerSize = outerSize;
     f.font = platform::Font::standard().bold();
     f.menu = menu;
-    f.tools = {{MethodTool::Novo, QStringLiteral("ToolButton4")},
-               {MethodTool::Sair, QStringLiteral("ToolButton6a")},
-               {MethodTool::Abrir, QStringLiteral("ToolButton8")},
-               {MethodTool::Gravar, QStringLiteral("TbSalvar")},
-               {MethodTool::Calculadora, QStringLiteral("BtnCalendarioa")},
-               {MethodTool::Calendario, QStringLiteral("ToolButton11a")},
-               {MethodTool::ComoUtilizar, QStringLiteral("ToolButton11")}};
+    f.tools = MethodFrame::toolsNamed({QStringLiteral("ToolButton4"), QStringLiteral("ToolButton6a"),
+                                       QStringLiteral("ToolButton8"), QStringLiteral("TbSalvar"),
+                                       QStringLiteral("BtnCalendarioa"), QStringLiteral("ToolButton11a"),
+                                       QStringLiteral("ToolButton11")});
     f.calendar = openers.calendar;
     f.howToUse = openers.howToUse;
     f.heading.rect = {2, 32, 839, 50};
