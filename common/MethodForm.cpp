@@ -39,6 +39,18 @@ ToolLook lookOf(MethodTool role)
 
 } // namespace
 
+MethodFrame MethodFrame::window(const QString& formName, const QString& caption, const QString& clockTitle,
+                                QSize outerSize, const QFont& font)
+{
+    MethodFrame f;
+    f.formName = formName;
+    f.caption = caption;
+    f.clockTitle = clockTitle;
+    f.outerSize = outerSize;
+    f.font = font;
+    return f;
+}
+
 std::vector<MethodFrame::Tool> MethodFrame::toolsNamed(const QStringList& names)
 {
     std::vector<MethodTool> roles{MethodTool::Novo,        MethodTool::Sair,       MethodTool::Abrir,

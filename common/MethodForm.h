@@ -55,6 +55,9 @@ struct MethodFrame {
     int scrollStep = 30;
     bool pageKeys = true;   // Page Down and Page Up scroll the form
     bool keyPreview = true; // the form sees every key before its controls
+    // A frame of this window, the rest at its defaults.
+    static MethodFrame window(const QString& formName, const QString& caption, const QString& clockTitle,
+                              QSize outerSize, const QFont& font);
 
     // --- the main menu (an item with nothing to open is shown, but not offered)
     std::vector<MenuEntry> menu;

@@ -43,12 +43,7 @@ QString underscores(int count)
 
 MethodFrame frameOf(const ComparisonInputDescriptor& d)
 {
-    MethodFrame f;
-    f.formName = d.formName;
-    f.caption = d.caption;
-    f.clockTitle = d.clockTitle;
-    f.outerSize = d.outerSize;
-    f.font = formFont();
+    MethodFrame f = MethodFrame::window(d.formName, d.caption, d.clockTitle, d.outerSize, formFont());
     f.menu = d.menu;
     // Across the client, leaving room for the scroll bar the table brings.
     f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),

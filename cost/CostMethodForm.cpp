@@ -158,12 +158,9 @@ void openTables(CostFormDescriptor::Tables tables)
 
 MethodFrame frameOf(const CostFormDescriptor& d)
 {
-    MethodFrame f;
-    f.formName = d.formName;
-    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
-    f.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
-    f.outerSize = d.outerSize;
-    f.font = fieldFont();
+    MethodFrame f = MethodFrame::window(d.formName, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"),
+                                        QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "), d.outerSize,
+                                        fieldFont());
     if (d.supportFunctions)
         f.menu.push_back({QStringLiteral("FunesdeApoio1"), QStringLiteral("Funções de Apoio"), OpenFormRotinaBenf, {}});
     f.menu.push_back({QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"),

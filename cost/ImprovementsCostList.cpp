@@ -108,12 +108,7 @@ std::vector<IdentificationField> identificationFields(const ImprovementsCostDesc
 
 MethodFrame frameOf(const ImprovementsCostDescriptor& d)
 {
-    MethodFrame f;
-    f.formName = d.formName;
-    f.caption = d.caption;
-    f.clockTitle = d.clockTitle;
-    f.outerSize = d.outerSize;
-    f.font = formFont();
+    MethodFrame f = MethodFrame::window(d.formName, d.caption, d.clockTitle, d.outerSize, formFont());
     f.keyPreview = false;
     f.menu = d.menu;
     f.toolBarWidth = PanelLeft + PanelWidth;

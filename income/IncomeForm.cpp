@@ -196,13 +196,10 @@ std::vector<IdentificationField> identificationFields(const IncomeFormDescriptor
 
 MethodFrame frameOf(const IncomeFormDescriptor& d)
 {
-    MethodFrame f;
-    f.formName = d.formName;
-    f.caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
-    f.clockTitle = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - ");
     // The client keeps its width beside the vertical scroll bar.
-    f.outerSize = {ClientWidth + 16 + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 600};
-    f.font = formFont();
+    MethodFrame f = MethodFrame::window(
+        d.formName, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"), QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "),
+        {ClientWidth + 16 + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 600}, formFont());
     f.scrollStep = d.scrollStep;
     // Page Down and Page Up reach the form from a field only where it previews the keys.
     f.pageKeys = d.keyPreview;

@@ -37,12 +37,7 @@ InputRow nonNegativeRow(const char* control, const char* symbol, const char* cap
 
 MethodFrame InputDescriptor::frame() const
 {
-    MethodFrame f;
-    f.formName = formName;
-    f.caption = caption;
-    f.clockTitle = clockTitle;
-    f.outerSize = outerSize;
-    f.font = platform::Font::standard().bold();
+    MethodFrame f = MethodFrame::window(formName, caption, clockTitle, outerSize, platform::Font::standard().bold());
     f.menu = menu;
     f.tools = MethodFrame::toolsNamed({QStringLiteral("ToolButton4"), QStringLiteral("ToolButton6a"),
                                        QStringLiteral("ToolButton8"), QStringLiteral("TbSalvar"),
