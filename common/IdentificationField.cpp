@@ -63,6 +63,14 @@ QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font,
     return control;
 }
 
+IdentificationField dateField(QRect rect)
+{
+    IdentificationField date =
+        field("MaskEdit1", IdentificationField::Kind::MaskEdit, "Data:", rect, 10, "Digite a data", HeaderSlot::Date);
+    date.mask = QStringLiteral("!99/99/0000;1;_");
+    return date;
+}
+
 QStringList Grades()
 {
     return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};

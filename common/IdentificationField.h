@@ -44,6 +44,9 @@ IdentificationField field(const char* name, IdentificationField::Kind kind, cons
 // control, cream with black text, on parent. Returns the control (a QLineEdit or a QComboBox).
 QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font, const QFont& headingFont);
 
+// The date of the work, "MaskEdit1": "Data:" before a masked edit of day, month and year at rect.
+IdentificationField dateField(QRect rect);
+
 // The grades of fundamentation "0" to "3".
 QStringList Grades();
 // "Laudo simplificado", "Laudo completo", "Laudo de uso restrito".

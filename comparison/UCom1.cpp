@@ -44,9 +44,7 @@ std::vector<IdentificationField> urbanIdentification()
         field("CBox1", Kind::ListCombo, "Estado:", {688, 106, 129, 21}, 14, "Selecione o Estado", HeaderSlot::State);
     state.items = ComparisonInput::StateNames();
     fields.push_back(state);
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({408, 12, 64, 21});
     date.last = true; // the date comes last in the form's tab order
     fields.push_back(date);
     return fields;

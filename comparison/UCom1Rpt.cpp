@@ -33,9 +33,7 @@ std::vector<IdentificationField> ruralIdentification()
         field("CBox1", Kind::ListCombo, "Estado:", {688, 94, 129, 21}, 14, "Selecione o Estado", HeaderSlot::State);
     state.items = ComparisonInput::StateNames();
     fields.push_back(state);
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {410, 14, 72, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({410, 14, 72, 21});
     fields.push_back(date);
     for (IdentificationField& f : fields)
         f.last = true;

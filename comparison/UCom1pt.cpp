@@ -21,9 +21,7 @@ std::vector<IdentificationField> urbanIdentification()
                                    "Digite a identificação", HeaderSlot::Identification);
     id.heading = true;
     fields.push_back(id);
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {436, 14, 72, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({436, 14, 72, 21});
     fields.push_back(date);
     fields.push_back(field("Ed13", Kind::Edit, "Solicitante:", {598, 14, 219, 21}, 38, "Digite o solicitante",
                            HeaderSlot::Requester));

@@ -23,10 +23,8 @@ std::vector<IdentificationField> firstRows()
     id.heading = true;
     id.labelPos = {8, 10};
     id.slot = HeaderSlot::Identification;
-    IdentificationField date =
-        field("Label38", "MaskEdit1", Kind::MaskEdit, "Data:", {384, 10, 80, 21}, 10, "Digite a data");
-    date.mask = QStringLiteral("!99/99/0000;1;_");
-    date.slot = HeaderSlot::Date;
+    IdentificationField date = Identification::dateField({384, 10, 80, 21});
+    date.labelName = QStringLiteral("Label38");
     IdentificationField grade = field("Label39", "CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 ):",
                                           {722, 10, 45, 21}, 1, "Selecione o grau de fundamentação");
     grade.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};

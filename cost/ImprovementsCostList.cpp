@@ -82,9 +82,7 @@ std::vector<IdentificationField> identificationFields(const ImprovementsCostDesc
 {
     using Kind = IdentificationField::Kind;
     using Identification::field;
-    IdentificationField date = field("MaskEdit1", Kind::MaskEdit, "Data:", {420, 8, 80, 21}, 10, "Digite a data",
-                                     HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({420, 8, 80, 21});
     IdentificationField grade = field("CBox3", Kind::ListCombo, "Grau de fundamentação ( NBR 14653 ):",
                                       {250, 40, 50, 21}, 1, "Selecione o grau de fundamentação", HeaderSlot::None);
     grade.items = QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};

@@ -170,9 +170,7 @@ std::vector<IdentificationField> identificationFields(const IncomeFormDescriptor
                                    "Digite a identificação", HeaderSlot::Identification);
     id.heading = true;
     id.labelPos = {8, 14};
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {384, 12, 80, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({384, 12, 80, 21});
     IdentificationField type = field("CBox2", Kind::EditCombo, "Tipo do laudo:", {580, 12, 205, 21}, 26,
                                      "Selecione ou digite o tipo de laudo", HeaderSlot::ReportType);
     type.items = Identification::ReportTypes();

@@ -89,9 +89,7 @@ std::vector<IdentificationField> identificationBlock(const IdentificationNames& 
                                    "Digite a identificação", HeaderSlot::Identification);
     id.heading = true;
     fields.push_back(id);
-    IdentificationField date =
-        field("MaskEdit1", Kind::MaskEdit, "Data:", {408, 12, 64, 21}, 10, "Digite a data", HeaderSlot::Date);
-    date.mask = QStringLiteral("!99/99/0000;1;_");
+    IdentificationField date = Identification::dateField({408, 12, 64, 21});
     fields.push_back(date);
     IdentificationField grade = field("CBox3", comboKind(gradeRule), "Grau de fundamentação ( NBR 14653 ):",
                                       {752, 12, 65, 21}, 1, "Selecione o grau de fundamentação", HeaderSlot::None);
