@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 using platform::Font;
 using printing::mm;
@@ -183,6 +184,25 @@ double itemHeight(const PrintedItem& item, double width)
     return 0;
 }
 
+// The height of items first to first + count - 1 of a group in a frame, from each item's height.
+double partHeight(const std::vector<double>& itemHeights, int first, int count)
+{
+    double h = CaptionHeight + 2 * Padding;
+    for (int i = first; i < first + count; ++i)
+        h += itemHeights[static_cast<std::size_t>(i)] + (i > first ? ItemGap : 0);
+    return h;
+}
+
+// Each item's height in a frame of width: laying the texts out is the dearest part of a sheet,
+// so it is done once per item.
+std::vector<double> itemHeights(const PrintedGroup& g, double width)
+{
+    std::vector<double> heights;
+    for (const PrintedItem& item : g.items)
+        heights.push_back(itemHeight(item, width - 2 * Padding));
+    return heights;
+}
+
 double partHeight(const PrintedGroup& g, int first, int count, double width)
 {
     double h = CaptionHeight + 2 * Padding;
@@ -321,14 +341,15 @@ QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
     for (int gi = 0; gi < sheet.groups.size(); ++gi) {
         const PrintedGroup& g = sheet.groups[gi];
         const int n = static_cast<int>(g.items.size());
-        const double whole = partHeight(g, 0, n, body.width());
+        const std::vector<double> heights = itemHeights(g, body.width());
+        const double whole = partHeight(heights, 0, n);
         if (whole > room() && !pages.last().isEmpty() && whole <= body.height())
             newPage(); // kept whole on the next page
         int first = 0;
         while (first < n) {
             // As many items as fit here (at least one on an empty page).
             int count = 0;
-            while (first + count < n && partHeight(g, first, count + 1, body.width()) <= room())
+            while (first + count < n && partHeight(heights, first, count + 1) <= room())
                 ++count;
             if (count == 0) {
                 if (!pages.last().isEmpty()) {
@@ -345,7 +366,7 @@ QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
                         count = j - first;
                         break;
                     }
-            place({gi, first, count}, partHeight(g, first, count, body.width()));
+            place({gi, first, count}, partHeight(heights, first, count));
             first += count;
             if (first < n)
                 newPage();
