@@ -15,6 +15,7 @@
 // picture) into FOLDER: two builds' folders compared show what a change of code changed on screen.
 #include "app/ModuleMenu.h"
 #include "app/Startup.h"
+#include "bench/ResidentMemory.h"
 #include "app/UEntrada.h"
 #include "app/UnitPrincipal.h"
 #include "comparison/ComparisonInputForm.h"
@@ -52,17 +53,6 @@
 #include <vector>
 
 namespace {
-
-// Resident memory of this process, in MB.
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 std::string loadAverage()
 {

@@ -1,5 +1,6 @@
 // Speed of start-up and of the shared routines called for every figure on screen.
 #include "app/Startup.h"
+#include "bench/ResidentMemory.h"
 #include "common/UFuncao.h"
 #include "platform/Numbers.h"
 
@@ -7,21 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
-
-// Resident memory of this process, in MB.
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 void BM_CreateStartupForms(benchmark::State& state)
 {
