@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace testing_support {
 
@@ -135,22 +136,19 @@ QList<PrintedRun> PrintedDocument::find(int page, const QString& text) const
     return found;
 }
 
-PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+namespace {
+
+// Reads pageCount sheets of size, sheet i painted by paint(painter, sheet, i).
+PrintedDocument readSheets(int pageCount, const QSizeF& size,
+                           const std::function<void(QPainter&, const QRectF&, int)>& paint)
 {
     PrintedDocument document;
-    document.pageCount = report.pageCount();
-    document.body = printing::pageFrameBody(report.orientation);
-    for (const QString& line : {signature.name, signature.professionalId,
-                                signature.date.isEmpty() ? QString() : QStringLiteral("Data: %1").arg(signature.date)})
-        if (!line.isEmpty())
-            document.signatureLines << line;
-    const QSizeF size = platform::a4PageSize(report.orientation);
-    for (int i = 0; i < report.pageCount(); ++i) {
+    document.pageCount = pageCount;
+    for (int i = 0; i < pageCount; ++i) {
         TextRecordingSheet sheet(size);
         {
             QPainter painter(&sheet);
-            report.pages[i](painter, QRectF(QPointF(0, 0), size),
-                            printing::PageContext{i + 1, report.pageCount(), signature});
+            paint(painter, QRectF(QPointF(0, 0), size), i);
         }
         const TextRecordingEngine& engine = sheet.engine();
         document.pageRuns << engine.runs;
@@ -158,6 +156,32 @@ PrintedDocument readPrinted(const printing::Report& report, const printing::Sign
             for (const QString& word : run.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 document.words << PrintedWord{i + 1, word, run.points};
     }
+    return document;
+}
+
+} // namespace
+
+PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+{
+    PrintedDocument document = readSheets(report.pageCount(), platform::a4PageSize(report.orientation),
+                                          [&](QPainter& painter, const QRectF& page, int i) {
+                                              report.pages[i](painter, page,
+                                                              printing::PageContext{i + 1, report.pageCount(), signature});
+                                          });
+    document.body = printing::pageFrameBody(report.orientation);
+    for (const QString& line : {signature.name, signature.professionalId,
+                                signature.date.isEmpty() ? QString() : QStringLiteral("Data: %1").arg(signature.date)})
+        if (!line.isEmpty())
+            document.signatureLines << line;
+    return document;
+}
+
+PrintedDocument readPrinted(const platform::PrintJob& job)
+{
+    PrintedDocument document =
+        readSheets(static_cast<int>(job.pages.size()), platform::a4PageSize(job.orientation),
+                   [&](QPainter& painter, const QRectF& page, int i) { job.paintPage(painter, page, job.pages[i]); });
+    document.body = printing::pageFrameBody(job.orientation);
     return document;
 }
 
