@@ -9,6 +9,7 @@
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
 #include "common/ItemCountSelector.h"
+#include "common/ReportSheets.h"
 #include "common/SheetPrintDialog.h"
 #include "common/UFoto.h"
 #include "common/UImPFoto.h"
@@ -45,11 +46,18 @@
 #include "cost/UCusto2.h"
 #include "cost/UICusto.h"
 #include "cost/UICustoRes.h"
+#include "cost/UImpressaoCusto1R.h"
+#include "cost/UImpressaoCusto2.h"
 #include "datasheets/PropertyDataSheet.h"
 #include "datasheets/UBPersonalizado.h"
 #include "datasheets/UBPersonalizadoV.h"
 #include "income/UCParticulares.h"
 #include "income/UFComercio.h"
+#include "income/UImpressaoCParticulares.h"
+#include "income/UImpressaoFComercio.h"
+#include "income/UImpressaoPontoComercial.h"
+#include "income/UImpressaoVLocativo.h"
+#include "income/UImpressaoVVenal.h"
 #include "income/ULocativo.h"
 #include "income/UPontoComercial.h"
 #include "income/UVenal.h"
@@ -69,6 +77,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,12 +90,20 @@ namespace {
 
 // ----- filling the forms -----------------------------------------------------------------
 
+// What a test does in every print dialog the documents open, once their report is taken;
+// nothing when empty.
+std::function<void(QWidget& dialog)> inPrintDialog;
+
 // The report handed to the print dialog of class Dialog that trigger opens.
 template <class Dialog>
 printing::Report reportOf(ScriptedHost& host, const std::function<void()>& trigger)
 {
     printing::Report report;
-    host.onModal<Dialog>([&](Dialog& dialog) { report = dialog.report(); });
+    host.onModal<Dialog>([&](Dialog& dialog) {
+        report = dialog.report();
+        if (inPrintDialog)
+            inPrintDialog(dialog);
+    });
     trigger();
     return report;
 }
@@ -285,8 +302,9 @@ printing::Report costReport(ScriptedHost& host, Menu* menu, const char* button)
     return report;
 }
 
-// An improvements list of count rows with typed quantities and values.
-template <class Menu, class F>
+// An improvements list of count rows with typed quantities and values, printed through its own
+// dialog.
+template <class Menu, class F, class Dialog>
 printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count)
 {
     printing::Report report;
@@ -306,7 +324,7 @@ printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* bu
         }
         list.RE1->setPlainText(QStringLiteral("Valores de dezembro de 2026."));
         click(&list, QStringLiteral("BtnCalcular"));
-        report = reportOf<TFormImpFoto>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
+        report = reportOf<Dialog>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
     });
     return report;
 }
@@ -354,8 +372,8 @@ printing::Report completeInvolutive(ScriptedHost& host)
                {"Ed35", "3"},    {"Ed22", "6"},  {"Ed23", "12"}});
 }
 
-// An income form with its identification and inputs, calculated.
-template <class F>
+// An income form with its identification and inputs, calculated, printed through its own dialog.
+template <class F, class Dialog>
 printing::Report income(ScriptedHost& host, const QString& chosenCase,
                         const std::vector<std::pair<const char*, const char*>>& inputs, const char* calculate,
                         const char* print)
@@ -375,8 +393,7 @@ printing::Report income(ScriptedHost& host, const QString& chosenCase,
     for (const auto& [name, text] : inputs)
         find<QLineEdit>(&form, QString::fromLatin1(name))->setText(QString::fromLatin1(text));
     click(&form, QString::fromLatin1(calculate));
-    const printing::Report report =
-        reportOf<TFormImpFoto>(host, [&] { click(&form, QString::fromLatin1(print)); });
+    const printing::Report report = reportOf<Dialog>(host, [&] { click(&form, QString::fromLatin1(print)); });
     host.answerNext(false); // the work is not saved
     form.close();
     return report;
@@ -547,50 +564,60 @@ const Family Families[] = {
          return costReport<TFormPrincipalBFR, TFormBenfR, TFormBenfResR, TFormImpBenfR>(h, FormPrincipalBFR,
                                                                                          "BBtnCusto1R");
      }},
+    {"BenfeitoriasUrbano",
+     [](ScriptedHost& h) {
+         return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 3);
+     }},
     {"BenfeitoriasUrbano25",
-     [](ScriptedHost& h) { return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25); }},
+     [](ScriptedHost& h) {
+         return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
+     }},
     {"BenfeitoriasRural25",
      [](ScriptedHost& h) {
-         return improvementsList<TFormPrincipalBFR, TFormCusto1R>(h, FormPrincipalBFR, "BBtnBenfR", 25);
+         return improvementsList<TFormPrincipalBFR, TFormCusto1R, TFormImpCusto1R>(h, FormPrincipalBFR, "BBtnBenfR",
+                                                                                  25);
      }},
     {"InvolutivoSimplificado", simplifiedInvolutive},
     {"InvolutivoCompleto", completeInvolutive},
     {"RendaValorLocativo",
      [](ScriptedHost& h) {
-         return income<TFormLocativo>(h, {}, {{"E1", "385000"}, {"E2", "0,6"}}, "BtnCalcular", "Button1");
+         return income<TFormLocativo, TFormImpVLocativo>(h, {}, {{"E1", "385000"}, {"E2", "0,6"}}, "BtnCalcular",
+                                                         "Button1");
      }},
     {"RendaValorVenal",
      [](ScriptedHost& h) {
-         return income<TFormVenal>(h, {}, {{"E1", "2750"}, {"E2", "0,5"}}, "BtnCalcular", "Button1");
+         return income<TFormVenal, TFormImpVVenal>(h, {}, {{"E1", "2750"}, {"E2", "0,5"}}, "BtnCalcular", "Button1");
      }},
     {"RendaHotel",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(h, {}, {{"E1", "1200"}, {"E2", "180"}, {"E3", "5"}, {"E4", "65"}, {"E5", "20"}},
-                                           "BtnCalcularHotel", "Button1");
+         return income<TFormCParticulares, TFormImpCParticulares>(
+             h, {}, {{"E1", "1200"}, {"E2", "180"}, {"E3", "5"}, {"E4", "65"}, {"E5", "20"}}, "BtnCalcularHotel",
+             "Button1");
      }},
     {"RendaEstacionamento",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(
+         return income<TFormCParticulares, TFormImpCParticulares>(
              h, QStringLiteral("2 - Estacionamento de Veículos e afins"),
              {{"E1A", "1500"}, {"E2A", "12"}, {"E3A", "26"}, {"E4A", "40"}, {"E5A", "60"}, {"E6A", "25"}},
              "BtnCalcularVeiculo", "TbImprimir");
      }},
     {"RendaCinema",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(h, QStringLiteral("3 - Cinemas, Teatros, Casas de Shows e afins"),
-                                           {{"E1B", "20"}, {"E2B", "1200"}, {"E3B", "30"}, {"E4B", "40"}, {"E5B", "10"}},
-                                           "BtnCalcularCinema", "TbImprimir");
+         return income<TFormCParticulares, TFormImpCParticulares>(
+             h, QStringLiteral("3 - Cinemas, Teatros, Casas de Shows e afins"),
+             {{"E1B", "20"}, {"E2B", "1200"}, {"E3B", "30"}, {"E4B", "40"}, {"E5B", "10"}}, "BtnCalcularCinema",
+             "TbImprimir");
      }},
     {"RendaFundoDeComercio",
      [](ScriptedHost& h) {
-         return income<TFormFComercio>(
+         return income<TFormFComercio, TFormImpFComercio>(
              h, {}, {{"E1", "150000"}, {"E2", "1"}, {"E3", "165000"}, {"E4", "1"}, {"E5", "181500"}, {"E6", "1"}},
              "BtnCalcular", "Button1");
      }},
     {"RendaPontoComercial",
      [](ScriptedHost& h) {
-         return income<TFormPontoComercial>(h, {}, {{"E1", "4500"}, {"E2", "2"}, {"E3", "12"}}, "BtnCalcular",
-                                            "Button1");
+         return income<TFormPontoComercial, TFormImpPontoComercial>(
+             h, {}, {{"E1", "4500"}, {"E2", "2"}, {"E3", "12"}}, "BtnCalcular", "Button1");
      }},
     // The data sheets, sample and subject of each type, the custom ones and the photo annex.
 #define QUINTOR_SHEET(Name, Type)                                                                              \
@@ -650,6 +677,69 @@ protected:
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
 
+// The document of Families called name.
+const Family& family(const char* name)
+{
+    for (const Family& f : Families)
+        if (qstrcmp(f.name, name) == 0)
+            return f;
+    ADD_FAILURE() << "no document " << name;
+    return Families[0];
+}
+
+// The improvements lists and the income reports, printed with a signer typed into their own
+// dialogs: the last sheet holds the name, the professional identification and the date under
+// the signature line, where a method report's signature block puts them, and no other sheet
+// holds them.
+TEST_F(PrintedReports, TheListsAndTheIncomeReportsPrintTheSignerUnderTheLineOfTheirLastSheet)
+{
+    const printing::Signature signer{QStringLiteral("14/12/2026"), QStringLiteral("João Araújo"),
+                                     QStringLiteral("CREA 123456/D-SP")};
+    const QStringList texts{signer.name, signer.professionalId, QStringLiteral("Data: ") + signer.date};
+    // Where the signature block of a report's last sheet puts each text, on a sheet of orientation.
+    const auto blockOf = [&](QPageLayout::Orientation orientation) {
+        ReportSheets::Document reference(QStringLiteral("Laudo"), QStringLiteral("Laudo"), {});
+        reference.setOrientation(orientation);
+        reference.addPage([](QPainter&, const QRectF&) {});
+        const PrintedDocument printed = readPrinted(reference.report(), signer);
+        QList<QRectF> boxes;
+        for (const QString& text : texts)
+            boxes << printed.find(printed.pageCount, text).value(0).box;
+        return boxes;
+    };
+    const QList<QRectF> upright = blockOf(QPageLayout::Portrait), across = blockOf(QPageLayout::Landscape);
+
+    inPrintDialog = [&](QWidget& dialog) {
+        type(&dialog, QStringLiteral("Mk1"), QStringLiteral("14122026"));
+        type(&dialog, QStringLiteral("Ed1"), signer.name);
+        type(&dialog, QStringLiteral("Ed2"), signer.professionalId);
+        find<QListWidget>(&dialog, QStringLiteral("ListBox1"))->setCurrentRow(0); // the test printer
+        click(&dialog, QStringLiteral("BtnOK"));
+    };
+    const struct Clear {
+        ~Clear() { inPrintDialog = nullptr; }
+    } clear;
+    for (const char* document : {"BenfeitoriasUrbano", "BenfeitoriasUrbano25", "BenfeitoriasRural25",
+                                 "RendaValorLocativo", "RendaValorVenal", "RendaHotel", "RendaEstacionamento",
+                                 "RendaCinema", "RendaFundoDeComercio", "RendaPontoComercial"}) {
+        SCOPED_TRACE(document);
+        host.printJobs.clear();
+        const printing::Report report = family(document).build(host);
+        EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+        ASSERT_EQ(host.printJobs.size(), 1);
+        ASSERT_EQ(host.printJobs[0].pages.size(), report.pageCount()) << "the one box prints every sheet";
+        const PrintedDocument printed = readPrinted(host.printJobs[0].job);
+        const QList<QRectF>& block = report.orientation == QPageLayout::Portrait ? upright : across;
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const QList<PrintedRun> runs = printed.find(printed.pageCount, texts[k]);
+            ASSERT_EQ(runs.size(), 1) << texts[k].toStdString();
+            EXPECT_EQ(runs[0].box, block[k]) << texts[k].toStdString();
+            for (int page = 1; page < printed.pageCount; ++page)
+                EXPECT_FALSE(printed.pageText(page).contains(texts[k])) << texts[k].toStdString() << ", sheet " << page;
+        }
+    }
+}
+
 struct FullReportCase {
     const char* name;
     std::function<printing::Report(ScriptedHost&)> build;
@@ -698,7 +788,7 @@ TEST_F(PrintedReports, LongTablesRepeatTheirHeadingRowOnEverySheet)
 {
     const LongTableCase cases[] = {
         {"lista urbana de 25 itens", [](ScriptedHost& h) {
-             return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
+             return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
          }, "Depreciação (%)", R"(^12,50$)", 2},
         {"parecer 15 x 10: amostras", urbanOpinion, "V.Ofert (R$)", R"(^[34]\d\d\.[05]00,00$)", 2},
         {"parecer 15 x 10: fatores", urbanOpinion, "F10", R"(^(0,98|1,02)$)", 1},

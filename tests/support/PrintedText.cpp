@@ -9,6 +9,7 @@
 #include <QTextItem>
 
 #include <cmath>
+#include <functional>
 
 namespace testing_support {
 
@@ -133,17 +134,19 @@ QList<PrintedRun> PrintedDocument::find(int page, const QString& text) const
     return found;
 }
 
-PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+namespace {
+
+// Reads pageCount sheets of size, sheet i painted by paint(painter, sheet, i).
+PrintedDocument readSheets(int pageCount, const QSizeF& size,
+                           const std::function<void(QPainter&, const QRectF&, int)>& paint)
 {
     PrintedDocument document;
-    document.pageCount = report.pageCount();
-    const QSizeF size = platform::a4PageSize(report.orientation);
-    for (int i = 0; i < report.pageCount(); ++i) {
+    document.pageCount = pageCount;
+    for (int i = 0; i < pageCount; ++i) {
         TextRecordingSheet sheet(size);
         {
             QPainter painter(&sheet);
-            report.pages[i](painter, QRectF(QPointF(0, 0), size),
-                            printing::PageContext{i + 1, report.pageCount(), signature});
+            paint(painter, QRectF(QPointF(0, 0), size), i);
         }
         const TextRecordingEngine& engine = sheet.engine();
         document.pageRuns << engine.runs;
@@ -152,6 +155,22 @@ PrintedDocument readPrinted(const printing::Report& report, const printing::Sign
                 document.words << PrintedWord{i + 1, word, run.points};
     }
     return document;
+}
+
+} // namespace
+
+PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+{
+    return readSheets(report.pageCount(), platform::a4PageSize(report.orientation),
+                      [&](QPainter& painter, const QRectF& page, int i) {
+                          report.pages[i](painter, page, printing::PageContext{i + 1, report.pageCount(), signature});
+                      });
+}
+
+PrintedDocument readPrinted(const platform::PrintJob& job)
+{
+    return readSheets(static_cast<int>(job.pages.size()), platform::a4PageSize(job.orientation),
+                      [&](QPainter& painter, const QRectF& page, int i) { job.paintPage(painter, page, job.pages[i]); });
 }
 
 QStringList smallWords(const PrintedDocument& document, double points)

@@ -10,6 +10,7 @@
 //     EXPECT_TRUE(doc.pageText(1).contains("V.Ofert (R$)"));
 #pragma once
 #include "common/Printing.h"
+#include "platform/PrintJob.h"
 
 #include <QList>
 #include <QRectF>
@@ -49,6 +50,9 @@ struct PrintedDocument {
 
 // Paints every page of report (signed by signature) and reads what it printed.
 PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature = {});
+// Reads what a print job sent to the host printed: its sheets in printing order, each once
+// (page n of the document read is the job's n-th sheet).
+PrintedDocument readPrinted(const platform::PrintJob& job);
 
 // The smallest size a reader is given.
 inline constexpr double MinimumPoints = 8.0;
