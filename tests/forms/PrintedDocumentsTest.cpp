@@ -1,8 +1,10 @@
 // What every printing form puts on paper, read as a reader reads it (tests/support/PrintedText):
 // one table of documents, each filled as a user fills its form, with numbers large enough to
-// need their thousands points; none may print a word under 8 pt or a number without its points.
-// Then what single documents must hold: the full report its market data and grade, long tables
-// their heading row on every sheet.
+// need their thousands points; none may print a word under 8 pt or a number without its points,
+// end a sheet with a heading or head a sheet "(continuação)" where nothing goes on. Then what
+// single documents must hold: the full report its market data and grade, long tables their
+// heading row on every sheet, a short list one sheet, data sheets filled beyond a page their
+// headings with their fields.
 #include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
@@ -305,7 +307,8 @@ printing::Report costReport(ScriptedHost& host, Menu* menu, const char* button)
 // An improvements list of count rows with typed quantities and values, printed through its own
 // dialog.
 template <class Menu, class F, class Dialog>
-printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count)
+printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count,
+                                  const QString& notes = QStringLiteral("Valores de dezembro de 2026."))
 {
     printing::Report report;
     throughMenu<Menu, F>(host, menu, button, [&](F& list) {
@@ -322,11 +325,21 @@ printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* bu
             r.unitValue->setText(QString::number(3200 + 25 * k));
             r.depreciation->setText(QStringLiteral("12,5"));
         }
-        list.RE1->setPlainText(QStringLiteral("Valores de dezembro de 2026."));
+        list.RE1->setPlainText(notes);
         click(&list, QStringLiteral("BtnCalcular"));
         report = reportOf<Dialog>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
     });
     return report;
+}
+
+// A list of three rows with notes of three lines, as a short list is often printed.
+const QStringList ShortListNotes{"Valores de dezembro de 2026.", "Benfeitorias vistoriadas em 10/12/2026.",
+                                 "Depreciação pelo estado de conservação."};
+
+template <class Menu, class F, class Dialog>
+printing::Report shortList(ScriptedHost& host, Menu* menu, const char* button)
+{
+    return improvementsList<Menu, F, Dialog>(host, menu, button, 3, ShortListNotes.join(u'\n'));
 }
 
 // An involutive method with its worked example.
@@ -458,6 +471,35 @@ printing::Report customSheet(ScriptedHost& host)
     return reportOf<SheetPrintDialog>(host, [&] { sheet.TbImprimir->click(); });
 }
 
+// A data sheet filled beyond a page: long texts in every field that takes them, as long as it
+// takes them, long notes.
+printing::Report overflowingDataSheet(ScriptedHost& host, sheets::SheetType type, sheets::SheetRole role)
+{
+    PropertyDataSheet sheet(type, role);
+    sheet.show();
+    drainEvents();
+    const QString words = QStringLiteral("Texto longo de preenchimento, com palavras de tamanhos variados, até o limite ");
+    sheets::SheetValues v;
+    for (const QString& name : sheets::storedTextFields(sheet.descriptor(), sheet.role())) {
+        QWidget* w = sheet.control(name);
+        const int limit = w->property("sheetLimit").toInt();
+        QString text;
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+            text = combo->itemText(combo->count() - 1);
+        else if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            text = (words.repeated(3) + u'\n').repeated(6);
+        else
+            text = words.repeated(4);
+        v.texts << (limit > 0 ? text.left(limit) : text);
+    }
+    for (int i = 0; i < sheets::dateFields(sheet.descriptor(), sheet.role()).size(); ++i)
+        v.dates << QStringLiteral("05/03/2026");
+    for (int i = 0; i < sheets::boxFields(sheet.descriptor(), sheet.role()).size(); ++i)
+        v.boxes << (i % 2 == 0);
+    sheet.setValues(v);
+    return reportOf<SheetPrintDialog>(host, [&] { sheet.TbImprimir->click(); });
+}
+
 printing::Report photoAnnex(ScriptedHost& host)
 {
     TFormFoto annex;
@@ -565,8 +607,10 @@ const Family Families[] = {
                                                                                          "BBtnCusto1R");
      }},
     {"BenfeitoriasUrbano",
+     [](ScriptedHost& h) { return shortList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf"); }},
+    {"BenfeitoriasRural",
      [](ScriptedHost& h) {
-         return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 3);
+         return shortList<TFormPrincipalBFR, TFormCusto1R, TFormImpCusto1R>(h, FormPrincipalBFR, "BBtnBenfR");
      }},
     {"BenfeitoriasUrbano25",
      [](ScriptedHost& h) {
@@ -653,7 +697,7 @@ protected:
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
 
-TEST_P(PrintedDocuments, NoWordUnderEightPointsAndEveryNumberWithItsThousandsPoints)
+TEST_P(PrintedDocuments, NoSmallWordNoUngroupedNumberNoHeadingAlone)
 {
     const printing::Report report = GetParam().build(host);
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
@@ -664,6 +708,8 @@ TEST_P(PrintedDocuments, NoWordUnderEightPointsAndEveryNumberWithItsThousandsPoi
     EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
     const QStringList numbers = numbersWithoutThousandsPoints(printed);
     EXPECT_TRUE(numbers.isEmpty()) << numbers.join(u'\n').toStdString();
+    const QStringList flow = pageFlowFaults(printed);
+    EXPECT_TRUE(flow.isEmpty()) << flow.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintedText, PrintedDocuments, ::testing::ValuesIn(Families),
@@ -808,6 +854,39 @@ TEST_F(PrintedReports, LongTablesRepeatTheirHeadingRowOnEverySheet)
         }
         EXPECT_EQ(sheets, c.sheets);
     }
+}
+
+// A list of three rows prints on one sheet: the rows, the total, the notes and the signature.
+TEST_F(PrintedReports, AThreeRowListPrintsOnOneSheet)
+{
+    const printing::Signature signature{QStringLiteral("14/12/2026"), QStringLiteral("João Perito"),
+                                        QStringLiteral("CREA 123456/D")};
+    for (const char* name : {"BenfeitoriasUrbano", "BenfeitoriasRural"}) {
+        SCOPED_TRACE(name);
+        const PrintedDocument printed = readPrinted(family(name).build(host), signature);
+        ASSERT_EQ(printed.pageCount, 1);
+        for (const QString& line : ShortListNotes + QStringList{"Valor final das Benfeitorias", "João Perito"})
+            EXPECT_EQ(printed.find(1, line).size(), 1) << line.toStdString();
+        EXPECT_FALSE(printed.pageText(1).contains(QStringLiteral("(continuação)")));
+    }
+}
+
+// The sixteen data sheets filled beyond a page: no sheet ends with a heading, nor goes on with
+// what did not.
+TEST_F(PrintedReports, DataSheetsFilledBeyondAPageKeepTheirHeadingsWithTheirFields)
+{
+    int continued = 0;
+    for (int type = 0; type < static_cast<int>(sheets::SheetType::Personalizado); ++type)
+        for (sheets::SheetRole role : {sheets::SheetRole::Sample, sheets::SheetRole::Subject}) {
+            SCOPED_TRACE(type * 2 + static_cast<int>(role));
+            const PrintedDocument printed = readPrinted(overflowingDataSheet(host, sheets::SheetType(type), role));
+            EXPECT_GT(printed.pageCount, 1);
+            const QStringList flow = pageFlowFaults(printed);
+            EXPECT_TRUE(flow.isEmpty()) << flow.join(u'\n').toStdString();
+            continued += printed.text().count(QStringLiteral("(continuação)"));
+        }
+    // Some group is taller than a page and goes on.
+    EXPECT_GT(continued, 0);
 }
 
 // The numbered headings a report prints ("2.2) DA DEPRECIAÇÃO:"), in order.
