@@ -1,11 +1,11 @@
 // Speed of the full report's result pages: their arithmetic for the largest sample group,
 // and showing each page (computing and painting) offscreen.
 #include "app/Startup.h"
-#include "comparison/Statistics.h"
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes2.h"
 #include "comparison/UComRes3.h"
-#include "platform/Numbers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Speed of start-up and of the shared routines called for every figure on screen.
 #include "app/Startup.h"
 #include "bench/ResidentMemory.h"
+#include "calc/Numbers.h"
 #include "common/UFuncao.h"
-#include "platform/Numbers.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "common/Printing.h"
 
+#include "calc/Numbers.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
-#include "platform/Numbers.h"
 
 #include <QFileInfo>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "common/ResultGroup.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 //     ...
 //     group->show(IdealFraction::compute(apu, apt, ate)); // in BtnFidealClick
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QObject>
 #include <QString>

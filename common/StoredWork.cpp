@@ -1,9 +1,9 @@
 #include "common/StoredWork.h"
 
+#include "calc/Numbers.h"
 #include "common/UFuncao.h"
 #include "platform/DateMask.h"
 #include "platform/Host.h"
-#include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "common/UFuncao.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
-#include "platform/Numbers.h"
 
 #include <QRandomGenerator>
 

@@ -1,11 +1,11 @@
 #include "comparison/CalculatorPanels.h"
 
+#include "calc/Numbers.h"
 #include "comparison/RossHeideckeStateTable.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 #include "platform/TextFit.h"
 
 #include <QFontMetrics>

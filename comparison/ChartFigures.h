@@ -2,9 +2,9 @@
 // plots, where a sample's marker goes, the observed mean, the deviations the sample buttons
 // show and which sample buttons a showing enables. Numbers in, numbers out.
 #pragma once
+#include "calc/Statistics.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/OpinionDataSet.h"
-#include "comparison/Statistics.h"
 
 #include <array>
 #include <optional>

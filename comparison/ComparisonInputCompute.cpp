@@ -2,12 +2,12 @@
 // and computing on it into the form's comparison data set.
 #include "comparison/ComparisonInputForm.h"
 
+#include "calc/Numbers.h"
 #include "common/PrintDialogSupport.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Host.h"
-#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>

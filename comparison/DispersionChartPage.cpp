@@ -1,12 +1,12 @@
 #include "comparison/DispersionChartPage.h"
 
+#include "calc/Numbers.h"
 #include "comparison/ChartDrawing.h"
 #include "comparison/ChartPrinting.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "comparison/OpinionPage1.h"
 
+#include "calc/Numbers.h"
 #include "comparison/BandScreening.h"
 #include "comparison/CalculatorPanels.h"
 #include "comparison/OpinionPage2.h"
@@ -10,7 +11,6 @@
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QFontMetrics>
 #include <QFrame>

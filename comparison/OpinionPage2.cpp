@@ -1,5 +1,6 @@
 #include "comparison/OpinionPage2.h"
 
+#include "calc/Numbers.h"
 #include "comparison/BandScreening.h"
 #include "comparison/OpinionPage1.h"
 #include "common/UFuncao.h"
@@ -7,7 +8,6 @@
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QAction>
 #include <QFrame>

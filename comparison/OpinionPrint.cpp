@@ -1,5 +1,6 @@
 #include "comparison/OpinionPrint.h"
 
+#include "calc/Numbers.h"
 #include "comparison/BandScreening.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/MarketDataSheet.h"
@@ -15,7 +16,6 @@
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,5 +1,6 @@
 #include "comparison/PriceEstimateChartPage.h"
 
+#include "calc/Numbers.h"
 #include "comparison/ChartDrawing.h"
 #include "comparison/ChartPrinting.h"
 #include "comparison/ResultPageParts.h"
@@ -7,7 +8,6 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 
 #include <QFrame>
 #include <QGroupBox>

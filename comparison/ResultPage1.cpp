@@ -1,5 +1,6 @@
 #include "comparison/ResultPage1.h"
 
+#include "calc/Numbers.h"
 #include "comparison/ResultPage2.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"
@@ -7,7 +8,6 @@
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // homogenised values. Every showing, and every return from page 2, works out the sample group's
 // figures again from the page's own data set and leaves them for the pages after it.
 #pragma once
+#include "calc/Statistics.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
-#include "comparison/Statistics.h"
 #include "common/PageFrame.h"
 
 class QFrame;

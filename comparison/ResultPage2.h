@@ -2,9 +2,9 @@
 // values, Chauvenet's screening of the two extreme samples and the coefficient of variation.
 // An extreme sample beyond the critical ratio stops the report here.
 #pragma once
+#include "calc/Statistics.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
-#include "comparison/Statistics.h"
 #include "common/PageFrame.h"
 
 #include <array>

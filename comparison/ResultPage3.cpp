@@ -1,12 +1,12 @@
 #include "comparison/ResultPage3.h"
 
+#include "calc/Numbers.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QAction>
 #include <QFrame>

@@ -3,9 +3,9 @@
 // the property under appraisal with the value in words. Every showing works out the interval
 // again from the page's data set.
 #pragma once
+#include "calc/Statistics.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/ResultPageParts.h"
-#include "comparison/Statistics.h"
 #include "common/PageFrame.h"
 
 class QAction;

@@ -1,9 +1,9 @@
 #include "comparison/ResultPageParts.h"
 
-#include "comparison/Statistics.h"
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 #include "platform/Errors.h"
 #include "platform/TextFit.h"
 

@@ -4,7 +4,7 @@
 // that takes the focus. No result is ever infinite or not a number: every quotient and power is
 // checked before it is taken.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 

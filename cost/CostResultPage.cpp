@@ -1,5 +1,6 @@
 #include "cost/CostResultPage.h"
 
+#include "calc/Numbers.h"
 #include "common/UFuncao.h"
 #include "comparison/ResultPageParts.h"
 #include "cost/CostMethodForm.h"
@@ -8,7 +9,6 @@
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 #include "platform/TextFit.h"
 
 #include <QFrame>

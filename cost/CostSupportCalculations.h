@@ -2,7 +2,7 @@
 // forms): the factor of the advantage of the finished thing and the commercialisation factor.
 // Each runs its checks in order and gives its result or the check that refused the inputs.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace CostSupportCalc {
 

@@ -1,8 +1,8 @@
 #include "cost/CubCostCalculation.h"
 
+#include "calc/Numbers.h"
 #include "cost/Depreciation.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 namespace cost {
 

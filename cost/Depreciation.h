@@ -2,7 +2,7 @@
 // straight line and by Ross-Heidecke. Plain functions of numbers; the callers check their inputs
 // (life above zero, ages and residual in range) before calling.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 #include "comparison/RossHeideckeStateTable.h"
 
 // ---------------------------------------------------------------- straight line

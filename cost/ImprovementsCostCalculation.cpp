@@ -1,9 +1,9 @@
 #include "cost/ImprovementsCostCalculation.h"
 
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 #include "common/UFuncao.h"
-#include "comparison/Statistics.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

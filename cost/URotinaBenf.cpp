@@ -1,9 +1,9 @@
 #include "cost/URotinaBenf.h"
 
+#include "calc/Numbers.h"
 #include "comparison/CalculatorPanels.h"
 #include "cost/CostSupportCalculations.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 
 #include <QLineEdit>
 #include <QToolBar>

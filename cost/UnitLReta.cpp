@@ -1,11 +1,11 @@
 #include "cost/UnitLReta.h"
 
+#include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "cost/Depreciation.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "income/IncomeCalc.h"
 
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 #include "common/UFuncao.h"
-#include "comparison/Statistics.h"
-#include "platform/Numbers.h"
 
 #include <cmath>
 

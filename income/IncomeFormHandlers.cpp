@@ -3,10 +3,10 @@
 // closing, and the tool bar.
 #include "income/IncomeForm.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

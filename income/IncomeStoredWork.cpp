@@ -7,9 +7,9 @@
 // bring back a result its inputs produce.
 #include "income/IncomeForm.h"
 
+#include "calc/Numbers.h"
 #include "common/PrintDialogSupport.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "involutive/InvolutiveResultPage.h"
 
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 #include "common/UFuncao.h"
 #include "comparison/ResultPageParts.h"
-#include "comparison/Statistics.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QGroupBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "platform/BarChart.h"
 
+#include "calc/Numbers.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

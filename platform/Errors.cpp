@@ -4,8 +4,6 @@
 
 namespace platform {
 
-UserError::UserError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-
 void fail(QWidget* control, const QString& message)
 {
     if (control)

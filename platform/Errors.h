@@ -1,27 +1,13 @@
-// The errors a handler raises to stop itself; platform::guard shows their text.
+// The errors a handler raises to stop itself; platform::guard shows their text. The errors of
+// the arithmetic (a text that is not a number) are in calc/Errors.h.
 #pragma once
+#include "calc/Errors.h"
+
 #include <QString>
-#include <stdexcept>
 
 class QWidget;
 
 namespace platform {
-
-// Base of every error the user is meant to read.
-class UserError : public std::runtime_error {
-public:
-    explicit UserError(const QString& text);
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-};
-
-// A text that is not a number (or a number out of range) where a number was needed.
-class ConversionError : public UserError {
-public:
-    using UserError::UserError;
-};
 
 // A failed check of a form: the focus is already on the offending control.
 class FieldCheckError : public UserError {

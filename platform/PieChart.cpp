@@ -1,7 +1,7 @@
 #include "platform/PieChart.h"
 
+#include "calc/Numbers.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

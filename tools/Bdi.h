@@ -2,7 +2,7 @@
 // building cost, in per cent, with the profit charged on the direct cost or on the selling
 // price. Plain functions of numbers.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace Bdi {
 

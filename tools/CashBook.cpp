@@ -2,8 +2,8 @@
 
 #include "common/Printing.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <vector>
 

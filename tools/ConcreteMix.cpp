@@ -1,6 +1,6 @@
 #include "tools/ConcreteMix.h"
 
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
 namespace ConcreteMix {
 

@@ -2,7 +2,7 @@
 // reverse, and the consumption of cement, sand, gravel and water per cubic
 // metre and per 50 kg bag of cement.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tools/ConcreteTables.h"
 
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the bars that fit side by side in one layer of a beam, and the basic straight
 // anchorage lengths by bond.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // useful life and the residual value; Ross-Heidecke from the real age, the total life and the
 // state of repair. Plain functions of numbers over cost/Depreciation.h.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace ConservationFactor {
 

@@ -1,6 +1,6 @@
 #include "tools/DrawingScales.h"
 
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
 namespace DrawingScales {
 

@@ -1,6 +1,6 @@
 #include "tools/FigureTable.h"
 
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
 namespace FigureTable {
 

@@ -3,7 +3,7 @@
 // clears. One calculation serves every row; the forms build their pages from the rows
 // (tools/FigurePage.h) and write what calculate() gives through a ResultGroup. No widgets here.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // are in per cent (r = i / 100 inside); the time is in the rate's period and need not be whole.
 // Plain functions of numbers returning the one result, or the refusal and the input it names.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace FinancialMath {
 

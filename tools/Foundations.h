@@ -5,7 +5,7 @@
 // still carry the results the tool shows before the check that stops it
 // (Outcome::values, in the order of the result edits).
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace Foundations {
 

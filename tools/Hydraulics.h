@@ -4,7 +4,7 @@
 // form read; each gives its results in the order of the form's result edits, or the check that
 // refused the inputs.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // construction areas: the unit's private area Apu, the building's private total Apt and its
 // whole built area Ate. Plain functions of numbers.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 namespace IdealFraction {
 

@@ -1,8 +1,8 @@
 #include "tools/PetitionLetters.h"
 
+#include "calc/Numbers.h"
 #include "common/Printing.h"
 #include "common/UFuncao1.h"
-#include "platform/Numbers.h"
 
 #include <QRegularExpression>
 

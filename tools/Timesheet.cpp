@@ -1,7 +1,7 @@
 #include "tools/Timesheet.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #include "tools/ToolControls.h"
 
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
 #include "platform/KeyFilters.h"
-#include "platform/Numbers.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

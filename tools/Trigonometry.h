@@ -3,7 +3,7 @@
 // of 90°) or an inverse outside its domain is refused with the tool's message, focus on the
 // input; every value given is finite.
 #pragma once
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <QString>
 

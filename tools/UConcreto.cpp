@@ -1,11 +1,11 @@
 #include "tools/UConcreto.h"
 
+#include "calc/Numbers.h"
 #include "common/ReferenceTables.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "platform/PageControl.h"
 #include "tools/ConcreteTables.h"
 #include "tools/ToolControls.h"

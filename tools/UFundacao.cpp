@@ -1,11 +1,11 @@
 #include "tools/UFundacao.h"
 
+#include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "platform/PageControl.h"
 #include "tools/Foundations.h"
 #include "tools/ToolControls.h"

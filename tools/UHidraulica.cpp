@@ -1,9 +1,9 @@
 #include "tools/UHidraulica.h"
 
+#include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "platform/PageControl.h"
 #include "tools/Hydraulics.h"
 #include "tools/ToolControls.h"

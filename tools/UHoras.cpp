@@ -1,9 +1,9 @@
 #include "tools/UHoras.h"
 
+#include "calc/Numbers.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "tools/SheetCells.h"
 #include "tools/Timesheet.h"
 #include "tools/ToolControls.h"

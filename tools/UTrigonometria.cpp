@@ -1,9 +1,9 @@
 #include "tools/UTrigonometria.h"
 
+#include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "tools/ToolControls.h"
 #include "tools/Trigonometry.h"
 

@@ -1,6 +1,6 @@
 #include "tools/UnitConversion.h"
 
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
 #include <charconv>
 #include <cmath>

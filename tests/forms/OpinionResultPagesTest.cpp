@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
+#include "calc/Numbers.h"
 #include "common/UImpressaoComparativoRpt.h"
 #include "common/UImpressaoComparativopt.h"
 #include "comparison/OpinionDataSet.h"
@@ -19,7 +20,6 @@
 #include "comparison/UComRes5Rpt.h"
 #include "comparison/UComRes5pt.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 

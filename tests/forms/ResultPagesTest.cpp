@@ -1,6 +1,7 @@
 // The full report's result pages 1 to 3, urban and rural, on data sets filled as the input
 // form's "Próxima" fills them.
 #include "app/Startup.h"
+#include "calc/Numbers.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes2.h"
@@ -8,7 +9,6 @@
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
 #include "platform/Controls.h"
-#include "platform/Numbers.h"
 #include "tests/support/FormTest.h"
 
 #include <QAction>

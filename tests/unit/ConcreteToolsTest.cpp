@@ -1,7 +1,7 @@
 // The arithmetic of the concrete and foundation tools and the materials table:
 // the check values and worked examples of each table, the exact bar count, the
 // mended cases and the refusals.
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 #include "tools/ConcreteMix.h"
 #include "tools/ConcreteTables.h"
 #include "tools/Foundations.h"

@@ -1,8 +1,8 @@
 // The cost support calculators' arithmetic: the worked numbers as the result edits show them,
 // and every refusal with its message and the input that takes the focus.
+#include "calc/Numbers.h"
 #include "cost/CostSupportCalculations.h"
 #include "cost/Depreciation.h"
-#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

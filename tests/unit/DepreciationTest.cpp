@@ -1,7 +1,7 @@
 // Depreciation by the straight line and by Ross-Heidecke, against worked numbers, compared as
 // the calculators show them.
+#include "calc/Numbers.h"
 #include "cost/Depreciation.h"
-#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

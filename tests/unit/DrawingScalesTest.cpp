@@ -1,6 +1,6 @@
 // The drawing tool's scales: every factor between two of the 37 scales against whole-number
 // arithmetic, the telling rows, and real measures on paper.
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 #include "tools/DrawingScales.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The figure tables of the "Áreas", "Reservatórios" and "Volumes" tools: every worked value as
 // the result edits show it, the checks with their message and focus, and the order in which
 // emptiness, reading and the checks come.
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 #include "tools/PlaneAreas.h"
 #include "tools/PoolShapes.h"
 #include "tools/Solids.h"

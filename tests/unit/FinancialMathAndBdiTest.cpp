@@ -1,7 +1,7 @@
 // The arithmetic of the financial and B.D.I. tools against their worked numbers, as the result
 // edits show them, and each refusal with its message and the input it names.
-#include "common/Calculation.h"
-#include "platform/Numbers.h"
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
 #include "tools/Bdi.h"
 #include "tools/FinancialMath.h"
 

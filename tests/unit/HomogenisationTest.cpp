@@ -1,7 +1,7 @@
 // The arithmetic of homogenisation and the grade limits, against worked numbers.
+#include "calc/Numbers.h"
 #include "comparison/GradeLimits.h"
 #include "comparison/Homogenisation.h"
-#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

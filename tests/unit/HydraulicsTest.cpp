@@ -1,6 +1,6 @@
 // The hydraulics tool's arithmetic: the worked installations and channel sections as the result
 // edits show them, the fitting slots' rules, and every refusal with the input it names.
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 #include "tools/Hydraulics.h"
 
 #include <gtest/gtest.h>

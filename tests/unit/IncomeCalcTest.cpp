@@ -1,6 +1,6 @@
 // The income forms' formulas and result display against the methods' worked figures.
+#include "calc/Numbers.h"
 #include "income/IncomeCalc.h"
-#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

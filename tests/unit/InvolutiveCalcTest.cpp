@@ -1,7 +1,7 @@
 // The involutive method's arithmetic against the worked examples, compared as the result page
 // shows the figures, and the invariants of the complete method.
+#include "calc/Numbers.h"
 #include "involutive/InvolutiveCalc.h"
-#include "platform/Numbers.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 // The arithmetic of the sample statistics tool and of the cash book's balances.
+#include "calc/Numbers.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 #include "tools/CashBook.h"
 #include "tools/SampleStatistics.h"
 

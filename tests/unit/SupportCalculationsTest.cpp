@@ -1,8 +1,8 @@
 // The arithmetic of the comparison's support calculators, against worked numbers, compared as
 // the result edits show them.
+#include "calc/Numbers.h"
 #include "comparison/RossHeideckeStateTable.h"
 #include "comparison/SupportCalculations.h"
-#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <array>

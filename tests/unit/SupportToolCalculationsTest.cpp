@@ -1,7 +1,7 @@
 // The arithmetic of the depreciation and ideal-fraction tools against their worked numbers, as
 // the result edits show them, and each refusal with its message and the input it names.
-#include "common/Calculation.h"
-#include "platform/Numbers.h"
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
 #include "tools/ConservationFactor.h"
 #include "tools/IdealFraction.h"
 

@@ -1,5 +1,5 @@
 // The functions and inverse functions of the trigonometry tool as its result edits show them.
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 #include "tools/Trigonometry.h"
 
 #include <gtest/gtest.h>

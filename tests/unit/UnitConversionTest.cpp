@@ -1,7 +1,7 @@
 // The unit converter's conversions as its result edits show them: every quantity's figures, the
 // rules of their own and the pairs opposite them, and the results too large for a double to hold
 // every digit of.
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 #include "tools/UnitConversion.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/Numbers.h"
+#include "calc/Errors.h"
+#include "calc/Numbers.h"
 
 #include <gtest/gtest.h>
 

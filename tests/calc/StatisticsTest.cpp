@@ -1,6 +1,6 @@
 // The full report's statistics against the report's own worked figures.
-#include "comparison/Statistics.h"
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
+#include "calc/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/Calculation.h"
+#include "calc/Calculation.h"
 
 #include <cmath>
 #include <utility>

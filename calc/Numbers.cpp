@@ -1,6 +1,6 @@
-#include "platform/Numbers.h"
+#include "calc/Numbers.h"
 
-#include "platform/Errors.h"
+#include "calc/Errors.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "comparison/Statistics.h"
+#include "calc/Statistics.h"
 
 #include <algorithm>
 #include <cmath>
