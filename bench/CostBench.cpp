@@ -1,7 +1,7 @@
 // Speed of the cost approach: its calculation with every row in use, opening a cost form, and
 // showing a cost result page (values, shares, bar chart) offscreen.
 #include "app/Startup.h"
-#include "cost/CubCostCalculation.h"
+#include "calc/CubCostCalculation.h"
 #include "cost/UBenf.h"
 #include "cost/UBenfRes.h"
 #include "cost/UCusto1.h"

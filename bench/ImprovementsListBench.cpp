@@ -1,6 +1,6 @@
 // Speed of the improvements cost lists: a list created and shown, and its calculation on all
 // 25 rows.
-#include "cost/ImprovementsCostCalculation.h"
+#include "calc/ImprovementsCostCalculation.h"
 #include "cost/UCusto1R.h"
 #include "cost/UCusto2.h"
 

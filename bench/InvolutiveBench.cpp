@@ -1,6 +1,6 @@
 // Speed of the involutive method: creating the complete input form, its calculation, and
 // filling the result page with its pie chart offscreen.
-#include "involutive/InvolutiveCalc.h"
+#include "calc/InvolutiveCalc.h"
 #include "involutive/UInvCom.h"
 #include "involutive/UResInvCom.h"
 

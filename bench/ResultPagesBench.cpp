@@ -1,6 +1,7 @@
 // Speed of the full report's result pages: their arithmetic for the largest sample group,
 // and showing each page (computing and painting) offscreen.
 #include "app/Startup.h"
+#include "calc/AmountInWords.h"
 #include "calc/Numbers.h"
 #include "calc/Statistics.h"
 #include "comparison/UComRes1.h"

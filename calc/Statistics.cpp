@@ -261,16 +261,3 @@ ConfidenceInterval ComputeConfidenceInterval(double mean, double stdDev, int n, 
     ci.Valid = ci.HalfWidth < mean;
     return ci;
 }
-
-// ===== TOTAL VALUE ====================================================================
-
-TotalCheck CheckTotalValue(double total)
-{
-    if (std::isnan(total))
-        return TotalCheck::TooLarge;
-    if (total <= 0)
-        return TotalCheck::NotPositive;
-    if (total >= 1e15)
-        return TotalCheck::TooLarge;
-    return TotalCheck::Valid;
-}

@@ -5,7 +5,6 @@
 //   CHAUVENET             page 2: screening of the two extreme samples
 //   DISPERSION            page 2: coefficient of variation and its class
 //   STUDENT INTERVAL      page 3: confidence interval, amplitudes, precision grade, arbitration field
-//   TOTAL VALUE           page 3: the range every total written out in words must lie in
 //
 // Arrays hold one value per sample, element i belonging to table row i + 1.
 #pragma once
@@ -146,13 +145,3 @@ int PrecisionGradeFor(double amplitude80, int fundamentationGrade);
 // t (chosen level) and t80 (80 %).
 ConfidenceInterval ComputeConfidenceInterval(double mean, double stdDev, int n, double t, double t80,
                                              int fundamentationGrade);
-
-// ===== TOTAL VALUE ====================================================================
-
-enum class TotalCheck {
-    Valid,
-    NotPositive, // zero or less
-    TooLarge,    // 10^15 or more (999999999999999,99 is 10^15 as a double), or not finite
-};
-
-TotalCheck CheckTotalValue(double total);

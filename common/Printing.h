@@ -22,6 +22,7 @@
 // The page painter reads what it shows from values captured when the report was built, not
 // from widgets that may be gone by the time the page is painted.
 #pragma once
+#include "calc/PrintedNumbers.h"
 #include "platform/PrintJob.h"
 
 #include <QImage>
@@ -111,21 +112,7 @@ void previewReport(const Report& report, const PrintChoice& choice);
 // looking at a page and for tests.
 QImage renderPage(const Report& report, int index, const Signature& signature = {}, double scale = 1.0);
 
-// --- Numbers on paper
-// Every number a report prints has its thousands points and the decimals its kind shows on
-// screen; a typed input is printed the same way, never as it was typed.
-enum class NumberKind {
-    Money,   // reais and reais per unit: two decimals ("150.000,00")
-    Decimal, // areas, factors, rates: two decimals or the more that were typed ("52,30", "0,9375")
-    Whole,   // counts, months, years: the decimals typed, none when none ("1.500", "12,5")
-};
-// The kind of a number by the unit printed beside it: "( R$ ):" and "(R$/m2):" money; "(Ud):",
-// "( meses ):" and "( anos ):" whole; anything else ("( % ):", "( m2 ):", "(ha)") decimal.
-NumberKind numberKindOfUnit(const QString& unit);
-// typed as printed: a number (read by platform::StrToFloat) in the form of its kind; a text
-// that is no number ("a combinar", "1.234,56" already formatted) stays as it was typed.
-QString printedNumber(const QString& typed, NumberKind kind);
-QString printedNumber(double value, NumberKind kind);
+// --- Numbers on paper (NumberKind, printedNumber): calc/PrintedNumbers.h
 
 // --- Drawing helpers shared by the report pages
 // The program's page frame: 15 mm margins, heading centred at the top with a rule under it,

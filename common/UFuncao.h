@@ -1,24 +1,14 @@
-// The shared routines every form calls: amounts in words, the system calculator and the text
-// cipher of stored work. UFuncao1.h is the copy the petition letters use.
+// The shared routines every form calls: amounts in words (calc/AmountInWords.h), the system
+// calculator and the text cipher of stored work. UFuncao1.h is the copy the petition letters use.
 #pragma once
+#include "calc/AmountInWords.h"
+
 #include <QString>
 
 namespace UFuncao {
 
 QString ChooseString(bool cond, const QString& whenTrue, const QString& whenFalse);
 int ChooseInteger(bool cond, int whenTrue, int whenFalse);
-
-// One group of three digits ("000" to "999") in words; the result carries blanks that
-// AmountInWords collapses ("115" gives "cento e quinze ").
-QString HundredsInWords(const QString& group);
-
-// How the thousands scale word is written: "mil," (the reports) or "mil" (the petitions).
-enum class ThousandsWord { WithComma, WithoutComma };
-
-// An amount in reais in Portuguese words: " um mil, duzentos e cinquenta reais e cinquenta
-// centavos". Amounts of zero or less give a single blank; 10^15 or more (to the cent) does
-// not fit and throws ConversionError.
-QString AmountInWords(double amount, ThousandsWord thousands = ThousandsWord::WithComma);
 
 // Starts the first desktop calculator found on the machine; says so when there is none.
 void LaunchCalculator();

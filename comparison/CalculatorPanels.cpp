@@ -1,7 +1,7 @@
 #include "comparison/CalculatorPanels.h"
 
 #include "calc/Numbers.h"
-#include "comparison/RossHeideckeStateTable.h"
+#include "calc/RossHeideckeStateTable.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"

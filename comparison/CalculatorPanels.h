@@ -3,8 +3,8 @@
 // and the rural "Funções de Apoio" build their calculators from these pieces; the arithmetic is
 // in comparison/SupportCalculations.h.
 #pragma once
+#include "calc/SupportCalculations.h"
 #include "common/ResultGroup.h"
-#include "comparison/SupportCalculations.h"
 
 #include <QColor>
 #include <QFrame>

@@ -1,9 +1,9 @@
 // What a comparison input form hands to its result and chart pages: the samples, their
 // homogenisation and its statistics. Each workflow owns one instance; its pages read only it.
 #pragma once
+#include "calc/GradeLimits.h"
+#include "calc/Homogenisation.h"
 #include "common/ReportSheets.h"
-#include "comparison/GradeLimits.h"
-#include "comparison/Homogenisation.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // identification block, the lists, the limit table, the messages, the data set it writes,
 // the pages it feeds and the forms its menus open. ComparisonInputForm is built from one.
 #pragma once
+#include "calc/GradeLimits.h"
 #include "comparison/ComparisonDataSet.h"
-#include "comparison/GradeLimits.h"
 #include "comparison/SampleTable.h"
 #include "common/IdentificationField.h"
 #include "common/MainMenu.h"

@@ -4,8 +4,8 @@
 // the samples against the limits, computes their statistics and shows result page 1.
 // The urban and rural forms are this class built from their descriptors.
 #pragma once
+#include "calc/Homogenisation.h"
 #include "comparison/ComparisonInputDescriptor.h"
-#include "comparison/Homogenisation.h"
 #include "comparison/SampleTable.h"
 #include "common/MethodForm.h"
 

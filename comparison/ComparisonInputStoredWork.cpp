@@ -13,7 +13,7 @@
 // the work was saved before the table was built.
 #include "comparison/ComparisonInputForm.h"
 
-#include "comparison/BandScreening.h"
+#include "calc/BandScreening.h"
 #include "common/PrintDialogSupport.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"

@@ -1,7 +1,7 @@
 #include "comparison/OpinionPage2.h"
 
+#include "calc/BandScreening.h"
 #include "calc/Numbers.h"
-#include "comparison/BandScreening.h"
 #include "comparison/OpinionPage1.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 #include "comparison/OpinionPrint.h"
 
+#include "calc/BandScreening.h"
 #include "calc/Numbers.h"
-#include "comparison/BandScreening.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/MarketDataSheet.h"
 #include "comparison/OpinionDataSet.h"

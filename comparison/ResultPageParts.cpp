@@ -1,7 +1,6 @@
 #include "comparison/ResultPageParts.h"
 
 #include "calc/Numbers.h"
-#include "calc/Statistics.h"
 #include "common/UFuncao.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"

@@ -1,8 +1,8 @@
 // Every link of the technical opinion's input forms, urban and rural, to forms of other units.
 #include "comparison/UCom1ptLinks.h"
 
+#include "calc/BandScreening.h"
 #include "common/HowToUseForm.h"
-#include "comparison/BandScreening.h"
 #include "comparison/DataSheetMenus.h"
 #include "comparison/OpinionPage1.h"
 #include "comparison/OpinionPage2.h"

@@ -4,10 +4,10 @@
 // the calculation's variant, its result and its page, the guide and the stored work's kind.
 // CostMethodForm is built from one.
 #pragma once
+#include "calc/CubCostCalculation.h"
 #include "common/HowToUseForm.h"
 #include "common/ItemCountSelector.h"
 #include "common/IdentificationField.h"
-#include "cost/CubCostCalculation.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,7 +1,7 @@
 // The layout of a cost form: its blocks top to bottom, each control created in tab order.
 #include "cost/CostMethodForm.h"
 
-#include "comparison/RossHeideckeStateTable.h"
+#include "calc/RossHeideckeStateTable.h"
 #include "common/IdentificationField.h"
 #include "app/UnitPrincipal.h"
 #include "common/SupportMenuActions.h"

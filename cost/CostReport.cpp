@@ -1,7 +1,7 @@
 #include "cost/CostReport.h"
 
+#include "calc/RossHeideckeStateTable.h"
 #include "common/ReportSheets.h"
-#include "comparison/RossHeideckeStateTable.h"
 #include "cost/CostMethodForm.h"
 #include "cost/CostResultPage.h"
 #include "platform/BarChart.h"

@@ -4,8 +4,8 @@
 // The pages are start-up forms; each showing is for the form that calculated, whose modified
 // flag a change of the factor sets. The four pages are this class built from their descriptors.
 #pragma once
+#include "calc/CubCostCalculation.h"
 #include "common/Printing.h"
-#include "cost/CubCostCalculation.h"
 #include "platform/BarChart.h"
 #include "common/PageFrame.h"
 

@@ -5,8 +5,8 @@
 // The urban list (TFormCusto2) and the rural list (TFormCusto1R) are this class built from
 // their descriptors.
 #pragma once
+#include "calc/ImprovementsCostCalculation.h"
 #include "common/MethodForm.h"
-#include "cost/ImprovementsCostCalculation.h"
 #include "cost/ImprovementsCostDescriptor.h"
 
 #include <array>

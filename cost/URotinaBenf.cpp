@@ -1,8 +1,8 @@
 #include "cost/URotinaBenf.h"
 
+#include "calc/CostSupportCalculations.h"
 #include "calc/Numbers.h"
 #include "comparison/CalculatorPanels.h"
-#include "cost/CostSupportCalculations.h"
 #include "platform/Controls.h"
 
 #include <QLineEdit>

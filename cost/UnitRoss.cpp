@@ -1,8 +1,8 @@
 #include "cost/UnitRoss.h"
 
+#include "calc/Depreciation.h"
 #include "calc/Numbers.h"
 #include "common/ResultGroup.h"
-#include "cost/Depreciation.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"

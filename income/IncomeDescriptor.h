@@ -2,9 +2,9 @@
 // formula and result, which changes set "Gravar", the order of its panels, its guide and its
 // kind of stored work. IncomeForm is built from one.
 #pragma once
+#include "calc/IncomeCalc.h"
 #include "common/HowToUseForm.h"
 #include "common/PrintDialogSupport.h"
-#include "income/IncomeCalc.h"
 
 #include <QColor>
 #include <QString>

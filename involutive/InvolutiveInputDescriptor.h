@@ -4,10 +4,11 @@
 // work's file type, the calculation and the forms its tool bar and menu open.
 // InvolutiveInputForm is built from one.
 #pragma once
+#include "calc/InvolutiveCalc.h"
 #include "common/IdentificationField.h"
 #include "common/MethodForm.h"
+#include "common/ReportSheets.h"
 #include "comparison/ComparisonInputDescriptor.h"
-#include "involutive/InvolutiveCalc.h"
 
 #include <QSize>
 #include <QString>
@@ -18,6 +19,16 @@
 #include <vector>
 
 namespace Involutive {
+
+// What a calculation keeps for the page and the printed report: the identification as the
+// input form held it, the grade, the numeric inputs as typed (screen order) and the general
+// notes.
+struct InvolutiveReportData {
+    ReportHeader texts;
+    int grade = 0;
+    QStringList inputs;
+    QString notes;
+};
 
 // One numeric input: its row on the form and its checks.
 struct InputRow {

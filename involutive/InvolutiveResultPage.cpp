@@ -1,7 +1,6 @@
 #include "involutive/InvolutiveResultPage.h"
 
 #include "calc/Numbers.h"
-#include "calc/Statistics.h"
 #include "common/UFuncao.h"
 #include "comparison/ResultPageParts.h"
 #include "platform/Controls.h"

@@ -7,7 +7,7 @@
 // when the page is left, empties the result, the value too unless the quantity keeps it, and
 // checks unit 1 on both sides.
 #pragma once
-#include "tools/UnitConversion.h"
+#include "calc/UnitConversion.h"
 
 #include <QObject>
 

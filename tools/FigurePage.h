@@ -7,7 +7,7 @@
 // inputs too where the row says so (fixed fields are never touched). Leaving the page runs its
 // "Limpar". The picture is decoded the first time the page shows.
 #pragma once
-#include "tools/FigureTable.h"
+#include "calc/FigureTable.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "tools/UArea.h"
 
-#include "tools/PlaneAreas.h"
+#include "calc/PlaneAreas.h"
 
 #include <QLineEdit>
 

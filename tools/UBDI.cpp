@@ -1,11 +1,11 @@
 #include "tools/UBDI.h"
 
+#include "calc/Bdi.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
 #include "platform/TextFit.h"
-#include "tools/Bdi.h"
 #include "tools/ToolControls.h"
 
 #include <QFrame>

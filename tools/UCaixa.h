@@ -2,8 +2,8 @@
 // description, debit and credit, with the running balance and the balance carried to the next
 // sheet. Sheets are stored as ".CAX" files and print on one A4 page.
 #pragma once
+#include "calc/CashBook.h"
 #include "tools/SupportTool.h"
-#include "tools/CashBook.h"
 
 #include <array>
 #include <memory>

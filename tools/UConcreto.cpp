@@ -1,5 +1,6 @@
 #include "tools/UConcreto.h"
 
+#include "calc/ConcreteTables.h"
 #include "calc/Numbers.h"
 #include "common/ReferenceTables.h"
 #include "common/ResultGroup.h"
@@ -7,7 +8,6 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/PageControl.h"
-#include "tools/ConcreteTables.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "tools/UDepreciacao.h"
 
-#include "comparison/RossHeideckeStateTable.h"
+#include "calc/ConservationFactor.h"
+#include "calc/RossHeideckeStateTable.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/PageControl.h"
-#include "tools/ConservationFactor.h"
 #include "tools/ToolControls.h"
 
 #include <QFontMetrics>

@@ -1,12 +1,12 @@
 #include "tools/UDesenho.h"
 
+#include "calc/DrawingScales.h"
 #include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/PageControl.h"
-#include "tools/DrawingScales.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "tools/UEstatistica.h"
 
 #include "calc/Numbers.h"
+#include "calc/SampleStatistics.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "tools/SampleStatistics.h"
 #include "tools/SheetCells.h"
 #include "tools/ToolControls.h"
 

@@ -1,9 +1,9 @@
 #include "tools/UFideal.h"
 
+#include "calc/IdealFraction.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "tools/IdealFraction.h"
 #include "tools/ToolControls.h"
 
 #include <QFrame>

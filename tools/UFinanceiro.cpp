@@ -1,10 +1,10 @@
 #include "tools/UFinanceiro.h"
 
+#include "calc/FinancialMath.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
-#include "tools/FinancialMath.h"
 #include "tools/ToolControls.h"
 #include "tools/WorkedExample.h"
 

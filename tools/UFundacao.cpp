@@ -1,5 +1,6 @@
 #include "tools/UFundacao.h"
 
+#include "calc/Foundations.h"
 #include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Canvas.h"
@@ -7,7 +8,6 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/PageControl.h"
-#include "tools/Foundations.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "tools/UHidraulica.h"
 
+#include "calc/Hydraulics.h"
 #include "calc/Numbers.h"
 #include "common/ResultGroup.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/PageControl.h"
-#include "tools/Hydraulics.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

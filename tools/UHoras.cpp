@@ -1,11 +1,11 @@
 #include "tools/UHoras.h"
 
 #include "calc/Numbers.h"
+#include "calc/Timesheet.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "tools/SheetCells.h"
-#include "tools/Timesheet.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolSheetReport.h"
 #include "tools/UImpHoras.h"

@@ -1,8 +1,8 @@
 #include "tools/UMateriais.h"
 
+#include "calc/MaterialsTable.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "tools/MaterialsTable.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

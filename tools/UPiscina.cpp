@@ -1,6 +1,6 @@
 #include "tools/UPiscina.h"
 
-#include "tools/PoolShapes.h"
+#include "calc/PoolShapes.h"
 
 TFormPiscina* FormPiscina = nullptr;
 

@@ -1,10 +1,10 @@
 #include "tools/UTraco.h"
 
+#include "calc/ConcreteMix.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
-#include "tools/ConcreteMix.h"
 #include "tools/ToolControls.h"
 
 #include <QComboBox>

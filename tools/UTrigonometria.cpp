@@ -1,11 +1,11 @@
 #include "tools/UTrigonometria.h"
 
 #include "calc/Numbers.h"
+#include "calc/Trigonometry.h"
 #include "common/ResultGroup.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "tools/ToolControls.h"
-#include "tools/Trigonometry.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "tools/UVolume.h"
 
-#include "tools/Solids.h"
+#include "calc/Solids.h"
 
 TFormVolume* FormVolume = nullptr;
 

@@ -279,27 +279,4 @@ TEST(StudentInterval, HalfWidthAtOrAboveTheMeanIsInvalid)
     EXPECT_FALSE(zero.Amplitude.has_value());
 }
 
-// ----- total value ----------------------------------------------------------------------
-
-TEST(TotalValue, RangeCheck)
-{
-    const struct {
-        double total;
-        TotalCheck expected;
-    } cases[] = {
-        {0, TotalCheck::NotPositive},
-        {-0.01, TotalCheck::NotPositive},
-        {0.01, TotalCheck::Valid},
-        {999999999999999.875, TotalCheck::Valid},   // the largest double below 10^15
-        {999999999999999.99, TotalCheck::TooLarge}, // is 10^15 as a double
-        {1e15, TotalCheck::TooLarge},
-        {std::numeric_limits<double>::infinity(), TotalCheck::TooLarge},
-        {std::numeric_limits<double>::quiet_NaN(), TotalCheck::TooLarge},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.total);
-        EXPECT_EQ(CheckTotalValue(c.total), c.expected);
-    }
-}
-
 } // namespace

@@ -1,0 +1,31 @@
+// Amounts in reais written out in Portuguese words, as the reports and the petitions write
+// them, and the range a total must lie in to be written out.
+#pragma once
+#include <QString>
+
+namespace UFuncao {
+
+// One group of three digits ("000" to "999") in words; the result carries blanks that
+// AmountInWords collapses ("115" gives "cento e quinze ").
+QString HundredsInWords(const QString& group);
+
+// How the thousands scale word is written: "mil," (the reports) or "mil" (the petitions).
+enum class ThousandsWord { WithComma, WithoutComma };
+
+// An amount in reais in Portuguese words: " um mil, duzentos e cinquenta reais e cinquenta
+// centavos". Amounts of zero or less give a single blank; 10^15 or more (to the cent) does
+// not fit and throws ConversionError.
+QString AmountInWords(double amount, ThousandsWord thousands = ThousandsWord::WithComma);
+
+} // namespace UFuncao
+
+// ===== TOTAL VALUE ====================================================================
+
+enum class TotalCheck {
+    Valid,
+    NotPositive, // zero or less
+    TooLarge,    // 10^15 or more (999999999999999,99 is 10^15 as a double), or not finite
+};
+
+// The range every total written out in words must lie in.
+TotalCheck CheckTotalValue(double total);

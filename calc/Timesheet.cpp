@@ -1,0 +1,132 @@
+#include "calc/Timesheet.h"
+
+#include "calc/Errors.h"
+#include "calc/Numbers.h"
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace timesheet {
+
+namespace {
+
+const QString Required = QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório");
+const QString WholeMask = QStringLiteral("#,0.;(#,0.);#,0.");
+constexpr int EndOfDay = 24 * 60;
+
+int minutes(const DayTimes& t, int at)
+{
+    return 60 * t[at] + t[at + 1];
+}
+
+std::optional<RowFailure> checkRow(int row, const DayTimes& t)
+{
+    const int e1 = minutes(t, 0), s1 = minutes(t, 2), e2 = minutes(t, 4), s2 = minutes(t, 6);
+    const bool lunch = s1 != 0 && e2 != 0;
+    const QString interval = QStringLiteral("Atenção !!!! - Intervalo de Hora Inválido\r ");
+    if (e1 > s2)
+        return RowFailure{row, TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")};
+    if (lunch && e1 > s1)
+        return RowFailure{row, TimeCell::Entry,
+                          interval + QStringLiteral("Hora da Entrada <= Hora p/ Saída do Almoço")};
+    if (lunch && e1 > e2)
+        return RowFailure{row, TimeCell::Entry,
+                          interval + QStringLiteral("Hora da Entrada <= Hora da Chegada do Almoço")};
+    if (e1 >= EndOfDay)
+        return RowFailure{row, TimeCell::Entry,
+                          QStringLiteral("Atenção !!!! - Hora da Entrada Inválida\r 0 <= Hora Entrada < 24")};
+    if (s2 < s1)
+        return RowFailure{row, TimeCell::Exit, interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")};
+    if (s2 < e2)
+        return RowFailure{row, TimeCell::Exit,
+                          interval + QStringLiteral("Hora da Saída >= Hora da Chegada do Almoço")};
+    if (s2 > EndOfDay)
+        return RowFailure{row, TimeCell::Exit,
+                          QStringLiteral("Atenção !!!! - Hora da Saída Inválida\r 0 < Hora da Saída <= 24")};
+    if (s1 > e2)
+        return RowFailure{row, TimeCell::LunchExit,
+                          interval + QStringLiteral("Hora da Saída p/ Almoço <= Hora da Chegada do Almoço")};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Period, PeriodFailure> checkPeriod(const QString& firstText, const QString& lastText)
+{
+    if (firstText.isEmpty())
+        return PeriodFailure{PeriodField::First, Required};
+    if (lastText.isEmpty())
+        return PeriodFailure{PeriodField::Last, Required};
+    const Period p{StrToInt(firstText), StrToInt(lastText)};
+    if (firstText == QLatin1String("0"))
+        return PeriodFailure{PeriodField::First,
+                             QStringLiteral("Campo de preenchimento obrigatório\r Início do Período <> 0 !!!!")};
+    if (lastText == QLatin1String("0") || p.last <= 0)
+        return PeriodFailure{PeriodField::Last,
+                             QStringLiteral("Campo de preenchimento obrigatório\r Fim do Período <> 0 !!!!")};
+    if (p.first > p.last)
+        return PeriodFailure{PeriodField::First,
+                             QStringLiteral("O Intervalo é inválido\r Fora do mês corrente !!!!")};
+    const QString badDay = QStringLiteral("O Dia é inválido\r 1 < Dia < 31 !!!!");
+    if (p.first < 1 || p.first > 31)
+        return PeriodFailure{PeriodField::First, badDay};
+    if (p.last < 1 || p.last > 31)
+        return PeriodFailure{PeriodField::Last, badDay};
+    return p;
+}
+
+int workedMinutes(const DayTimes& t)
+{
+    const int e1 = minutes(t, 0), s1 = minutes(t, 2), e2 = minutes(t, 4), s2 = minutes(t, 6);
+    return std::abs(std::abs(s2 - e1) - std::abs(e2 - s1));
+}
+
+Outcome calculate(const std::vector<DayTimes>& rows)
+{
+    Outcome out;
+    int total = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (auto failure = checkRow(i, rows[i])) {
+            out.failure = failure;
+            return out;
+        }
+        const int worked = workedMinutes(rows[i]);
+        total += worked;
+        out.results << RowResult{QString::number(worked / 60), FormatFloat(WholeMask, worked % 60),
+                                 FormatFloat(WholeMask, total / 60), FormatFloat(WholeMask, total % 60)};
+    }
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (minutes(rows[i], 0) == 0 && minutes(rows[i], 6) == 0) {
+            const QString zero = QStringLiteral("0");
+            out.results[i].dayMinutes = zero;
+            out.results[i].totalHours = zero;
+            out.results[i].totalMinutes = zero;
+        }
+    return out;
+}
+
+namespace {
+
+QString printedWhole(const QString& text, const QString& mask)
+{
+    try {
+        return FormatFloat(mask, StrToInt(text));
+    } catch (const ConversionError&) {
+        return text;
+    }
+}
+
+} // namespace
+
+QString printedHours(const QString& text)
+{
+    return printedWhole(text, WholeMask);
+}
+
+QString printedMinutes(const QString& text)
+{
+    return printedWhole(text, QStringLiteral("00"));
+}
+
+} // namespace timesheet
