@@ -356,15 +356,19 @@ QWidget* Declaration::controlAt(const StoredWork::Place& place) const
                                                     : nullptr;
 }
 
-QString Declaration::printed(const StoredWork::Record& record, int index) const
+QString printedValue(Kind kind, printing::NumberKind printed, const QString& value)
 {
-    const Declared& d = fields_.at(static_cast<std::size_t>(index));
-    const QString& value = record.fields.at(index);
-    switch (d.kind) {
-    case Kind::Number: return printing::printedNumber(value, d.printedAs);
+    switch (kind) {
+    case Kind::Number: return printing::printedNumber(value, printed);
     case Kind::Date: return QString(value).remove(u' ');
     default: return value;
     }
+}
+
+QString Declaration::printed(const StoredWork::Record& record, int index) const
+{
+    const Declared& d = fields_.at(static_cast<std::size_t>(index));
+    return printedValue(d.kind, d.printedAs, record.fields.at(index));
 }
 
 QString Declaration::printed(const StoredWork::Record& record, const QWidget* widget) const

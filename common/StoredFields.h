@@ -98,10 +98,16 @@ struct Declared {
     Control control;
     Kind kind;
     StoredWork::Field field; // what the file may hold there
-    printing::NumberKind printedAs = printing::NumberKind::Decimal;
+    printing::NumberKind printedAs = printing::NumberKind::Decimal; // a number's or result's
 };
 
-// A form's stored fields in the file's order.
+// A stored value as a report prints it: a number with its thousands points and the decimals of
+// printed ("1.234,50"), a date without its blank places ("5/3/2026"), any other value as stored.
+// For a table's cells, whose kinds the form knows by column.
+QString printedValue(Kind kind, printing::NumberKind printed, const QString& value);
+
+// A form's stored fields in the file's order. Tables stay the form's own: it builds their rows
+// and reads and writes their cells (line edits, grid cells) with textOf and setTextOf.
 class Declaration {
 public:
     // Each adds one field. Where no field is given, the kind's own: text(maxLength of the line
