@@ -161,6 +161,18 @@ Control Control::cell(QTableWidget* grid, int row, int column)
     return c;
 }
 
+Control Control::value(std::function<QString()> read, std::function<void(const QString&)> write, QWidget* focus)
+{
+    if (!read || !write)
+        throw std::logic_error("stored value without its reading and writing");
+    Control c;
+    c.kind_ = Kind::Value;
+    c.read_ = std::move(read);
+    c.write_ = std::move(write);
+    c.widget_ = focus;
+    return c;
+}
+
 QWidget* Control::widget() const
 {
     return widget_;
@@ -181,6 +193,7 @@ QString textOf(const Control& c)
         const QTableWidgetItem* item = c.grid_->item(c.row_, c.column_);
         return item ? item->text() : QString();
     }
+    case Control::Kind::Value: return c.read_();
     }
     return QString();
 }
@@ -220,6 +233,7 @@ void setTextOf(const Control& c, const QString& text)
         else
             c.grid_->setItem(c.row_, c.column_, new QTableWidgetItem(text));
         return;
+    case Control::Kind::Value: c.write_(text); return;
     }
 }
 

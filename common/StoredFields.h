@@ -57,6 +57,10 @@ public:
     static Control counter(ItemCountSelector* selector);
     // A cell of a grid: its item's text (empty without an item).
     static Control cell(QTableWidget* grid, int row, int column);
+    // A value the form keeps beyond its controls (the case a page shows, a factor a page holds):
+    // read and written through the form's own functions; focus: the widget that shows it, if any.
+    static Control value(std::function<QString()> read, std::function<void(const QString&)> write,
+                         QWidget* focus = nullptr);
 
     // The widget the user is sent to for this control's value (a radio group: its first radio).
     QWidget* widget() const;
@@ -66,7 +70,7 @@ private:
     friend QString textOf(const Control&);
     friend void setTextOf(const Control&, const QString&);
     friend class Declaration;
-    enum class Kind { None, Widget, Radios, Counter, Cell };
+    enum class Kind { None, Widget, Radios, Counter, Cell, Value };
     Control() = default; // no control: Declaration::unused
     Kind kind_ = Kind::None;
     QWidget* widget_ = nullptr;
@@ -76,6 +80,8 @@ private:
     QTableWidget* grid_ = nullptr;
     int row_ = 0;
     int column_ = 0;
+    std::function<QString()> read_;
+    std::function<void(const QString&)> write_;
 };
 
 // The stored text of a control, and that text written back into it as the program writes it
@@ -139,7 +145,7 @@ public:
     StoredWork::FileKind fileKind(const QString& type, const QString& description,
                                   std::vector<StoredWork::TableShape> tables = {},
                                   std::function<bool(const StoredWork::Record&)> consistent = {}) const;
-    // The fields as the form shows them now (no tables).
+    // The declared fields as the form shows them now; the form adds its tables.
     StoredWork::Record record() const;
     // Writes the fields of a checked record back: counts and radio groups first (choosing one
     // empties what it takes out of use), then the other fields in file order, results last

@@ -72,6 +72,7 @@ using StoredFieldsTest = FormTest;
 TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
 {
     Controls f;
+    QString shownCase; // a value the form keeps beyond its controls
     struct Case {
         const char* name;
         Control control;
@@ -99,6 +100,9 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
          [&] { return f.grid->item(1, 1)->text(); }},
         {"count of rows", Control::counter(f.counter), QStringLiteral("1"),
          [&] { return QString::number(f.rows[0]->isEnabled()) + QString::number(f.rows[1]->isEnabled()); }},
+        {"a value of the form's own",
+         Control::value([&] { return shownCase; }, [&](const QString& t) { shownCase = t; }), QStringLiteral("3"),
+         [&] { return shownCase; }},
     };
     const QStringList shownAfter{QStringLiteral("Rua das Flores"), QStringLiteral("14/12/2026"),
                                  QStringLiteral("_5/03/2026"),     QStringLiteral("Alto"),
@@ -107,7 +111,7 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
                                  QStringLiteral("0"),              QStringLiteral("1"),
                                  QStringLiteral("0"),              QStringLiteral("linha 1\nlinha 2"),
                                  QStringLiteral("cem reais"),      QStringLiteral("12,5"),
-                                 QStringLiteral("10")};
+                                 QStringLiteral("10"),             QStringLiteral("3")};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& k = cases[i];
         SCOPED_TRACE(k.name);
