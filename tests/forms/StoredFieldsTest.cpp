@@ -48,14 +48,17 @@ struct Controls {
         listOnly = combo(c, QStringLiteral("CBox1"), {10, 100, 100, 21},
                          {QStringLiteral("Bahia"), QStringLiteral("Tocantins")}, ComboKind::ListOnly);
         box = checkBox(c, QStringLiteral("CheckBox1"), {10, 130, 100, 17}, QStringLiteral("Piscina"));
-        first = radio(c, QStringLiteral("RB1"), {10, 150, 100, 17}, QStringLiteral("Linha Reta"));
-        second = radio(c, QStringLiteral("RB2"), {120, 150, 100, 17}, QStringLiteral("Ross"));
+        // Each group of radios on a panel of its own, as in the forms: a radio unchecks its siblings.
+        auto* method = new QWidget(c);
+        first = radio(method, QStringLiteral("RB1"), {10, 150, 100, 17}, QStringLiteral("Linha Reta"));
+        second = radio(method, QStringLiteral("RB2"), {120, 150, 100, 17}, QStringLiteral("Ross"));
         notes = richEdit(c, QStringLiteral("RE1"), {10, 170, 200, 40});
         words = memo(c, QStringLiteral("Memo1"), {220, 170, 200, 40});
         grid = new QTableWidget(3, 2, c);
         grid->setObjectName(QStringLiteral("Stg1"));
+        auto* counts = new QWidget(c);
         for (int n = 0; n <= 2; ++n)
-            countRadios << radio(c, QStringLiteral("RC%1").arg(n), {10 + 40 * n, 220, 36, 17}, QString::number(n));
+            countRadios << radio(counts, QStringLiteral("RC%1").arg(n), {10 + 40 * n, 220, 36, 17}, QString::number(n));
         counter = new ItemCountSelector(&form);
         counter->setRadios(0, countRadios);
         for (int k = 1; k <= 2; ++k) {
@@ -80,7 +83,7 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
         std::function<QString()> shown;
     };
     const std::vector<Case> cases{
-        {"line edit", f.line, QStringLiteral("Rua das Flores"), [&] { return f.line->text(); }},
+        {"line edit", f.line, QStringLiteral("Rua Chile"), [&] { return f.line->text(); }},
         {"masked date", f.date, QStringLiteral("14/12/2026"), [&] { return f.date->text(); }},
         {"masked date, day place blank", f.date, QStringLiteral(" 5/03/2026"), [&] { return f.date->displayText(); }},
         {"editable combo, an item", f.editable, QStringLiteral("Alto"), [&] { return f.editable->currentText(); }},
@@ -104,7 +107,7 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
          Control::value([&] { return shownCase; }, [&](const QString& t) { shownCase = t; }), QStringLiteral("3"),
          [&] { return shownCase; }},
     };
-    const QStringList shownAfter{QStringLiteral("Rua das Flores"), QStringLiteral("14/12/2026"),
+    const QStringList shownAfter{QStringLiteral("Rua Chile"), QStringLiteral("14/12/2026"),
                                  QStringLiteral("_5/03/2026"),     QStringLiteral("Alto"),
                                  QStringLiteral("Médio"),          QStringLiteral("1"),
                                  QStringLiteral("7A2F"),           QStringLiteral("1"),
