@@ -244,7 +244,7 @@ TEST_F(FormFramesTest, APageFrameGivesItsToolsAndMenuAndHoldsItsSize)
     EXPECT_EQ(page.size(), QSize(500 - 16, 400 - 38));
     EXPECT_EQ(page.scrollArea()->geometry(), QRect(0, bar, 500 - 16, 400 - 38 - bar));
     EXPECT_EQ(grown.size(), QSize(500 - 16, 400 - 38));
-    EXPECT_EQ(grown.scrollArea()->y(), bar);
+    EXPECT_EQ(grown.scrollArea()->geometry(), QRect(0, bar, 500 - 16, 400 - 38 - bar));
     EXPECT_EQ(page.ToolBar1->width(), 500 - 16 - page.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     EXPECT_EQ(page.tool(QStringLiteral("ToolButton6"))->toolTip(), QStringLiteral("Imprimir"));
