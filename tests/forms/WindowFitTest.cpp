@@ -2,10 +2,12 @@
 // under a control laid over it, no control past the visible area of its window or scroll area, no
 // table or text box cut where no scroll bar reaches. One test walks every window the program
 // opens; the others show what the check sees.
+#include "app/Startup.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PageControl.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/FormWalk.h"
 #include "tests/support/WindowFit.h"
 
 #include <QLabel>
@@ -17,6 +19,23 @@ using namespace platform;
 using namespace testing_support;
 
 namespace {
+
+class WindowFitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CreateStartupForms(); }
+    static void TearDownTestSuite() { DestroyStartupForms(); }
+};
+
+TEST_F(WindowFitTest, EveryWindowShowsItsLettersAndControlsWhole)
+{
+    FormWalker walker;
+    QStringList faults;
+    walker.visit = [&](QWidget& form) { faults << windowFitFaultsOnEveryPage(form); };
+    walkEveryWindow(walker);
+
+    EXPECT_GT(walker.walked.size(), 150u);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "") << faults.size() << " faults";
+}
 
 // Each kind of fault the check finds, named by form and control, beside look-alikes that are
 // whole: a label as tall as its font with an accent above it, a control past its window, a

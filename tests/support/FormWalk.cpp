@@ -148,6 +148,10 @@ void FormWalker::walk(QWidget& form)
     for (const QPointer<QAbstractButton>& b : buttons)
         if (b && b->isEnabled())
             b->click();
+    if (visit && form.isVisible()) {
+        QApplication::processEvents();
+        visit(form);
+    }
 }
 
 void walkEveryWindow(FormWalker& walker)

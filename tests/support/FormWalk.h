@@ -21,7 +21,8 @@ class FormWalker : public ScriptedHost {
 public:
     std::set<QString> walked;
     QStringList inert;
-    // Runs on each form walked, once it is on screen and before its items and buttons are used.
+    // Runs on each form walked, once it is on screen and before its items and buttons are used,
+    // and again after they were used, when the form is still on screen.
     std::function<void(QWidget& form)> visit;
 
     int showModal(QDialog& dialog) override;
