@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "platform/KeyFilters.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -79,4 +80,68 @@ void PrintDialogFrame::MGpdfClick()
 void showPdfGuide()
 {
     platform::createShowFree<TFormGpdf1>();
+}
+
+QList<int> sheetsOfPageBox(int page, int lastBox, int sheetCount)
+{
+    QList<int> sheets{page - 1};
+    if (page == lastBox)
+        for (int sheet = page; sheet < sheetCount; ++sheet)
+            sheets << sheet;
+    return sheets;
+}
+
+printing::Signature SignaturePanel::signature() const
+{
+    return {typedDate(Mk1), Ed1->text().trimmed(), Ed2->text().trimmed()};
+}
+
+void SignaturePanel::clear()
+{
+    Mk1->clear();
+    Ed1->clear();
+    Ed2->clear();
+}
+
+SignaturePanel buildSignaturePanel(QWidget* parent, const QString& nameHint)
+{
+    SignaturePanel s;
+    s.Panel4 = panel(parent, QStringLiteral("Panel4"), {17, 48, 640, 113}, Colors::skyBlue, Bevel::Raised);
+    s.Label4 = label(s.Panel4, QStringLiteral("Label4"), {165, 5}, QStringLiteral("Dados da Assinatura do Relatório"),
+                     Font::arial(19).bold());
+    s.Label5 = label(s.Panel4, QStringLiteral("Label5"), {197, 28},
+                     QStringLiteral("( Visualização na última folha do relatório )"), Font::arial(13));
+    s.Label6 = label(s.Panel4, QStringLiteral("Label6"), {16, 57}, QStringLiteral("Data:"), Font::arial(13).bold(),
+                     Colors::navy);
+    s.Label7 = label(s.Panel4, QStringLiteral("Label7"), {90, 57}, QStringLiteral("Nome:"), Font::arial(13).bold(),
+                     Colors::navy);
+    s.Label8 = label(s.Panel4, QStringLiteral("Label8"), {460, 57}, QStringLiteral("Identificação Profissional:"),
+                     Font::arial(13).bold(), Colors::navy);
+    s.Mk1 = maskEdit(s.Panel4, QStringLiteral("Mk1"), {16, 76, 65, 22}, QStringLiteral("!99/99/0000;1;_"));
+    setColors(s.Mk1, Colors::cream);
+    setHint(s.Mk1, QStringLiteral("Digite a data"));
+    s.Ed1 = edit(s.Panel4, QStringLiteral("Ed1"), {90, 76, 360, 22});
+    s.Ed1->setMaxLength(50);
+    setColors(s.Ed1, Colors::cream);
+    setHint(s.Ed1, nameHint);
+    s.Ed2 = edit(s.Panel4, QStringLiteral("Ed2"), {460, 76, 165, 22});
+    s.Ed2->setMaxLength(50);
+    setColors(s.Ed2, Colors::cream);
+    setHint(s.Ed2, QStringLiteral("Digite a identificação profissional ( CREA, CRECI, CNAI etc )"));
+    for (QLineEdit* e : {s.Mk1, s.Ed1, s.Ed2})
+        installEnterKeyAdvance(e);
+    return s;
+}
+
+void PrintDialogFrame::applyTabOrder(const QStringList& order, const QList<QWidget*>& pageBoxes)
+{
+    QList<QWidget*> chain;
+    for (const QString& name : order) {
+        if (name == QLatin1String("PageBoxes"))
+            chain << pageBoxes;
+        else if (QWidget* w = findChild<QWidget*>(name))
+            chain << w;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

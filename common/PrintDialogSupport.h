@@ -1,11 +1,14 @@
-// What the two print-dialog families share: the copies field, the typed date, printing with
-// the progress bar, and the guide on saving a PDF.
+// What the two print-dialog families share: the signature panel, the copies field, the typed
+// date, which sheets a page box prints, printing with the progress bar, and the guide on saving
+// a PDF.
 #pragma once
 #include "common/Printing.h"
 #include "platform/Form.h"
 
 #include <QColor>
+#include <QList>
 #include <QRect>
+#include <QStringList>
 
 class QAction;
 class QFrame;
@@ -38,9 +41,51 @@ protected:
     // The heading panel across width pixels at the top; its "Imprimir" at labelLeft, or
     // centred when labelLeft is negative.
     void buildHeading(int width, const QColor& labelColor, int labelLeft = -1);
+    // Sets the tab order to order, by control name; "PageBoxes" stands for pageBoxes in turn.
+    // Controls left out keep their place after the ones named.
+    void applyTabOrder(const QStringList& order, const QList<QWidget*>& pageBoxes = {});
 
     printing::Report report_;
 };
+
+// The panel "Dados da Assinatura do Relatório" at the top of a print dialog: the date, the name
+// and the professional identification the report prints under the signature line of its last
+// sheet. Enter moves on from each field.
+struct SignaturePanel {
+    QFrame* Panel4;
+    platform::Label* Label4; // "Dados da Assinatura do Relatório"
+    platform::Label* Label5; // "( Visualização na última folha do relatório )"
+    platform::Label* Label6; // "Data:"
+    platform::Label* Label7; // "Nome:"
+    platform::Label* Label8; // "Identificação Profissional:"
+    QLineEdit* Mk1;          // the date
+    QLineEdit* Ed1;          // the name
+    QLineEdit* Ed2;          // the professional identification
+
+    // The data as typed.
+    printing::Signature signature() const;
+    void clear();
+};
+// Builds the panel across the dialog under its heading; nameHint is the name field's hint.
+SignaturePanel buildSignaturePanel(QWidget* parent, const QString& nameHint);
+// How far the panel moves the controls under it down.
+inline constexpr int SignaturePanelShift = 120;
+
+// The sheets (0-based) a page box prints: box page of a dialog whose boxes run to lastBox
+// stands for sheet page of a report of sheetCount sheets, and the last box also for every
+// sheet after it, so a sheet beyond the boxes is still printed (a single box prints the whole
+// report). A page the report does not reach is still named, for the printing to refuse.
+QList<int> sheetsOfPageBox(int page, int lastBox, int sheetCount);
+
+// A form's "Imprimir": creates its print dialog over report, shows it modally and frees it. A
+// descriptor names its form's dialog as &showPrintDialog<TFormImpCusto2>.
+using PrintDialogOpener = void (*)(printing::Report report);
+template <class Dialog>
+void showPrintDialog(printing::Report report)
+{
+    Dialog dialog(std::move(report));
+    dialog.showModal();
+}
 
 // The copies field: 1 to 5, value 1, one typed character, cream, bold 12 px.
 QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect, bool withHint = true, bool oneCharacter = true);

@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/KeyFilters.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,28 +101,16 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     QWidget* c = client();
     buildHeading(640, Colors::silver, 279);
 
-    Panel4 = panel(c, QStringLiteral("Panel4"), {17, 48, 640, 113}, Colors::skyBlue, Bevel::Raised);
-    Label4 = label(Panel4, QStringLiteral("Label4"), {165, 5}, QStringLiteral("Dados da Assinatura do Relatório"),
-                   Font::arial(19).bold());
-    Label5 = label(Panel4, QStringLiteral("Label5"), {197, 28},
-                   QStringLiteral("( Visualização na última folha do relatório )"), Font::arial(13));
-    Label6 = label(Panel4, QStringLiteral("Label6"), {16, 57}, QStringLiteral("Data:"), Font::arial(13).bold(),
-                   Colors::navy);
-    Label7 = label(Panel4, QStringLiteral("Label7"), {90, 57}, QStringLiteral("Nome:"), Font::arial(13).bold(),
-                   Colors::navy);
-    Label8 = label(Panel4, QStringLiteral("Label8"), {460, 57}, QStringLiteral("Identificação Profissional:"),
-                   Font::arial(13).bold(), Colors::navy);
-    Mk1 = maskEdit(Panel4, QStringLiteral("Mk1"), {16, 76, 65, 22}, QStringLiteral("!99/99/0000;1;_"));
-    setColors(Mk1, Colors::cream);
-    setHint(Mk1, QStringLiteral("Digite a data"));
-    Ed1 = edit(Panel4, QStringLiteral("Ed1"), {90, 76, 360, 22});
-    Ed1->setMaxLength(50);
-    setColors(Ed1, Colors::cream);
-    setHint(Ed1, member.nameHint);
-    Ed2 = edit(Panel4, QStringLiteral("Ed2"), {460, 76, 165, 22});
-    Ed2->setMaxLength(50);
-    setColors(Ed2, Colors::cream);
-    setHint(Ed2, QStringLiteral("Digite a identificação profissional ( CREA, CRECI, CNAI etc )"));
+    signature_ = buildSignaturePanel(c, member.nameHint);
+    Panel4 = signature_.Panel4;
+    Label4 = signature_.Label4;
+    Label5 = signature_.Label5;
+    Label6 = signature_.Label6;
+    Label7 = signature_.Label7;
+    Label8 = signature_.Label8;
+    Mk1 = signature_.Mk1;
+    Ed1 = signature_.Ed1;
+    Ed2 = signature_.Ed2;
 
     Label2 = label(c, QStringLiteral("Label2"), {208, 164}, QStringLiteral("Nº de Cópias:"), Font::arial(12),
                    Colors::navy);
@@ -166,11 +153,10 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     setHint(BtnSair, QStringLiteral("Clique aqui para voltar"));
     ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, 303, 640, 16});
 
-    applyTabOrder(member.tabOrder);
-
-    installEnterKeyAdvance(Mk1);
-    installEnterKeyAdvance(Ed1);
-    installEnterKeyAdvance(Ed2);
+    QList<QWidget*> boxes{CheckBox1};
+    for (QCheckBox* box : std::as_const(pageBoxes_))
+        boxes << box;
+    applyTabOrder(member.tabOrder, boxes);
 
     // A box's handler runs whenever its state changes, also when another handler changes it,
     // as the boxes of the original did; each acts only when its own box is ticked.
@@ -182,27 +168,9 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
     onClick(BtnSair, this, &ReportPrintDialog::BtnSairClick);
 }
 
-void ReportPrintDialog::applyTabOrder(const QStringList& order)
-{
-    QList<QWidget*> chain;
-    for (const QString& name : order) {
-        if (name == QLatin1String("PageBoxes")) {
-            chain << CheckBox1;
-            for (QCheckBox* box : std::as_const(pageBoxes_))
-                chain << box;
-        } else if (name == QLatin1String("SpinEdit1")) {
-            chain << SpinEdit1;
-        } else if (QWidget* w = findChild<QWidget*>(name)) {
-            chain << w;
-        }
-    }
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
 printing::Signature ReportPrintDialog::signature() const
 {
-    return {typedDate(Mk1), Ed1->text().trimmed(), Ed2->text().trimmed()};
+    return signature_.signature();
 }
 
 void ReportPrintDialog::FormShow()
@@ -244,6 +212,11 @@ printing::PrintChoice ReportPrintDialog::choice(const QList<int>& pages) const
     return c;
 }
 
+QList<int> ReportPrintDialog::sheetsOf(int page) const
+{
+    return sheetsOfPageBox(page, pageOfBox_.isEmpty() ? page : pageOfBox_.back(), report_.pageCount());
+}
+
 void ReportPrintDialog::BtnOKClick()
 {
     QList<int> pages;
@@ -255,7 +228,7 @@ void ReportPrintDialog::BtnOKClick()
     } else {
         for (qsizetype i = 0; i < pageBoxes_.size(); ++i)
             if (pageBoxes_[i]->isChecked())
-                pages << pageOfBox_[i] - 1;
+                pages << sheetsOf(pageOfBox_[i]);
         if (pages.isEmpty())
             fail(CheckBox1, QStringLiteral("Marque as páginas que deseja imprimir."));
     }
@@ -269,14 +242,12 @@ void ReportPrintDialog::BtnVsLClick()
 {
     if (lastChosenPage_ < 1)
         return;
-    printing::previewReport(report_, choice({lastChosenPage_ - 1}));
+    printing::previewReport(report_, choice(sheetsOf(lastChosenPage_)));
 }
 
 void ReportPrintDialog::Reset()
 {
-    Mk1->clear();
-    Ed1->clear();
-    Ed2->clear();
+    signature_.clear();
     CheckBox1->setChecked(true);
     for (QCheckBox* box : std::as_const(pageBoxes_))
         box->setChecked(false);

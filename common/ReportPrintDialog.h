@@ -1,7 +1,8 @@
-// The print dialog of a multi-page method report: printer, the whole report or one page,
-// copies, and the signature data printed on the report's last sheet. Its eight members differ
-// only in the data of ReportPrintMember; each is a thin class of its own unit
-// (common/UImpressaoComparativo.h holds TFormImpComparativo, and so on).
+// The print dialog of a multi-page method report: printer, the whole report or one page (the
+// last page box also takes the sheets after its own), copies, and the signature data printed
+// on the report's last sheet. Its members differ only in the data of ReportPrintMember; each is
+// a thin class of its own unit (common/UImpressaoComparativo.h holds TFormImpComparativo, and
+// so on).
 //
 // The opener hands the report's pages in (see common/Printing.h) and shows the dialog:
 //
@@ -110,11 +111,13 @@ public:
     void BtnSairClick();
 
 private:
-    void applyTabOrder(const QStringList& order);
     void PageBoxClick(QCheckBox* box);
     void Reset();
     printing::PrintChoice choice(const QList<int>& pages) const;
+    // The sheets the box of page prints (0-based): its own, and the last box every sheet after it.
+    QList<int> sheetsOf(int page) const;
 
+    SignaturePanel signature_;
     QList<QCheckBox*> pageBoxes_;
     QList<int> pageOfBox_;
     // The page of the box ticked last: what "Visualizar" shows.

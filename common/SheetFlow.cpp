@@ -112,7 +112,8 @@ SheetFlow::SheetFlow(const SheetContents& sections, double width) : width_(width
         Measured m;
         m.section = i;
         measure(m);
-        if (!m.pieces.isEmpty())
+        // A heading with nothing under it is not printed.
+        if (std::any_of(m.pieces.begin(), m.pieces.end(), [](const Piece& p) { return p.kind != PieceKind::Lead; }))
             sections_ << m;
     }
 }
@@ -133,7 +134,8 @@ void SheetFlow::measure(Measured& m) const
 
     // The table: columns as wide as their texts want, within the width; a smaller font only
     // where the longest words would not fit otherwise.
-    const int columns = static_cast<int>(s.tableHeads.size());
+    // A table without rows is not printed, nor its heading row.
+    const int columns = s.tableRows.isEmpty() ? 0 : static_cast<int>(s.tableHeads.size());
     if (columns > 0) {
         Table& t = m.table;
         const double pad = 2 * mm(CellPadding);
@@ -194,6 +196,9 @@ void SheetFlow::measure(Measured& m) const
             t.rowHeights << rowHeight(cells, t.font);
             m.pieces << Piece{PieceKind::TableRow, t.rowHeights.last(), static_cast<int>(r)};
         }
+        // The last row never goes over alone: the row before it goes with it.
+        if (s.tableRows.size() >= 2)
+            m.pieces[m.pieces.size() - 2].keepWithNext = true;
     }
 
     // Value lines: the caption in the room the unit and the value leave, a little smaller or
@@ -216,16 +221,19 @@ void SheetFlow::measure(Measured& m) const
         m.pieces << Piece{PieceKind::Line, height, static_cast<int>(i)};
     }
 
-    // Texts: the caption on its line, then the text line by line.
+    // Texts: the caption on its line, then the text line by line, without the blank lines
+    // around it; a text left blank is not printed, nor its caption.
     for (int i = 0; i < s.texts.size(); ++i) {
         const TextBlock& b = s.texts[i];
+        const QFont font = lineFont(b.bold);
+        const QString text = b.text.trimmed();
+        const QStringList lines = text.isEmpty() ? QStringList() : wrapped(text, font, inner);
+        m.texts << lines;
+        if (lines.isEmpty())
+            continue;
+        const int first = static_cast<int>(m.pieces.size());
         if (!b.caption.isEmpty())
             m.pieces << Piece{PieceKind::Caption, mm(LineHeight), static_cast<int>(i), 0, true};
-        const QFont font = lineFont(b.bold);
-        QStringList lines = wrapped(b.text, font, inner);
-        if (lines.isEmpty())
-            lines << QString();
-        m.texts << lines;
         for (int l = 0; l < lines.size(); ++l) {
             double height = spacing(font);
             if (l == 0)
@@ -234,14 +242,24 @@ void SheetFlow::measure(Measured& m) const
                 height = std::max(height, mm(LineHeight) - mm(0.5)) + mm(1);
             m.pieces << Piece{PieceKind::TextLine, height, static_cast<int>(i), l};
         }
+        // A text under its caption stays whole with it when it fits on a sheet.
+        if (!b.caption.isEmpty())
+            m.kept << SheetBreaks::Run{first, static_cast<int>(m.pieces.size())};
     }
 
     for (int i = 0; i < s.figures.size(); ++i)
         m.pieces << Piece{PieceKind::Figure, s.figures[i].height(inner) + mm(FigureGap), static_cast<int>(i)};
 }
 
+bool SheetFlow::goesOn(const Measured& m, int from)
+{
+    return from > 0 && m.pieces[from].kind != PieceKind::Caption;
+}
+
 double SheetFlow::continuationHeight(const Measured& m, int from) const
 {
+    if (!goesOn(m, from))
+        return 0;
     double height = contents_[m.section].heading.isEmpty() ? 0 : mm(HeadingHeight);
     if (m.pieces[from].kind == PieceKind::TableRow)
         height += m.table.headHeight;
@@ -252,52 +270,17 @@ double SheetFlow::continuationHeight(const Measured& m, int from) const
 
 QList<SheetFlow::Sheet> SheetFlow::paginate(const std::function<double(int sheet)>& heightOf, double reserve) const
 {
-    QList<Sheet> sheets{Sheet()};
-    double y = 0;
-    for (int s = 0; s < sections_.size(); ++s) {
-        const Measured& m = sections_[s];
-        const bool lastSection = s == sections_.size() - 1;
-        bool open = false;
-        int i = 0;
-        while (i < m.pieces.size()) {
-            // The pieces that stay together: a heading with what follows it, and so on.
-            int j = i;
-            double together = m.pieces[i].height;
-            while (m.pieces[j].keepWithNext && j + 1 < m.pieces.size())
-                together += m.pieces[++j].height;
-            const double kept = lastSection && j == m.pieces.size() - 1 ? reserve : 0;
-            const double opening =
-                open ? 0 : (y > 0 ? mm(SectionGap) : 0) + mm(Padding) + (i > 0 ? continuationHeight(m, i) : 0);
-            const bool freshSheet = y == 0 && !open;
-            if (!freshSheet && y + opening + together + mm(Padding) + kept > heightOf(static_cast<int>(sheets.size()) - 1)) {
-                // A table's last row never goes over alone: the row before it goes with it.
-                const auto isRow = [&](int k) {
-                    return k >= 0 && k < m.pieces.size() && m.pieces[k].kind == PieceKind::TableRow;
-                };
-                if (open && isRow(i) && !isRow(i + 1)) {
-                    Part& part = sheets.last().last();
-                    if (part.to - 2 >= part.from && isRow(part.to - 1) && isRow(part.to - 2))
-                        i = --part.to;
-                }
-                if (open)
-                    y += mm(Padding);
-                sheets << Sheet();
-                y = 0;
-                open = false;
-                continue;
-            }
-            if (!open) {
-                sheets.last() << Part{s, i, i};
-                y += opening;
-                open = true;
-            }
-            y += together;
-            i = j + 1;
-            sheets.last().last().to = i;
-        }
-        y += mm(Padding);
+    QList<SheetBreaks::Block> blocks;
+    for (const Measured& m : sections_) {
+        SheetBreaks::Block block;
+        for (const Piece& piece : m.pieces)
+            block.pieces << SheetBreaks::Piece{piece.height, piece.keepWithNext};
+        block.opening = [this, &m](int from) { return mm(Padding) + continuationHeight(m, from); };
+        block.closing = mm(Padding);
+        block.kept = m.kept;
+        blocks << block;
     }
-    return sheets;
+    return SheetBreaks::paginate(blocks, {heightOf, mm(SectionGap), reserve});
 }
 
 // ----- painting ----------------------------------------------------------------------------
@@ -316,11 +299,11 @@ void SheetFlow::paint(QPainter& painter, const QRectF& body, const Sheet& sheet)
 
 double SheetFlow::paintPart(QPainter& p, double left, double top, const Part& part) const
 {
-    const Measured& m = sections_[part.section];
+    const Measured& m = sections_[part.block];
     const Section& s = contents_[m.section];
     const double inner = left + mm(Padding);
     double y = top + mm(Padding);
-    if (part.from > 0) {
+    if (goesOn(m, part.from)) {
         if (!s.heading.isEmpty()) {
             p.setFont(headingFont());
             p.setPen(Qt::black);

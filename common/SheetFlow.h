@@ -1,9 +1,13 @@
 // The sections of a printed report laid out over as many sheets as they need, at their own
-// size: nothing is drawn smaller to fit. A section that does not fit on a sheet goes on over
-// the next one under its heading marked "(continuação)", a table with its heading row again;
-// a heading never stays alone at the bottom of a sheet, a table's heading row never without
-// a row under it, and a picture never breaks. Columns take the width their texts need: text
-// left, numbers right, a long text broken over lines inside its cell.
+// size: nothing is drawn smaller to fit. The sheets break as every printed document's do
+// (common/SheetBreaks.h): a section that does not fit on a sheet goes on over the next one
+// under its heading marked "(continuação)", a table with its heading row again; a heading
+// never stays alone at the bottom of a sheet, a table's heading row never without a row under
+// it, a table's last row never alone, and a picture never breaks; the report's last section
+// goes whole with the signature when they fit on one sheet. What has nothing to show is left
+// out: a text left blank with its caption, a table without rows with its heading row, and a
+// section with nothing under its heading. Columns take the width their texts need: text left,
+// numbers right, a long text broken over lines inside its cell.
 //
 // ReportSheets::Document lays its sections out with this; a sheet of its own can too:
 //
@@ -12,6 +16,7 @@
 //     flow.paint(painter, body, sheets[0]);
 #pragma once
 #include "common/ReportSheets.h"
+#include "common/SheetBreaks.h"
 
 #include <QFont>
 #include <QList>
@@ -26,13 +31,9 @@ namespace ReportSheets {
 
 class SheetFlow {
 public:
-    // What one sheet shows of the flow: pieces [from, to) of section.
-    struct Part {
-        int section = 0;
-        int from = 0;
-        int to = 0;
-    };
-    using Sheet = QList<Part>;
+    // What one sheet shows of the flow: pieces [from, to) of a section (block).
+    using Part = SheetBreaks::Part;
+    using Sheet = SheetBreaks::Sheet;
 
     // sections measured for bodies width pixels wide (page pixels).
     SheetFlow(const SheetContents& sections, double width);
@@ -77,9 +78,15 @@ private:
         QList<Line> lines;
         QList<QStringList> texts; // per text block, its lines
         QList<Piece> pieces;
+        QList<SheetBreaks::Run> kept; // a caption with its text
     };
 
     void measure(Measured& m) const;
+    // A part beginning at piece from goes on with the section from the sheet before, under
+    // its heading "(continuação)": past its first piece, but not at a caption, which heads
+    // what follows it itself.
+    static bool goesOn(const Measured& m, int from);
+    // The height over such a part: the heading again, and a table's heading row over its rows.
     double continuationHeight(const Measured& m, int from) const;
     double paintPart(QPainter& painter, double left, double top, const Part& part) const;
     void paintPiece(QPainter& painter, double left, double top, const Measured& m, const Piece& piece) const;

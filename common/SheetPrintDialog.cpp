@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -44,6 +45,27 @@ SheetPrintMember whiteHeadingMember(const char* formName)
     return m;
 }
 
+// The photo annex's dialog: "Visualizar", the copies' label on the form above their panel.
+SheetPrintMember photoMember(const char* formName, const QString& checkCaption)
+{
+    return {QString::fromLatin1(formName), {684, 272}, checkCaption, true, true, true, Colors::silver, true,
+            QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183};
+}
+
+// A signed dialog: the photo annex's under the signature panel, as tall as a report's dialog.
+// The rural list's dialog puts its check box first in the tab order.
+SheetPrintMember signedMember(const char* formName, const QString& checkCaption, bool checkBoxFirst = false)
+{
+    SheetPrintMember m = photoMember(formName, checkCaption);
+    m.outerSize = {684, 390};
+    m.signature = true;
+    if (checkBoxFirst)
+        m.tabOrder = QStringList{QStringLiteral("CheckBox1"), QStringLiteral("Mk1"),      QStringLiteral("Ed1"),
+                                 QStringLiteral("Ed2"),       QStringLiteral("SpinEdit1"), QStringLiteral("ListBox1"),
+                                 QStringLiteral("BtnOK"),     QStringLiteral("BtnVsL"),    QStringLiteral("BtnSair")};
+    return m;
+}
+
 } // namespace
 
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
@@ -51,8 +73,7 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
     static const SheetPrintMember members[] = {
         // The model: the warehouse sample sheet's dialog.
         dataSheetMember("FormImpBGalpao"),
-        {QStringLiteral("FormImpFoto"), {684, 272}, QStringLiteral("Página 01"), true, true, true, Colors::silver,
-         true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183},
+        photoMember("FormImpFoto", QStringLiteral("Página 01")),
         dataSheetMember("FormImpBGalpaoV"),
         dataSheetMember("FormImpBLote"),
         dataSheetMember("FormImpBLoteV"),
@@ -76,6 +97,14 @@ const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
         {QStringLiteral("FormImpRelHoras"), {617, 257}, QStringLiteral("Relatório"), true, false, false,
          Colors::silver, true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 150,
          181},
+        // The signed dialogs of the improvements lists and the income forms.
+        signedMember("FormImpCusto2", QStringLiteral("Página 01")),
+        signedMember("FormImpCusto1R", QStringLiteral("Página 01"), true),
+        signedMember("FormImpVLocativo", QStringLiteral("Página 01")),
+        signedMember("FormImpVVenal", QStringLiteral("Página 01")),
+        signedMember("FormImpCParticulares", QStringLiteral("Relatório")),
+        signedMember("FormImpFComercio", QStringLiteral("Página 01")),
+        signedMember("FormImpPontoComercial", QStringLiteral("Página 01")),
     };
     return members[static_cast<int>(kind)];
 }
@@ -92,10 +121,21 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
     QWidget* c = client();
     const int width = member.outerSize.width() - 44; // the panels across the dialog
     buildHeading(width, member.headingColor);
+    // Everything under the heading moves down below the signature panel, where there is one.
+    int shift = 0;
+    if (member.signature) {
+        signature_ = buildSignaturePanel(c, QStringLiteral("Digite o nome"));
+        Panel4 = signature_.Panel4;
+        Mk1 = signature_.Mk1;
+        Ed1 = signature_.Ed1;
+        Ed2 = signature_.Ed2;
+        shift = SignaturePanelShift;
+    }
+    const int top = 47 + shift;
 
     // The check-box panel and the printer list reach down to just above the progress bar.
-    const int bottom = member.progressTop - 6;
-    Panel2 = panel(c, QStringLiteral("Panel2"), {17, 47, 184, bottom - 47}, Colors::skyBlue, Bevel::Single);
+    const int bottom = member.progressTop + shift - 6;
+    Panel2 = panel(c, QStringLiteral("Panel2"), {17, top, 184, bottom - top}, Colors::skyBlue, Bevel::Single);
     CheckBox1 = checkBox(Panel2, QStringLiteral("CheckBox1"), {8, 8, 120, 17}, member.checkCaption);
     CheckBox1->setChecked(true);
     if (member.hints)
@@ -104,34 +144,36 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
     const QFont labels = member.labelsOnForm ? QFont(Font::arial(12)) : QFont(Font::standard());
     const QColor labelColor = member.labelsOnForm ? Colors::navy : QColor();
     if (member.labelsOnForm) {
-        Label2 = label(c, QStringLiteral("Label2"), {208, 44}, QStringLiteral("Nº de Cópias:"), labels, labelColor);
-        Panel3 = panel(c, QStringLiteral("Panel3"), {208, 63, 193, 82}, Colors::skyBlue, Bevel::Single);
+        Label2 = label(c, QStringLiteral("Label2"), {208, top - 3}, QStringLiteral("Nº de Cópias:"), labels,
+                       labelColor);
+        Panel3 = panel(c, QStringLiteral("Panel3"), {208, top + 16, 193, 82}, Colors::skyBlue, Bevel::Single);
         SpinEdit1 = copiesSpinEdit(Panel3, {58, 27, 73, 24}, member.hints, member.oneCharacterCopies);
     } else {
-        Panel3 = panel(c, QStringLiteral("Panel3"), {208, 47, 193, 98}, Colors::skyBlue, Bevel::Single);
+        Panel3 = panel(c, QStringLiteral("Panel3"), {208, top, 193, 98}, Colors::skyBlue, Bevel::Single);
         Label2 = label(Panel3, QStringLiteral("Label2"), {60, 14}, QStringLiteral("Nº de Cópias:"), labels,
                        labelColor);
         SpinEdit1 = copiesSpinEdit(Panel3, {58, 40, 73, 24}, member.hints, member.oneCharacterCopies);
     }
-    Label3 = label(c, QStringLiteral("Label3"), {408, 44}, QStringLiteral("Selecione uma impressora:"), labels,
+    Label3 = label(c, QStringLiteral("Label3"), {408, top - 3}, QStringLiteral("Selecione uma impressora:"), labels,
                    labelColor);
-    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, 63, width + 17 - 408, bottom - 63});
+    ListBox1 = listBox(c, QStringLiteral("ListBox1"), {408, top + 16, width + 17 - 408, bottom - top - 16});
     setColors(ListBox1, Colors::cream);
 
     const QFont buttons = Font::arial(13).bold();
-    const int top = member.buttonsTop;
-    BtnOK = button(c, member.printButtonName, {209, top, 64, 25}, QStringLiteral("Imprimir"), buttons);
+    const int buttonsTop = member.buttonsTop + shift;
+    BtnOK = button(c, member.printButtonName, {209, buttonsTop, 64, 25}, QStringLiteral("Imprimir"), buttons);
     setHint(BtnOK, QStringLiteral("Clique aqui para imprimir"));
     int backLeft = 276;
     if (member.previewButton) {
-        BtnVsL = button(c, QStringLiteral("BtnVsL"), {276, top, 73, 25}, QStringLiteral("Visualizar"), buttons);
+        BtnVsL = button(c, QStringLiteral("BtnVsL"), {276, buttonsTop, 73, 25}, QStringLiteral("Visualizar"), buttons);
         setHint(BtnVsL, QStringLiteral("Clique aqui para visualizar"));
         backLeft = 352;
         onClick(BtnVsL, this, &SheetPrintDialog::BtnVsLClick);
     }
-    BtnSair = button(c, QStringLiteral("BtnSair"), {backLeft, top, 49, 25}, QStringLiteral("Voltar"), buttons);
+    BtnSair = button(c, QStringLiteral("BtnSair"), {backLeft, buttonsTop, 49, 25}, QStringLiteral("Voltar"), buttons);
     setHint(BtnSair, member.backHint);
-    ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, member.progressTop, width, 16});
+    ProgressBar1 = progressBar(c, QStringLiteral("ProgressBar1"), {17, member.progressTop + shift, width, 16});
+    applyTabOrder(member.tabOrder);
 
     onClick(BtnOK, this, &SheetPrintDialog::BtnOKClick);
     onClick(BtnSair, this, &SheetPrintDialog::BtnSairClick);
@@ -142,14 +184,23 @@ void SheetPrintDialog::FormShow()
     printing::fillPrinterList(ListBox1);
     if (member_.kept)
         CheckBox1->setChecked(true);
+    if (Mk1)
+        Mk1->setFocus(Qt::OtherFocusReason);
+}
+
+printing::Signature SheetPrintDialog::signature() const
+{
+    return Mk1 ? signature_.signature() : printing::Signature();
 }
 
 printing::PrintChoice SheetPrintDialog::choice() const
 {
     printing::PrintChoice c;
-    for (int i = 0; i < report_.pageCount(); ++i)
-        c.pages << i;
+    // The one box is the last box: it stands for the whole document.
+    if (report_.pageCount() > 0)
+        c.pages = sheetsOfPageBox(1, 1, report_.pageCount());
     c.copies = SpinEdit1->value();
+    c.signature = signature();
     printing::choosePrinter(c, ListBox1->currentItem() && ListBox1->currentItem()->isSelected()
                                    ? ListBox1->currentItem()
                                    : nullptr);
@@ -173,18 +224,23 @@ void SheetPrintDialog::BtnVsLClick()
     printing::previewReport(report_, choice());
 }
 
-void SheetPrintDialog::BtnSairClick()
+void SheetPrintDialog::Reset()
 {
     if (!member_.kept)
         CheckBox1->setChecked(true);
     SpinEdit1->setValue(1);
+    if (Mk1)
+        signature_.clear();
+}
+
+void SheetPrintDialog::BtnSairClick()
+{
+    Reset();
     close();
 }
 
 void SheetPrintDialog::FormClose()
 {
-    if (!member_.kept)
-        CheckBox1->setChecked(true);
-    SpinEdit1->setValue(1);
+    Reset();
 }
 

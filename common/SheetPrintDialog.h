@@ -1,7 +1,9 @@
 // The small print dialog of the data sheets, the photo annex and a few other outputs: one check
-// box naming what is printed, copies, printer. Its members differ only in the data of
-// SheetPrintMember; a new member is a row of sheetPrintMember() and a thin class in its unit
-// (common/UImPFoto.h holds TFormImpFoto).
+// box naming what is printed (the whole document, however many sheets it takes), copies,
+// printer. The dialogs of the reports printed on one or two sheets (the improvements lists and
+// the income forms) add the signature panel of the report dialogs above them. Its members
+// differ only in the data of SheetPrintMember; a new member is a row of sheetPrintMember() and
+// a thin class in its unit (common/UImPFoto.h holds TFormImpFoto).
 //
 // The opener hands the pages in (see common/Printing.h) and shows the dialog:
 //
@@ -15,10 +17,12 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
 class QFrame;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -44,6 +48,11 @@ struct SheetPrintMember {
     bool kept = false;
     int buttonsTop = 152;
     int progressTop = 183;
+    // The signature panel "Dados da Assinatura do Relatório" across the top, the rest of the
+    // dialog under it; showing gives the focus to its date.
+    bool signature = false;
+    // The tab order by control name; empty: the order of creation.
+    QStringList tabOrder{};
 };
 
 enum class SheetPrintKind {
@@ -53,6 +62,8 @@ enum class SheetPrintKind {
     BGleba, BGlebaV, BLoja, BLojaV, BCasaGeminada, BCasaGeminadaV, BSala, BSalaV, BPersonalizado, BPersonalizadoV,
     // The start-up dialogs of the cash book and the hours timesheet.
     Caixa, Horas,
+    // The signed dialogs: the improvements lists (urban, rural) and the five income forms.
+    Custo2, Custo1R, VLocativo, VVenal, CParticulares, FComercio, PontoComercial,
 };
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
@@ -61,6 +72,11 @@ class SheetPrintDialog : public PrintDialogFrame {
 public:
     SheetPrintDialog(const SheetPrintMember& member, printing::Report report);
 
+    // The signature panel, in the signed members only (its pointers null in the others).
+    QFrame* Panel4 = nullptr;
+    QLineEdit* Mk1 = nullptr;
+    QLineEdit* Ed1 = nullptr;
+    QLineEdit* Ed2 = nullptr;
     QFrame* Panel2;
     QCheckBox* CheckBox1;
     QFrame* Panel3;
@@ -73,6 +89,9 @@ public:
     QPushButton* BtnSair;
     QProgressBar* ProgressBar1;
 
+    // The signature data as typed; empty in the members without the panel.
+    printing::Signature signature() const;
+
     void FormShow() override;
     void FormClose() override;
     void BtnOKClick();
@@ -81,6 +100,8 @@ public:
 
 private:
     printing::PrintChoice choice() const;
+    void Reset();
 
     const SheetPrintMember& member_;
+    SignaturePanel signature_{};
 };

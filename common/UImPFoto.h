@@ -1,5 +1,5 @@
-// TFormImpFoto: the photo annex's print dialog, also opened by the improvements lists and the
-// income forms with their own pages.
+// TFormImpFoto: the photo annex's print dialog, also opened by the petition letters with their
+// own pages.
 #pragma once
 #include "common/SheetPrintDialog.h"
 

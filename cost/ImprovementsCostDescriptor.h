@@ -1,10 +1,12 @@
 // What makes one improvements cost list differ from its twin: names, captions, sizes, colours,
-// the suggestion lists, the bottom bar, the menu, the stored-work type and the guide.
+// the suggestion lists, the bottom bar, the menu, the print dialog, the stored-work type and
+// the guide.
 // ImprovementsCostList is built from one; the urban list (TFormCusto2) and the rural list
 // (TFormCusto1R) are its two descriptors.
 #pragma once
 #include "common/HowToUseForm.h"
 #include "common/MainMenu.h"
+#include "common/PrintDialogSupport.h"
 
 #include <QColor>
 #include <QSize>
@@ -20,6 +22,7 @@ struct ImprovementsCostDescriptor {
     QSize outerSize;
     QString title;       // Label8 on the heading panel
     QString printHeading; // the printed sheet's heading, as the other method reports head theirs
+    PrintDialogOpener printDialog = nullptr; // "Imprimir": the list's own print dialog
 
     // Names that differ between the lists.
     QString firstIdentification; // row 1's identification combo: "CBox14a"

@@ -3,7 +3,6 @@
 #include "cost/ImprovementsCostList.h"
 
 #include "common/ItemCountSelector.h"
-#include "common/UImPFoto.h"
 #include "cost/ImprovementsCostSheet.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
@@ -14,8 +13,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
-
-#include <memory>
 
 using namespace platform;
 using namespace ImprovementsCost;
@@ -175,6 +172,5 @@ void ImprovementsCostList::TbImprimirClick()
     sheet.total = Ed12->text();
     sheet.words = Memo1->toPlainText();
     sheet.notes = RE1->toPlainText();
-    std::unique_ptr<TFormImpFoto> dialog(new TFormImpFoto(ImprovementsCostReport(sheet)));
-    dialog->showModal();
+    d_.printDialog(ImprovementsCostReport(sheet));
 }

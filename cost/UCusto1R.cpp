@@ -3,6 +3,7 @@
 #include "common/IdentificationField.h"
 #include "common/SupportMenuActions.h"
 #include "common/UFoto.h"
+#include "cost/UImpressaoCusto1R.h"
 #include "cost/UTabBenfR.h"
 #include "cost/UnitLReta.h"
 #include "cost/UnitRoss.h"
@@ -21,6 +22,7 @@ ImprovementsCostDescriptor RuralImprovementsList()
     d.outerSize = {813, 635};
     d.title = QStringLiteral("Valor de Custo de Benfeitorias");
     d.printHeading = QStringLiteral("Valor do Custo de Benfeitorias - Imóveis Rurais");
+    d.printDialog = &showPrintDialog<TFormImpCusto1R>;
     d.firstIdentification = QStringLiteral("CBox14");
     d.radio0 = QStringLiteral("Rbt0A");
     d.radio3 = QStringLiteral("Rbt3A");

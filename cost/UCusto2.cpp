@@ -2,6 +2,7 @@
 
 #include "common/IdentificationField.h"
 #include "common/SupportMenuActions.h"
+#include "cost/UImpressaoCusto2.h"
 #include "cost/UTabBenf.h"
 #include "cost/UnitLReta.h"
 #include "cost/UnitRoss.h"
@@ -20,6 +21,7 @@ ImprovementsCostDescriptor UrbanImprovementsList()
     d.outerSize = {808, 635};
     d.title = QStringLiteral("VALOR DO CUSTO DE BENFEITORIAS");
     d.printHeading = QStringLiteral("Valor do Custo de Benfeitorias - Imóveis Urbanos");
+    d.printDialog = &showPrintDialog<TFormImpCusto2>;
     d.firstIdentification = QStringLiteral("CBox14a");
     d.radio0 = QStringLiteral("Rbt0a");
     d.radio3 = QStringLiteral("Rbt3a");

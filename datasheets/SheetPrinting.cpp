@@ -1,5 +1,6 @@
 #include "datasheets/SheetPrinting.h"
 
+#include "common/SheetBreaks.h"
 #include "platform/Controls.h"
 
 #include <QFontMetricsF>
@@ -184,13 +185,17 @@ double itemHeight(const PrintedItem& item, double width)
     return 0;
 }
 
-// The height of items first to first + count - 1 of a group in a frame, from each item's height.
-double partHeight(const std::vector<double>& itemHeights, int first, int count)
+// A group with nothing to print in its frame: no heading, label, value or box.
+bool hasText(const PrintedGroup& g)
 {
-    double h = CaptionHeight + 2 * Padding;
-    for (int i = first; i < first + count; ++i)
-        h += itemHeights[static_cast<std::size_t>(i)] + (i > first ? ItemGap : 0);
-    return h;
+    for (const PrintedItem& item : g.items) {
+        if (!item.caption.trimmed().isEmpty() || !item.boxes.isEmpty())
+            return true;
+        for (const PrintedField& f : item.fields)
+            if (!f.label.trimmed().isEmpty() || !f.value.trimmed().isEmpty())
+                return true;
+    }
+    return false;
 }
 
 // Each item's height in a frame of width: laying the texts out is the dearest part of a sheet,
@@ -327,50 +332,36 @@ QString printedValue(const QString& label, const QString& typed)
 QList<QList<GroupPart>> sheetPages(const PrintedSheet& sheet)
 {
     const QRectF body = printing::pageFrameBody();
-    QList<QList<GroupPart>> pages{{}};
-    double used = 0;
-    auto room = [&] { return body.height() - used - (pages.last().isEmpty() ? 0 : GroupGap); };
-    auto place = [&](const GroupPart& part, double height) {
-        used += (pages.last().isEmpty() ? 0 : GroupGap) + height;
-        pages.last() << part;
-    };
-    auto newPage = [&] {
-        pages << QList<GroupPart>{};
-        used = 0;
-    };
-    for (int gi = 0; gi < sheet.groups.size(); ++gi) {
-        const PrintedGroup& g = sheet.groups[gi];
-        const int n = static_cast<int>(g.items.size());
-        const std::vector<double> heights = itemHeights(g, body.width());
-        const double whole = partHeight(heights, 0, n);
-        if (whole > room() && !pages.last().isEmpty() && whole <= body.height())
-            newPage(); // kept whole on the next page
-        int first = 0;
-        while (first < n) {
-            // As many items as fit here (at least one on an empty page).
-            int count = 0;
-            while (first + count < n && partHeight(heights, first, count + 1) <= room())
-                ++count;
-            if (count == 0) {
-                if (!pages.last().isEmpty()) {
-                    newPage();
-                    continue;
+    // Each group a block under its caption, kept whole when it fits on a page, and each part
+    // under a blue heading too; the blue heading goes over with what follows it. An item's
+    // height counts the gap under it, the last one's given back in the closing.
+    QList<SheetBreaks::Block> blocks;
+    for (const PrintedGroup& g : sheet.groups) {
+        SheetBreaks::Block block;
+        block.opening = [](int) { return CaptionHeight + Padding; };
+        block.closing = Padding - ItemGap;
+        if (hasText(g)) {
+            const std::vector<double> heights = itemHeights(g, body.width());
+            for (int i = 0; i < g.items.size(); ++i) {
+                const bool subheading = g.items[i].kind == PrintedItem::Kind::Subheading;
+                block.pieces << SheetBreaks::Piece{heights[static_cast<std::size_t>(i)] + ItemGap, subheading};
+                if (subheading) {
+                    int to = i + 1;
+                    while (to < g.items.size() && g.items[to].kind != PrintedItem::Kind::Subheading)
+                        ++to;
+                    block.kept << SheetBreaks::Run{i, to};
                 }
-                count = 1;
             }
-            // A group split over pages breaks before the blue heading of one of its parts, so
-            // that each part is printed on one page.
-            if (first + count < n)
-                for (int j = first + count; j > first; --j)
-                    if (g.items[j].kind == PrintedItem::Kind::Subheading) {
-                        count = j - first;
-                        break;
-                    }
-            place({gi, first, count}, partHeight(heights, first, count));
-            first += count;
-            if (first < n)
-                newPage();
+            block.kept << SheetBreaks::Run{0, static_cast<int>(g.items.size())};
         }
+        blocks << block;
+    }
+    QList<QList<GroupPart>> pages;
+    for (const SheetBreaks::Sheet& parts : SheetBreaks::paginate(blocks, {[&](int) { return body.height(); }, GroupGap})) {
+        QList<GroupPart> page;
+        for (const SheetBreaks::Part& part : parts)
+            page << GroupPart{part.block, part.from, part.to - part.from};
+        pages << page;
     }
     return pages;
 }

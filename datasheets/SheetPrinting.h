@@ -2,9 +2,11 @@
 // group stands framed below its caption: its rows of labelled values as the sheet shows them,
 // its check boxes as ticked or empty squares, its notes whole. Every label and caption is
 // printed whole: a label wraps between its words, and a panel of boxes takes fewer columns when
-// a caption would not fit beside its box. A group that fits on a page is
-// never split; a longer one goes on over the next page under its caption "(continuação)",
-// breaking before the blue heading of one of its parts where it has them.
+// a caption would not fit beside its box. The pages break as every printed document's do
+// (common/SheetBreaks.h): a group that fits on a page is never split; a longer one goes on
+// over the next page under its caption "(continuação)", a part under its blue heading kept
+// whole when it fits on a page, and neither a caption nor a blue heading ever ends a page
+// without what follows it. A group with nothing to print (no label, value or box) is left out.
 //
 // The sheet hands over a PrintedSheet, captured when its print dialog opens; the pages paint
 // only from it.

@@ -3,6 +3,7 @@
 // kind of stored work. IncomeForm is built from one.
 #pragma once
 #include "common/HowToUseForm.h"
+#include "common/PrintDialogSupport.h"
 #include "income/IncomeCalc.h"
 
 #include <QColor>
@@ -72,6 +73,7 @@ struct IncomeFormDescriptor {
     QString formName;        // "FormLocativo"
     QString title;           // in the header: "MÉTODO DA RENDA - VALOR LOCATIVO"
     QString printHeading;    // of the printed sheet: "Método da Renda - Valor Locativo"
+    PrintDialogOpener printDialog = nullptr; // "Imprimir": the form's own print dialog
     const char* headerName;  // "Panel1"
     const char* titleName;   // "Label8"
     int headerBevel = 1;

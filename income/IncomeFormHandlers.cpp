@@ -3,7 +3,6 @@
 // closing, and the tool bar.
 #include "income/IncomeForm.h"
 
-#include "common/UImPFoto.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
@@ -188,6 +187,5 @@ void IncomeForm::Limpar()
 
 void IncomeForm::TbImprimirClick()
 {
-    TFormImpFoto dialog(report());
-    dialog.showModal();
+    d_.printDialog(report());
 }

@@ -1,5 +1,7 @@
 #include "income/UCParticulares.h"
 
+#include "income/UImpressaoCParticulares.h"
+
 #include "platform/Controls.h"
 
 namespace {
@@ -35,6 +37,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.formName = QStringLiteral("FormCParticulares");
         d.title = QStringLiteral("MÉTODO DA RENDA - CASOS PARTICULARES");
         d.printHeading = QStringLiteral("Método da Renda - Casos Particulares");
+        d.printDialog = &showPrintDialog<TFormImpCParticulares>;
         d.headerName = "Panel1";
         d.titleName = "Label8";
         d.identificationName = "Panel3";

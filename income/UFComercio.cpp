@@ -1,5 +1,7 @@
 #include "income/UFComercio.h"
 
+#include "income/UImpressaoFComercio.h"
+
 namespace {
 
 const IncomeFormDescriptor& formDescriptor()
@@ -10,6 +12,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.formName = QStringLiteral("FormFComercio");
         d.title = QStringLiteral("MÉTODO DA RENDA - VALOR DO FUNDO DE COMÉRCIO ( Ponto Comercial + Clientela )");
         d.printHeading = QStringLiteral("Método da Renda - Fundo de Comércio");
+        d.printDialog = &showPrintDialog<TFormImpFComercio>;
         d.headerName = "Panel2";
         d.titleName = "Label12";
         d.identificationName = "Panel1";

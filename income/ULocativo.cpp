@@ -1,5 +1,7 @@
 #include "income/ULocativo.h"
 
+#include "income/UImpressaoVLocativo.h"
+
 namespace {
 
 const IncomeFormDescriptor& formDescriptor()
@@ -10,6 +12,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.formName = QStringLiteral("FormLocativo");
         d.title = QStringLiteral("MÉTODO DA RENDA - VALOR LOCATIVO");
         d.printHeading = QStringLiteral("Método da Renda - Valor Locativo");
+        d.printDialog = &showPrintDialog<TFormImpVLocativo>;
         d.headerName = "Panel1";
         d.titleName = "Label8";
         d.identificationName = "Panel2";

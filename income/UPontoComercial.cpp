@@ -1,5 +1,7 @@
 #include "income/UPontoComercial.h"
 
+#include "income/UImpressaoPontoComercial.h"
+
 namespace {
 
 const IncomeFormDescriptor& formDescriptor()
@@ -10,6 +12,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.formName = QStringLiteral("FormPontoComercial");
         d.title = QStringLiteral("MÉTODO DA RENDA - VALOR DO PONTO COMERCIAL ( LUVAS )");
         d.printHeading = QStringLiteral("Método da Renda - Ponto Comercial ( Luvas )");
+        d.printDialog = &showPrintDialog<TFormImpPontoComercial>;
         d.headerName = "Panel2";
         d.titleName = "Label12";
         d.headerBevel = 3;

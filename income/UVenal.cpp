@@ -1,5 +1,7 @@
 #include "income/UVenal.h"
 
+#include "income/UImpressaoVVenal.h"
+
 namespace {
 
 const IncomeFormDescriptor& formDescriptor()
@@ -10,6 +12,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.formName = QStringLiteral("FormVenal");
         d.title = QStringLiteral("MÉTODO DA RENDA - VALOR VENAL");
         d.printHeading = QStringLiteral("Método da Renda - Valor Venal");
+        d.printDialog = &showPrintDialog<TFormImpVVenal>;
         d.headerName = "Panel1";
         d.titleName = "Label8";
         d.identificationName = "Panel2";

@@ -7,7 +7,7 @@
 #include "app/UnitPrincipalBFR.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/UFoto.h"
-#include "common/UImPFoto.h"
+#include "common/SheetPrintDialog.h"
 #include "cost/UCusto1R.h"
 #include "cost/UCusto2.h"
 #include "cost/UTabBenf.h"
@@ -63,7 +63,9 @@ protected:
             list.Rows[k].depreciation->setText(QStringLiteral("10"));
         }
         click(&list, QStringLiteral("BtnCalcular"));
-        host.onModal<TFormImpFoto>([&](TFormImpFoto& dialog) {
+        // The list's own dialog: FormImpCusto2 for FormCusto2, FormImpCusto1R for FormCusto1R.
+        host.onModal<SheetPrintDialog>([&](SheetPrintDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("FormImp") + list.objectName().mid(4));
             EXPECT_EQ(dialog.report().pageCount(), 1);
             EXPECT_EQ(dialog.report().orientation, QPageLayout::Landscape);
             printToPdf(host, dialog, pdf);

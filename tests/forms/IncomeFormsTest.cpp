@@ -9,7 +9,7 @@
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
-#include "common/UImPFoto.h"
+#include "common/SheetPrintDialog.h"
 #include "income/UCParticulares.h"
 #include "income/UFComercio.h"
 #include "income/ULocativo.h"
@@ -418,15 +418,18 @@ TEST_F(IncomeFormsTest, NovoAsksThenClearsAsClosingDoes)
     EXPECT_FALSE(g->isModified());
 }
 
-TEST_F(IncomeFormsTest, EachFormPrintsOneA4PageThroughThePhotoAnnexDialog)
+TEST_F(IncomeFormsTest, EachFormPrintsOneA4PageThroughItsOwnDialog)
 {
+    const char* const dialogs[] = {"FormImpVLocativo", "FormImpVVenal", "FormImpCParticulares", "FormImpFComercio",
+                                   "FormImpPontoComercial"};
     for (const Calculation& c : Calculations) {
         SCOPED_TRACE(c.name);
         auto f = open(c.kind);
         fill(*f, c);
         click(f.get(), QString::fromLatin1(c.calculate));
         const QString pdf = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
-        host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
+        host.onModal<SheetPrintDialog>([&](SheetPrintDialog& d) {
+            EXPECT_EQ(d.objectName(), QString::fromLatin1(dialogs[c.kind]));
             printToPdf(host, d, pdf);
         });
         // The car park and cinema panels have no print button of their own.

@@ -1,14 +1,17 @@
 // What every printing form puts on paper, read as a reader reads it (tests/support/PrintedText):
 // one table of documents, each filled as a user fills its form, with numbers large enough to
-// need their thousands points; none may print a word under 8 pt or a number without its points.
-// Then what single documents must hold: the full report its market data and grade, long tables
-// their heading row on every sheet.
+// need their thousands points; none may print a word under 8 pt or a number without its points,
+// end a sheet with a heading or head a sheet "(continuação)" where nothing goes on. Then what
+// single documents must hold: the full report its market data and grade, long tables their
+// heading row on every sheet, a short list one sheet, data sheets filled beyond a page their
+// headings with their fields.
 #include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
 #include "common/ItemCountSelector.h"
+#include "common/ReportSheets.h"
 #include "common/SheetPrintDialog.h"
 #include "common/UFoto.h"
 #include "common/UImPFoto.h"
@@ -45,11 +48,18 @@
 #include "cost/UCusto2.h"
 #include "cost/UICusto.h"
 #include "cost/UICustoRes.h"
+#include "cost/UImpressaoCusto1R.h"
+#include "cost/UImpressaoCusto2.h"
 #include "datasheets/PropertyDataSheet.h"
 #include "datasheets/UBPersonalizado.h"
 #include "datasheets/UBPersonalizadoV.h"
 #include "income/UCParticulares.h"
 #include "income/UFComercio.h"
+#include "income/UImpressaoCParticulares.h"
+#include "income/UImpressaoFComercio.h"
+#include "income/UImpressaoPontoComercial.h"
+#include "income/UImpressaoVLocativo.h"
+#include "income/UImpressaoVVenal.h"
 #include "income/ULocativo.h"
 #include "income/UPontoComercial.h"
 #include "income/UVenal.h"
@@ -69,6 +79,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,12 +92,20 @@ namespace {
 
 // ----- filling the forms -----------------------------------------------------------------
 
+// What a test does in every print dialog the documents open, once their report is taken;
+// nothing when empty.
+std::function<void(QWidget& dialog)> inPrintDialog;
+
 // The report handed to the print dialog of class Dialog that trigger opens.
 template <class Dialog>
 printing::Report reportOf(ScriptedHost& host, const std::function<void()>& trigger)
 {
     printing::Report report;
-    host.onModal<Dialog>([&](Dialog& dialog) { report = dialog.report(); });
+    host.onModal<Dialog>([&](Dialog& dialog) {
+        report = dialog.report();
+        if (inPrintDialog)
+            inPrintDialog(dialog);
+    });
     trigger();
     return report;
 }
@@ -285,9 +304,11 @@ printing::Report costReport(ScriptedHost& host, Menu* menu, const char* button)
     return report;
 }
 
-// An improvements list of count rows with typed quantities and values.
-template <class Menu, class F>
-printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count)
+// An improvements list of count rows with typed quantities and values, printed through its own
+// dialog.
+template <class Menu, class F, class Dialog>
+printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* button, int count,
+                                  const QString& notes = QStringLiteral("Valores de dezembro de 2026."))
 {
     printing::Report report;
     throughMenu<Menu, F>(host, menu, button, [&](F& list) {
@@ -304,11 +325,21 @@ printing::Report improvementsList(ScriptedHost& host, Menu* menu, const char* bu
             r.unitValue->setText(QString::number(3200 + 25 * k));
             r.depreciation->setText(QStringLiteral("12,5"));
         }
-        list.RE1->setPlainText(QStringLiteral("Valores de dezembro de 2026."));
+        list.RE1->setPlainText(notes);
         click(&list, QStringLiteral("BtnCalcular"));
-        report = reportOf<TFormImpFoto>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
+        report = reportOf<Dialog>(host, [&] { click(&list, QStringLiteral("TbImprimir")); });
     });
     return report;
+}
+
+// A list of three rows with notes of three lines, as a short list is often printed.
+const QStringList ShortListNotes{"Valores de dezembro de 2026.", "Benfeitorias vistoriadas em 10/12/2026.",
+                                 "Depreciação pelo estado de conservação."};
+
+template <class Menu, class F, class Dialog>
+printing::Report shortList(ScriptedHost& host, Menu* menu, const char* button)
+{
+    return improvementsList<Menu, F, Dialog>(host, menu, button, 3, ShortListNotes.join(u'\n'));
 }
 
 // An involutive method with its worked example.
@@ -354,8 +385,8 @@ printing::Report completeInvolutive(ScriptedHost& host)
                {"Ed35", "3"},    {"Ed22", "6"},  {"Ed23", "12"}});
 }
 
-// An income form with its identification and inputs, calculated.
-template <class F>
+// An income form with its identification and inputs, calculated, printed through its own dialog.
+template <class F, class Dialog>
 printing::Report income(ScriptedHost& host, const QString& chosenCase,
                         const std::vector<std::pair<const char*, const char*>>& inputs, const char* calculate,
                         const char* print)
@@ -375,8 +406,7 @@ printing::Report income(ScriptedHost& host, const QString& chosenCase,
     for (const auto& [name, text] : inputs)
         find<QLineEdit>(&form, QString::fromLatin1(name))->setText(QString::fromLatin1(text));
     click(&form, QString::fromLatin1(calculate));
-    const printing::Report report =
-        reportOf<TFormImpFoto>(host, [&] { click(&form, QString::fromLatin1(print)); });
+    const printing::Report report = reportOf<Dialog>(host, [&] { click(&form, QString::fromLatin1(print)); });
     host.answerNext(false); // the work is not saved
     form.close();
     return report;
@@ -438,6 +468,35 @@ printing::Report customSheet(ScriptedHost& host)
         sheet.T[i]->setText(QString::fromUtf8(titles[i]));
         sheet.E[i]->setText(QStringLiteral("1250"));
     }
+    return reportOf<SheetPrintDialog>(host, [&] { sheet.TbImprimir->click(); });
+}
+
+// A data sheet filled beyond a page: long texts in every field that takes them, as long as it
+// takes them, long notes.
+printing::Report overflowingDataSheet(ScriptedHost& host, sheets::SheetType type, sheets::SheetRole role)
+{
+    PropertyDataSheet sheet(type, role);
+    sheet.show();
+    drainEvents();
+    const QString words = QStringLiteral("Texto longo de preenchimento, com palavras de tamanhos variados, até o limite ");
+    sheets::SheetValues v;
+    for (const QString& name : sheets::storedTextFields(sheet.descriptor(), sheet.role())) {
+        QWidget* w = sheet.control(name);
+        const int limit = w->property("sheetLimit").toInt();
+        QString text;
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+            text = combo->itemText(combo->count() - 1);
+        else if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            text = (words.repeated(3) + u'\n').repeated(6);
+        else
+            text = words.repeated(4);
+        v.texts << (limit > 0 ? text.left(limit) : text);
+    }
+    for (int i = 0; i < sheets::dateFields(sheet.descriptor(), sheet.role()).size(); ++i)
+        v.dates << QStringLiteral("05/03/2026");
+    for (int i = 0; i < sheets::boxFields(sheet.descriptor(), sheet.role()).size(); ++i)
+        v.boxes << (i % 2 == 0);
+    sheet.setValues(v);
     return reportOf<SheetPrintDialog>(host, [&] { sheet.TbImprimir->click(); });
 }
 
@@ -547,50 +606,62 @@ const Family Families[] = {
          return costReport<TFormPrincipalBFR, TFormBenfR, TFormBenfResR, TFormImpBenfR>(h, FormPrincipalBFR,
                                                                                          "BBtnCusto1R");
      }},
+    {"BenfeitoriasUrbano",
+     [](ScriptedHost& h) { return shortList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf"); }},
+    {"BenfeitoriasRural",
+     [](ScriptedHost& h) {
+         return shortList<TFormPrincipalBFR, TFormCusto1R, TFormImpCusto1R>(h, FormPrincipalBFR, "BBtnBenfR");
+     }},
     {"BenfeitoriasUrbano25",
-     [](ScriptedHost& h) { return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25); }},
+     [](ScriptedHost& h) {
+         return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
+     }},
     {"BenfeitoriasRural25",
      [](ScriptedHost& h) {
-         return improvementsList<TFormPrincipalBFR, TFormCusto1R>(h, FormPrincipalBFR, "BBtnBenfR", 25);
+         return improvementsList<TFormPrincipalBFR, TFormCusto1R, TFormImpCusto1R>(h, FormPrincipalBFR, "BBtnBenfR",
+                                                                                  25);
      }},
     {"InvolutivoSimplificado", simplifiedInvolutive},
     {"InvolutivoCompleto", completeInvolutive},
     {"RendaValorLocativo",
      [](ScriptedHost& h) {
-         return income<TFormLocativo>(h, {}, {{"E1", "385000"}, {"E2", "0,6"}}, "BtnCalcular", "Button1");
+         return income<TFormLocativo, TFormImpVLocativo>(h, {}, {{"E1", "385000"}, {"E2", "0,6"}}, "BtnCalcular",
+                                                         "Button1");
      }},
     {"RendaValorVenal",
      [](ScriptedHost& h) {
-         return income<TFormVenal>(h, {}, {{"E1", "2750"}, {"E2", "0,5"}}, "BtnCalcular", "Button1");
+         return income<TFormVenal, TFormImpVVenal>(h, {}, {{"E1", "2750"}, {"E2", "0,5"}}, "BtnCalcular", "Button1");
      }},
     {"RendaHotel",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(h, {}, {{"E1", "1200"}, {"E2", "180"}, {"E3", "5"}, {"E4", "65"}, {"E5", "20"}},
-                                           "BtnCalcularHotel", "Button1");
+         return income<TFormCParticulares, TFormImpCParticulares>(
+             h, {}, {{"E1", "1200"}, {"E2", "180"}, {"E3", "5"}, {"E4", "65"}, {"E5", "20"}}, "BtnCalcularHotel",
+             "Button1");
      }},
     {"RendaEstacionamento",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(
+         return income<TFormCParticulares, TFormImpCParticulares>(
              h, QStringLiteral("2 - Estacionamento de Veículos e afins"),
              {{"E1A", "1500"}, {"E2A", "12"}, {"E3A", "26"}, {"E4A", "40"}, {"E5A", "60"}, {"E6A", "25"}},
              "BtnCalcularVeiculo", "TbImprimir");
      }},
     {"RendaCinema",
      [](ScriptedHost& h) {
-         return income<TFormCParticulares>(h, QStringLiteral("3 - Cinemas, Teatros, Casas de Shows e afins"),
-                                           {{"E1B", "20"}, {"E2B", "1200"}, {"E3B", "30"}, {"E4B", "40"}, {"E5B", "10"}},
-                                           "BtnCalcularCinema", "TbImprimir");
+         return income<TFormCParticulares, TFormImpCParticulares>(
+             h, QStringLiteral("3 - Cinemas, Teatros, Casas de Shows e afins"),
+             {{"E1B", "20"}, {"E2B", "1200"}, {"E3B", "30"}, {"E4B", "40"}, {"E5B", "10"}}, "BtnCalcularCinema",
+             "TbImprimir");
      }},
     {"RendaFundoDeComercio",
      [](ScriptedHost& h) {
-         return income<TFormFComercio>(
+         return income<TFormFComercio, TFormImpFComercio>(
              h, {}, {{"E1", "150000"}, {"E2", "1"}, {"E3", "165000"}, {"E4", "1"}, {"E5", "181500"}, {"E6", "1"}},
              "BtnCalcular", "Button1");
      }},
     {"RendaPontoComercial",
      [](ScriptedHost& h) {
-         return income<TFormPontoComercial>(h, {}, {{"E1", "4500"}, {"E2", "2"}, {"E3", "12"}}, "BtnCalcular",
-                                            "Button1");
+         return income<TFormPontoComercial, TFormImpPontoComercial>(
+             h, {}, {{"E1", "4500"}, {"E2", "2"}, {"E3", "12"}}, "BtnCalcular", "Button1");
      }},
     // The data sheets, sample and subject of each type, the custom ones and the photo annex.
 #define QUINTOR_SHEET(Name, Type)                                                                              \
@@ -626,7 +697,7 @@ protected:
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
 
-TEST_P(PrintedDocuments, NoWordUnderEightPointsAndEveryNumberWithItsThousandsPoints)
+TEST_P(PrintedDocuments, NoSmallWordNoUngroupedNumberNoHeadingAlone)
 {
     const printing::Report report = GetParam().build(host);
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
@@ -637,6 +708,8 @@ TEST_P(PrintedDocuments, NoWordUnderEightPointsAndEveryNumberWithItsThousandsPoi
     EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
     const QStringList numbers = numbersWithoutThousandsPoints(printed);
     EXPECT_TRUE(numbers.isEmpty()) << numbers.join(u'\n').toStdString();
+    const QStringList flow = pageFlowFaults(printed);
+    EXPECT_TRUE(flow.isEmpty()) << flow.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintedText, PrintedDocuments, ::testing::ValuesIn(Families),
@@ -649,6 +722,69 @@ protected:
     static void SetUpTestSuite() { CreateStartupForms(); }
     static void TearDownTestSuite() { DestroyStartupForms(); }
 };
+
+// The document of Families called name.
+const Family& family(const char* name)
+{
+    for (const Family& f : Families)
+        if (qstrcmp(f.name, name) == 0)
+            return f;
+    ADD_FAILURE() << "no document " << name;
+    return Families[0];
+}
+
+// The improvements lists and the income reports, printed with a signer typed into their own
+// dialogs: the last sheet holds the name, the professional identification and the date under
+// the signature line, where a method report's signature block puts them, and no other sheet
+// holds them.
+TEST_F(PrintedReports, TheListsAndTheIncomeReportsPrintTheSignerUnderTheLineOfTheirLastSheet)
+{
+    const printing::Signature signer{QStringLiteral("14/12/2026"), QStringLiteral("João Araújo"),
+                                     QStringLiteral("CREA 123456/D-SP")};
+    const QStringList texts{signer.name, signer.professionalId, QStringLiteral("Data: ") + signer.date};
+    // Where the signature block of a report's last sheet puts each text, on a sheet of orientation.
+    const auto blockOf = [&](QPageLayout::Orientation orientation) {
+        ReportSheets::Document reference(QStringLiteral("Laudo"), QStringLiteral("Laudo"), {});
+        reference.setOrientation(orientation);
+        reference.addPage([](QPainter&, const QRectF&) {});
+        const PrintedDocument printed = readPrinted(reference.report(), signer);
+        QList<QRectF> boxes;
+        for (const QString& text : texts)
+            boxes << printed.find(printed.pageCount, text).value(0).box;
+        return boxes;
+    };
+    const QList<QRectF> upright = blockOf(QPageLayout::Portrait), across = blockOf(QPageLayout::Landscape);
+
+    inPrintDialog = [&](QWidget& dialog) {
+        type(&dialog, QStringLiteral("Mk1"), QStringLiteral("14122026"));
+        type(&dialog, QStringLiteral("Ed1"), signer.name);
+        type(&dialog, QStringLiteral("Ed2"), signer.professionalId);
+        find<QListWidget>(&dialog, QStringLiteral("ListBox1"))->setCurrentRow(0); // the test printer
+        click(&dialog, QStringLiteral("BtnOK"));
+    };
+    const struct Clear {
+        ~Clear() { inPrintDialog = nullptr; }
+    } clear;
+    for (const char* document : {"BenfeitoriasUrbano", "BenfeitoriasUrbano25", "BenfeitoriasRural25",
+                                 "RendaValorLocativo", "RendaValorVenal", "RendaHotel", "RendaEstacionamento",
+                                 "RendaCinema", "RendaFundoDeComercio", "RendaPontoComercial"}) {
+        SCOPED_TRACE(document);
+        host.printJobs.clear();
+        const printing::Report report = family(document).build(host);
+        EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+        ASSERT_EQ(host.printJobs.size(), 1);
+        ASSERT_EQ(host.printJobs[0].pages.size(), report.pageCount()) << "the one box prints every sheet";
+        const PrintedDocument printed = readPrinted(host.printJobs[0].job);
+        const QList<QRectF>& block = report.orientation == QPageLayout::Portrait ? upright : across;
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const QList<PrintedRun> runs = printed.find(printed.pageCount, texts[k]);
+            ASSERT_EQ(runs.size(), 1) << texts[k].toStdString();
+            EXPECT_EQ(runs[0].box, block[k]) << texts[k].toStdString();
+            for (int page = 1; page < printed.pageCount; ++page)
+                EXPECT_FALSE(printed.pageText(page).contains(texts[k])) << texts[k].toStdString() << ", sheet " << page;
+        }
+    }
+}
 
 struct FullReportCase {
     const char* name;
@@ -698,7 +834,7 @@ TEST_F(PrintedReports, LongTablesRepeatTheirHeadingRowOnEverySheet)
 {
     const LongTableCase cases[] = {
         {"lista urbana de 25 itens", [](ScriptedHost& h) {
-             return improvementsList<TFormPrincipalBF, TFormCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
+             return improvementsList<TFormPrincipalBF, TFormCusto2, TFormImpCusto2>(h, FormPrincipalBF, "BBtnBenf", 25);
          }, "Depreciação (%)", R"(^12,50$)", 2},
         {"parecer 15 x 10: amostras", urbanOpinion, "V.Ofert (R$)", R"(^[34]\d\d\.[05]00,00$)", 2},
         {"parecer 15 x 10: fatores", urbanOpinion, "F10", R"(^(0,98|1,02)$)", 1},
@@ -718,6 +854,39 @@ TEST_F(PrintedReports, LongTablesRepeatTheirHeadingRowOnEverySheet)
         }
         EXPECT_EQ(sheets, c.sheets);
     }
+}
+
+// A list of three rows prints on one sheet: the rows, the total, the notes and the signature.
+TEST_F(PrintedReports, AThreeRowListPrintsOnOneSheet)
+{
+    const printing::Signature signature{QStringLiteral("14/12/2026"), QStringLiteral("João Perito"),
+                                        QStringLiteral("CREA 123456/D")};
+    for (const char* name : {"BenfeitoriasUrbano", "BenfeitoriasRural"}) {
+        SCOPED_TRACE(name);
+        const PrintedDocument printed = readPrinted(family(name).build(host), signature);
+        ASSERT_EQ(printed.pageCount, 1);
+        for (const QString& line : ShortListNotes + QStringList{"Valor final das Benfeitorias", "João Perito"})
+            EXPECT_EQ(printed.find(1, line).size(), 1) << line.toStdString();
+        EXPECT_FALSE(printed.pageText(1).contains(QStringLiteral("(continuação)")));
+    }
+}
+
+// The sixteen data sheets filled beyond a page: no sheet ends with a heading, nor goes on with
+// what did not.
+TEST_F(PrintedReports, DataSheetsFilledBeyondAPageKeepTheirHeadingsWithTheirFields)
+{
+    int continued = 0;
+    for (int type = 0; type < static_cast<int>(sheets::SheetType::Personalizado); ++type)
+        for (sheets::SheetRole role : {sheets::SheetRole::Sample, sheets::SheetRole::Subject}) {
+            SCOPED_TRACE(type * 2 + static_cast<int>(role));
+            const PrintedDocument printed = readPrinted(overflowingDataSheet(host, sheets::SheetType(type), role));
+            EXPECT_GT(printed.pageCount, 1);
+            const QStringList flow = pageFlowFaults(printed);
+            EXPECT_TRUE(flow.isEmpty()) << flow.join(u'\n').toStdString();
+            continued += printed.text().count(QStringLiteral("(continuação)"));
+        }
+    // Some group is taller than a page and goes on.
+    EXPECT_GT(continued, 0);
 }
 
 // The numbered headings a report prints ("2.2) DA DEPRECIAÇÃO:"), in order.

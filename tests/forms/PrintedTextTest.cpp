@@ -1,5 +1,6 @@
 // The reader of printed documents (tests/support/PrintedText): that it sees every painted word
-// at the size the reader gets, and which numbers it takes for badly written ones.
+// at the size the reader gets, which numbers it takes for badly written ones, and which sheets
+// it finds ending with a heading or continuing what did not go on.
 #include "common/Printing.h"
 #include "platform/Controls.h"
 #include "tests/support/PrintedText.h"
@@ -100,6 +101,47 @@ TEST(PrintedText, ReadsEveryWordOfEveryPageAtItsPrintedSize)
     EXPECT_NEAR(six.left(), 50, 0.5);
     EXPECT_NEAR(six.top(), 150, 1);
     EXPECT_NEAR(six.height(), twelve.height() / 2, 0.5);
+}
+
+// Sheets of lines one under the other in the body, "#" marking a heading (bold); the last
+// sheet signed.
+printing::Report linesReport(const QList<QStringList>& sheets)
+{
+    printing::Report report;
+    for (const QStringList& lines : sheets)
+        report.pages << [lines](QPainter& p, const QRectF& page, const printing::PageContext& c) {
+            const QRectF body = printing::paintPageFrame(p, page, QStringLiteral("Relatório"), c);
+            double y = body.top() + 10;
+            for (const QString& line : lines) {
+                const bool heading = line.startsWith(u'#');
+                p.setFont(heading ? platform::Font::arial(14).bold() : platform::Font::arial(13));
+                p.drawText(QRectF(body.left(), y, body.width(), 20), Qt::AlignLeft, heading ? line.mid(1) : line);
+                y += 22;
+            }
+            if (c.isLast())
+                printing::paintSignature(p, printing::signatureArea(body), c.signature);
+        };
+    return report;
+}
+
+TEST(PrintedText, FindsSheetsEndingWithAHeadingAndContinuationsOfWhatEnded)
+{
+    const PrintedDocument doc = readPrinted(
+        linesReport({{"#1) A:", "a", "#2) B:"},
+                     {"#2) B: (continuação)", "b", "#3) C:", "c", "#4) D:", "d"},
+                     {"#3) C: (continuação)", "c"},
+                     {"#4) D: (continuação)", "d"},
+                     {"#5) E:", "Valor por extenso:", "e"},
+                     {"#5) E: (continuação)", "e", "#6) F:"}}),
+        {QStringLiteral("14/12/2026"), QStringLiteral("Ana Perita"), QStringLiteral("CREA 1")});
+    // The signature under "6) F:" is not its content; "Valor por extenso:" is no heading of
+    // its own (not in bold), and page 5 goes on as the sixth says.
+    EXPECT_THAT(pageFlowFaults(doc),
+                ElementsAre("p.1 termina com o título \"2) B:\"", "p.2 \"2) B: (continuação)\" sem o que continuar",
+                            "p.3 \"3) C: (continuação)\" sem o que continuar",
+                            "p.4 \"4) D: (continuação)\" sem o que continuar", "p.6 termina com o título \"6) F:\""));
+    const PrintedDocument good = readPrinted(linesReport({{"#1) A:", "a", "#2) B:", "b"}, {"#2) B: (continuação)", "b"}}));
+    EXPECT_THAT(pageFlowFaults(good), IsEmpty());
 }
 
 } // namespace

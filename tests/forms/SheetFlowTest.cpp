@@ -1,7 +1,8 @@
 // The sheets of the method reports laid out at their own size: long tables and sections go on
 // over the next sheets, with the heading row again and never a heading alone at the bottom;
 // columns stand text left, numbers right, every head inside its cell; the signature shares the
-// last sheet with the end of the report.
+// last sheet with the end of the report, the closing remarks whole; only what goes on is
+// headed "(continuação)", and what has nothing to show is not printed.
 #include "common/ReportSheets.h"
 #include "tests/support/PrintedText.h"
 
@@ -44,6 +45,24 @@ Section lines(const QString& heading, int count, const QString& prefix = QString
     for (int i = 1; i <= count; ++i)
         s.lines << ReportSheets::ValueLine{QStringLiteral("%1 %2").arg(prefix).arg(i), QStringLiteral("(R$):"),
                                            QStringLiteral("%1,00").arg(i)};
+    return s;
+}
+
+// Texts made from pattern for 1 to count.
+QStringList numbered(const char* pattern, int count)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts << QString::fromUtf8(pattern).arg(i);
+    return texts;
+}
+
+// The report's closing remarks, one paragraph a line.
+Section remarks(const QStringList& paragraphs)
+{
+    Section s;
+    s.heading = QStringLiteral("6) OBSERVAÇÕES GERAIS:");
+    s.texts << ReportSheets::TextBlock{QString(), paragraphs.join(u'\n')};
     return s;
 }
 
@@ -137,6 +156,7 @@ TEST(SheetFlow, HeadingsStayWithWhatFollowsAndTheSignatureWithTheEnd)
             if (shows("5) FIM:"))
                 EXPECT_TRUE(shows("Linha 1")) << page;
         }
+        EXPECT_TRUE(pageFlowFaults(printed).isEmpty()) << pageFlowFaults(printed).join(u'\n').toStdString();
         const int end = printed.pageCount;
         ASSERT_EQ(printed.find(end, QStringLiteral("Linha 2")).size(), 1);
         ASSERT_EQ(printed.find(end, QStringLiteral("Ana Perita")).size(), 1);
@@ -166,13 +186,7 @@ TEST(SheetFlow, ATableNeverLeavesItsLastRowAlone)
 TEST(SheetFlow, ALongTextGoesOnOverTheNextSheet)
 {
     ReportSheets::Document doc = document();
-    Section notes;
-    notes.heading = QStringLiteral("6) OBSERVAÇÕES GERAIS:");
-    QStringList paragraphs;
-    for (int i = 1; i <= 70; ++i)
-        paragraphs << QStringLiteral("Parágrafo %1 das observações.").arg(i);
-    notes.texts << ReportSheets::TextBlock{QString(), paragraphs.join(u'\n')};
-    doc.addSections({notes});
+    doc.addSections({remarks(numbered("Parágrafo %1 das observações.", 70))});
     const printing::Report report = doc.report();
     ASSERT_GE(report.pageCount(), 2);
     const PrintedDocument printed = readPrinted(report, Signed);
@@ -183,6 +197,84 @@ TEST(SheetFlow, ALongTextGoesOnOverTheNextSheet)
         for (const PrintedRun& run : printed.pageRuns[page - 1])
             if (run.text.startsWith(QLatin1String("Parágrafo")))
                 EXPECT_LE(run.box.bottom(), body(report).bottom()) << run.text.toStdString();
+}
+
+// An improvements list across the sheet: its rows, the total, the total in words and the notes
+// under their captions. Notes that do not fit under the rows with the signature go whole with it
+// onto the next sheet, under their own caption: nothing there goes on from the sheet before.
+TEST(SheetFlow, WhatEndedOnASheetIsNotContinuedOnTheNext)
+{
+    int alone = 0;
+    for (int rows = 1; rows <= 16; ++rows)
+        for (int notes = 1; notes <= 3; ++notes) {
+            SCOPED_TRACE(QStringLiteral("%1 linhas, %2 de observações").arg(rows).arg(notes).toStdString());
+            ReportSheets::Document doc = document();
+            doc.setOrientation(QPageLayout::Landscape);
+            Section list = table(rows);
+            list.lines << ReportSheets::ValueLine{QStringLiteral("Valor final das Benfeitorias"), QStringLiteral("( R$ ):"),
+                                                  QStringLiteral("1.239.509,69"), true};
+            list.texts << ReportSheets::TextBlock{QStringLiteral("Valor por extenso:"), QStringLiteral("um milhão de reais")};
+            list.texts << ReportSheets::TextBlock{QStringLiteral("Observações gerais:"),
+                                                  numbered("Observação %1.", notes).join(u'\n')};
+            doc.addSections({list});
+            const PrintedDocument printed = readPrinted(doc.report(), Signed);
+            EXPECT_TRUE(pageFlowFaults(printed).isEmpty()) << pageFlowFaults(printed).join(u'\n').toStdString();
+            const int end = printed.pageCount;
+            EXPECT_EQ(printed.find(end, QStringLiteral("Observações gerais:")).size(), 1);
+            EXPECT_EQ(printed.find(end, QStringLiteral("Observação %1.").arg(notes)).size(), 1);
+            EXPECT_EQ(printed.find(end, QStringLiteral("Observação 1.")).size(), 1);
+            if (end > 1 && !printed.pageText(end).contains(QStringLiteral("Muro "))) {
+                ++alone;
+                EXPECT_FALSE(printed.pageText(end).contains(QStringLiteral("(continuação)")));
+            }
+            if (rows <= 3)
+                EXPECT_EQ(end, 1);
+        }
+    EXPECT_GT(alone, 0);
+}
+
+// However much comes before them, the closing remarks go whole onto the signature's sheet.
+TEST(SheetFlow, TheClosingRemarksGoWholeWithTheSignature)
+{
+    for (int filler = 24; filler <= 56; filler += 2) {
+        SCOPED_TRACE(filler);
+        ReportSheets::Document doc = document();
+        const QStringList notes = numbered("Observação %1 do avaliador.", 8);
+        doc.addSections({lines(QStringLiteral("2) DADOS:"), filler, QStringLiteral("Dado")), remarks(notes)});
+        const PrintedDocument printed = readPrinted(doc.report(), Signed);
+        EXPECT_TRUE(pageFlowFaults(printed).isEmpty()) << pageFlowFaults(printed).join(u'\n').toStdString();
+        const int end = printed.pageCount;
+        EXPECT_EQ(printed.find(end, QStringLiteral("6) OBSERVAÇÕES GERAIS:")).size(), 1);
+        for (const QString& line : notes)
+            EXPECT_EQ(printed.find(end, line).size(), 1) << line.toStdString();
+    }
+}
+
+// A text left blank is not printed with its caption, nor a table without rows with its heading
+// row, nor a section with nothing under its heading.
+TEST(SheetFlow, WhatHasNothingToShowIsNotPrinted)
+{
+    ReportSheets::Document doc = document();
+    Section blank;
+    blank.heading = QStringLiteral("4) OBSERVAÇÕES GERAIS:");
+    blank.texts << ReportSheets::TextBlock{QString(), QStringLiteral(" \n\n ")};
+    Section empty = table(0);
+    empty.heading = QStringLiteral("5) TABELA VAZIA:");
+    Section words = lines(QStringLiteral("3) CONCLUSÃO:"), 1);
+    words.texts << ReportSheets::TextBlock{QStringLiteral("Valor por extenso:"), QString()};
+    words.texts << ReportSheets::TextBlock{QStringLiteral("OBS:"), QStringLiteral("\nAmostras de dezembro.\n\n")};
+    doc.addSections({words, blank, empty});
+    const PrintedDocument printed = readPrinted(doc.report(), Signed);
+    ASSERT_EQ(printed.pageCount, 1);
+    const QStringList runs = printed.runs(1);
+    EXPECT_TRUE(runs.contains(QStringLiteral("3) CONCLUSÃO:")));
+    EXPECT_TRUE(runs.contains(QStringLiteral("Amostras de dezembro.")));
+    for (const char* gone : {"Valor por extenso:", "4) OBSERVAÇÕES GERAIS:", "5) TABELA VAZIA:", "Padrão de Acabamento"})
+        EXPECT_FALSE(runs.contains(QString::fromUtf8(gone))) << gone;
+    // "OBS:" and its one line, without the blank lines around it.
+    const qsizetype obs = runs.indexOf(QStringLiteral("OBS:"));
+    ASSERT_GE(obs, 0);
+    EXPECT_EQ(runs.value(obs + 1), QStringLiteral("Amostras de dezembro."));
 }
 
 } // namespace

@@ -3,274 +3,28 @@
 // "Novo" and "Abrir" bring back every control as it was; every item of every list it offers is
 // saved; and a file with a value the form could never show is refused, the form left as it was.
 #include "app/Startup.h"
-#include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
-#include "app/UnitPrincipalCP.h"
-#include "app/UnitPrincipalCPR.h"
-#include "app/UnitPrincipalIV.h"
-#include "app/UnitPrincipalRD.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/StoredWorkController.h"
-#include "common/UFoto.h"
-#include "comparison/ComparisonInputForm.h"
-#include "cost/CostMethodForm.h"
 #include "cost/ImprovementsCostList.h"
-#include "datasheets/CustomDataSheet.h"
-#include "datasheets/DataSheetOpeners.h"
-#include "income/IncomeForm.h"
 #include "platform/Guard.h"
 #include "tests/support/FormSnapshot.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/StoredWorkFiles.h"
+#include "tests/support/WorkForms.h"
 #include "tools/UHoras.h"
-#include "tools/UModeloPeticao1.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
-#include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 #include <random>
 
 using namespace testing_support;
 
 namespace {
-
-// ----- filling a form through its controls -----------------------------------------------------
-
-// The controls the user can reach: enabled, shown, named, not the line of a combo.
-std::vector<QWidget*> reachable(QWidget* form)
-{
-    std::vector<QWidget*> controls;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isEnabled() ||
-            !w->isVisibleTo(form) || qobject_cast<QComboBox*>(w->parentWidget()))
-            continue;
-        controls.push_back(w);
-    }
-    return controls;
-}
-
-void typeInto(QWidget* control, const QString& text)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    for (QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(control, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(control, &release);
-    }
-}
-
-void chooseItem(QComboBox* combo, int index)
-{
-    combo->setFocus(Qt::OtherFocusReason);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-// Types into every edit the user can reach (numbers and texts alike take "12"; a masked edit
-// its digits), chooses the last item of every list and ticks every box.
-void fillReachable(QWidget* form)
-{
-    for (QWidget* w : reachable(form)) {
-        if (!w->isEnabled() || !w->isVisibleTo(form))
-            continue; // a choice before it took it out of use
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->isReadOnly() || !e->text().isEmpty())
-                continue;
-            typeInto(e, e->inputMask().isEmpty() ? QStringLiteral("12")
-                        : e->inputMask().startsWith(QLatin1String("000.")) ? QStringLiteral("12345678901")
-                                                                             : QStringLiteral("14122026"));
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->count() > 1 && c->currentIndex() != c->count() - 1)
-                chooseItem(c, c->count() - 1);
-        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-            if (!t->isReadOnly() && t->toPlainText().isEmpty())
-                typeInto(t, QStringLiteral("nota"));
-        } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
-            b->click();
-        }
-    }
-}
-
-void press(QWidget* form, const char* name)
-{
-    if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name)); b && b->isEnabled())
-        b->click();
-}
-
-// ----- the forms that keep work ----------------------------------------------------------------
-
-struct WorkForm {
-    const char* name;
-    friend void PrintTo(const WorkForm& w, std::ostream* os) { *os << w.name; }
-    std::function<void()> open; // as the program opens it: the form is then shown modally
-    // A representative state, through the controls (fillReachable when empty).
-    std::function<void(platform::Form&, const QTemporaryDir&)> fill;
-    // Controls that show what is worked out anew, not stored: their text is left out.
-    QStringList workedOut;
-};
-
-void fromMenu(QWidget* menu, const char* name)
-{
-    if (auto* b = menu->findChild<QAbstractButton*>(QString::fromLatin1(name)))
-        b->click();
-    else
-        ADD_FAILURE() << "no " << name;
-}
-
-void comparison(platform::Form& form, const QTemporaryDir&)
-{
-    auto& f = dynamic_cast<ComparisonInputForm&>(form);
-    fillReachable(&f);
-    // The last items: grade 3 and 24 samples where the form has grades; ten factors.
-    if (f.RBMA)
-        f.RBMA->click();
-    press(&f, "BtnAvancar");
-    ASSERT_TRUE(f.table().isBuilt());
-    fillReachable(&f); // the table and the factor names
-    press(&f, "BtnCalcularVu");
-}
-
-void cost(platform::Form& form, const QTemporaryDir&)
-{
-    auto& f = dynamic_cast<CostMethodForm&>(form);
-    f.AreaCountRadios.back()->click();
-    f.CostCountRadios.back()->click();
-    f.RB2D->click();
-    f.RX[4]->click();
-    fillReachable(&f);
-}
-
-void improvements(platform::Form& form, const QTemporaryDir&)
-{
-    auto& f = dynamic_cast<ImprovementsCostList&>(form);
-    f.Rbt[5]->click();
-    fillReachable(&f);
-    press(&f, "BtnCalcular");
-    EXPECT_FALSE(f.Ed12->text().isEmpty()); // the total
-}
-
-void income(platform::Form& form, const QTemporaryDir&)
-{
-    fillReachable(&form);
-    auto& f = dynamic_cast<IncomeForm&>(form);
-    for (QPushButton* b : f.findChildren<QPushButton*>())
-        if (b->objectName().startsWith(QLatin1String("BtnCalcular")) && b->isVisibleTo(&f))
-            b->click();
-    EXPECT_FALSE(f.Calculations[static_cast<std::size_t>(f.currentCase())].result->text().isEmpty());
-}
-
-void custom(platform::Form& form, const QTemporaryDir&)
-{
-    auto& f = dynamic_cast<CustomDataSheet&>(form);
-    f.R[6]->click();
-    fillReachable(&f);
-}
-
-void photos(platform::Form& form, const QTemporaryDir& dir)
-{
-    auto& f = dynamic_cast<TFormFoto&>(form);
-    const QString jpeg = dir.filePath(QStringLiteral("foto.jpg"));
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    ASSERT_TRUE(picture.save(jpeg, "JPG"));
-    fillReachable(&f);
-    dynamic_cast<ScriptedHost&>(platform::host()).nextOpenFileName(jpeg);
-    f.FotoClick(2);
-}
-
-void timesheet(platform::Form& form, const QTemporaryDir&)
-{
-    auto& f = dynamic_cast<TFormHoras&>(form);
-    f.Edd3->setText(QStringLiteral("3"));
-    f.Edd4->setText(QStringLiteral("5"));
-    press(&f, "BtnAvancar");
-    ASSERT_EQ(f.rowCount(), 3);
-    fillReachable(&f);
-    press(&f, "BtnCalcular");
-    EXPECT_FALSE(f.result(2, 3)->text().isEmpty());
-}
-
-void petition(platform::Form& form, const QTemporaryDir&)
-{
-    fillReachable(&form);
-    press(&form, "BtnPreencher");
-}
-
-void typedOnly(platform::Form& form, const QTemporaryDir&)
-{
-    fillReachable(&form);
-}
-
-void plainFill(platform::Form& form, const QTemporaryDir&)
-{
-    fillReachable(&form);
-    press(&form, "BtnCalcular");
-}
-
-std::vector<WorkForm> workForms()
-{
-    std::vector<WorkForm> forms{
-        {"LaudoUrbano", [] { fromMenu(FormPrincipalCP, "BBtnComp"); }, comparison, {}},
-        {"ParecerUrbano", [] { fromMenu(FormPrincipalCP, "BtnPtam"); }, comparison, {}},
-        {"LaudoRural", [] { fromMenu(FormPrincipalCPR, "BBtnComp"); }, comparison, {}},
-        {"ParecerRural", [] { fromMenu(FormPrincipalCPR, "BtnPtam"); }, comparison, {}},
-        {"EvolutivoValorTotal", [] { fromMenu(FormPrincipalBF, "BBtnCusto"); }, cost, {}},
-        {"EvolutivoValorTerreno", [] { fromMenu(FormPrincipalBF, "BBtnIBenf"); }, cost, {}},
-        {"CustoDeEdificacoes", [] { fromMenu(FormPrincipalBF, "BBtnEdif"); }, cost, {}},
-        {"CustoDeEdificacoesRural", [] { fromMenu(FormPrincipalBFR, "BBtnCusto1R"); }, cost, {}},
-        {"EvolutivoValorTotalRural", [] { fromMenu(FormPrincipalBFR, "BBtnCustoR"); }, cost, {}},
-        {"CustoDeBenfeitorias", [] { fromMenu(FormPrincipalBF, "BBtnBenf"); }, improvements, {}},
-        {"CustoDeBenfeitoriasRural", [] { fromMenu(FormPrincipalBFR, "BBtnBenfR"); }, improvements, {}},
-        // Their "Calcular" shows the result page; nothing of it is stored.
-        {"InvolutivoSimplificado", [] { fromMenu(FormPrincipalIV, "BBtnInvSim"); }, typedOnly, {}},
-        {"InvolutivoCompleto", [] { fromMenu(FormPrincipalIV, "BBtnInvCom"); }, typedOnly, {}},
-        {"ValorLocativo", [] { fromMenu(FormPrincipalRD, "BBtnLocativo"); }, income, {}},
-        {"ValorVenal", [] { fromMenu(FormPrincipalRD, "BbtnVenal"); }, income, {}},
-        {"CasosParticulares", [] { fromMenu(FormPrincipalRD, "BbtnParticular"); }, income, {}},
-        {"FundoDeComercio", [] { fromMenu(FormPrincipalRD, "BbtnPonto"); }, income, {}},
-        {"PontoComercial", [] { fromMenu(FormPrincipalRD, "BBtnPComercial"); }, income, {}},
-        {"AnexoFotografico", [] { fromMenu(FormPrincipalSP, "BtnAnexoFoto"); }, photos, {}},
-        {"Hidraulica", [] { fromMenu(FormPrincipalSP, "BBtnHid"); }, plainFill, {}},
-        {"LivroCaixa", [] { fromMenu(FormPrincipalSP, "BbtnCaixa"); }, plainFill, {}},
-        {"CalculoDeHoras", [] { fromMenu(FormPrincipalSP, "BbtnHoras"); }, timesheet, {}},
-        // The letter is written anew by "Preencher" from the fields.
-        {"Peticoes", [] { fromMenu(FormPrincipalSP, "BbtnPeticoes"); }, petition,
-         {"RichEdit1", "BtnImprimir", "TbImprimir"}},
-    };
-    const struct {
-        const char* name;
-        PropertyType type;
-    } sheets[] = {{"Apartamento", PropertyType::Apartment},   {"CasaGeminada", PropertyType::SemiDetachedHouse},
-                  {"CasaIsolada", PropertyType::DetachedHouse}, {"Galpao", PropertyType::Warehouse},
-                  {"Gleba", PropertyType::Tract},             {"Loja", PropertyType::Shop},
-                  {"Lote", PropertyType::Lot},                {"Sala", PropertyType::OfficeRoom},
-                  {"Personalizado", PropertyType::Custom}};
-    static std::vector<std::string> names;
-    if (names.empty())
-        for (const auto& s : sheets)
-            for (const char* role : {"Amostra", "Avaliando"})
-                names.push_back(std::string("Ficha") + s.name + role);
-    int n = 0;
-    for (const auto& s : sheets)
-        for (SheetRole role : {SheetRole::Sample, SheetRole::Subject})
-            forms.push_back({names[static_cast<std::size_t>(n++)].c_str(),
-                             [type = s.type, role] { OpenDataSheet(type, role); },
-                             s.type == PropertyType::Custom ? custom : plainFill, {}});
-    return forms;
-}
 
 // What the user sees of a form, but what it works out anew.
 Snapshot shown(platform::Form& form, const QStringList& workedOut)
@@ -279,13 +33,6 @@ Snapshot shown(platform::Form& form, const QStringList& workedOut)
     for (const QString& name : workedOut)
         s.erase(name);
     return s;
-}
-
-StoredWorkController& storedWorkOf(platform::Form& form)
-{
-    auto* stored = form.findChild<StoredWorkController*>();
-    EXPECT_NE(stored, nullptr) << form.objectName().toStdString();
-    return *stored;
 }
 
 // The messages of a refused "Gravar".
@@ -315,6 +62,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    Filling filling{dir};
 };
 
 TEST_P(StoredWorkForms, ClosedUntouchedItAsksNothing)
@@ -333,7 +81,7 @@ TEST_P(StoredWorkForms, FilledSavedAndOpenedAgainItShowsWhatItShowed)
     const WorkForm& w = GetParam();
     whileOpen([&](platform::Form& f) {
         StoredWorkController& stored = storedWorkOf(f);
-        w.fill(f, dir);
+        w.fill(f, filling);
         drainEvents();
         ASSERT_TRUE(stored.unsaved());
         const StoredWork::Record saved = stored.record();
@@ -369,7 +117,7 @@ TEST_P(StoredWorkForms, EveryItemOfEveryListIsSaved)
 {
     whileOpen([&](platform::Form& f) {
         StoredWorkController& stored = storedWorkOf(f);
-        GetParam().fill(f, dir); // every list in use
+        GetParam().fill(f, filling); // every list in use
         host.errors.clear();
         int longest = 0;
         for (QWidget* w : reachable(&f))
@@ -396,15 +144,6 @@ std::string nameOf(const ::testing::TestParamInfo<WorkForm>& info)
 INSTANTIATE_TEST_SUITE_P(Every, StoredWorkForms, ::testing::ValuesIn(workForms()), nameOf);
 
 // ----- files no form could have written ------------------------------------------------------
-
-const WorkForm& workForm(const char* name)
-{
-    static const std::vector<WorkForm> forms = workForms();
-    for (const WorkForm& w : forms)
-        if (std::string(w.name) == name)
-            return w;
-    throw std::logic_error(name);
-}
 
 // Where change puts its text in the record: the first field or cell that differs.
 StoredWork::Place placeOf(StoredWorkController& stored, const std::function<void()>& change)
@@ -497,7 +236,7 @@ TEST_F(StoredWorkDamagedFiles, AValueNoFormShowsIsRefusedAndTheFormStaysAsItWas)
             shown = true;
             drainEvents();
             StoredWorkController& stored = storedWorkOf(f);
-            w.fill(f, dir);
+            w.fill(f, filling);
             std::function<void()> undo;
             const StoredWork::Place place = placeOf(stored, [&] { undo = c.change(f); });
             undo();
@@ -566,14 +305,14 @@ TEST_F(StoredWorkSequences, AListSavesAndReopensWhateverItsCountAndCalculationsL
             auto& f = dynamic_cast<ImprovementsCostList&>(form);
             StoredWorkController& stored = storedWorkOf(f);
             // Five rows worked out, three, five again; then a walk of the list's own steps.
-            improvements(f, dir);
+            fillImprovements(f, filling);
             std::vector<std::function<void()>> steps{
-                [&] { f.Rbt[3]->click(); }, [&] { press(&f, "BtnCalcular"); }, [&] { f.Rbt[5]->click(); }};
+                [&] { f.Rbt[3]->click(); }, [&] { pressIfEnabled(&f, "BtnCalcular"); }, [&] { f.Rbt[5]->click(); }};
             for (int i = 0; i < 40; ++i) {
                 const int row = static_cast<int>(random() % 7);
                 switch (random() % 6) {
                 case 0: steps.push_back([&f, row] { f.Rbt[static_cast<std::size_t>(row)]->click(); }); break;
-                case 1: steps.push_back([&] { press(&f, "BtnCalcular"); }); break;
+                case 1: steps.push_back([&] { pressIfEnabled(&f, "BtnCalcular"); }); break;
                 case 2: steps.push_back([&] { f.Limpar(); }); break;
                 // A row's input changed where the user can reach it: rows in use.
                 case 3:
@@ -588,7 +327,7 @@ TEST_F(StoredWorkSequences, AListSavesAndReopensWhateverItsCountAndCalculationsL
                             e->clear();
                     });
                     break;
-                default: steps.push_back([&] { fillReachable(&f); }); break;
+                default: steps.push_back([&] { fillReachable(&f, filling); }); break;
                 }
             }
             int step = 0;
@@ -609,7 +348,7 @@ TEST_F(StoredWorkSequences, ATimesheetKeepsItsResultsAfterAnInputChanges)
         drainEvents();
         auto& f = dynamic_cast<TFormHoras&>(form);
         StoredWorkController& stored = storedWorkOf(f);
-        timesheet(f, dir);
+        fillTimesheet(f, filling);
         f.input(1, 2)->setText(QStringLiteral("30")); // the results of "Calcular" stay beside it
         saveNewAndOpen(f, stored, dir, 1);
     });

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QTextItem>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace testing_support {
 
@@ -39,7 +41,7 @@ public:
         const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
         const double scale = std::sqrt(std::abs(transform_.determinant()));
         const QRectF box(baseline.x(), baseline.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        runs << PrintedRun{item.text(), pixels * scale * 72.0 / 96.0, transform_.mapRect(box)};
+        runs << PrintedRun{item.text(), pixels * scale * 72.0 / 96.0, transform_.mapRect(box), font.bold()};
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -89,6 +91,7 @@ QString pointsText(double points)
 const QRegularExpression NumberWord(QStringLiteral(R"(^[(\["']*(?:R\$)?[-+]?(\d[\d.,]*?)[)\]"'%:;,.!?]*$)"));
 const QRegularExpression Grouped(QStringLiteral(R"(^\d{1,3}(\.\d{3})+$)"));
 const QRegularExpression LongRun(QStringLiteral(R"(\d{4})"));
+const QString ContinuedMark = QStringLiteral(" (continuação)");
 const QRegularExpression Year(QStringLiteral(R"(^(19|20)\d\d$)"));
 
 bool wellFormed(const QString& number)
@@ -133,17 +136,19 @@ QList<PrintedRun> PrintedDocument::find(int page, const QString& text) const
     return found;
 }
 
-PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+namespace {
+
+// Reads pageCount sheets of size, sheet i painted by paint(painter, sheet, i).
+PrintedDocument readSheets(int pageCount, const QSizeF& size,
+                           const std::function<void(QPainter&, const QRectF&, int)>& paint)
 {
     PrintedDocument document;
-    document.pageCount = report.pageCount();
-    const QSizeF size = platform::a4PageSize(report.orientation);
-    for (int i = 0; i < report.pageCount(); ++i) {
+    document.pageCount = pageCount;
+    for (int i = 0; i < pageCount; ++i) {
         TextRecordingSheet sheet(size);
         {
             QPainter painter(&sheet);
-            report.pages[i](painter, QRectF(QPointF(0, 0), size),
-                            printing::PageContext{i + 1, report.pageCount(), signature});
+            paint(painter, QRectF(QPointF(0, 0), size), i);
         }
         const TextRecordingEngine& engine = sheet.engine();
         document.pageRuns << engine.runs;
@@ -152,6 +157,101 @@ PrintedDocument readPrinted(const printing::Report& report, const printing::Sign
                 document.words << PrintedWord{i + 1, word, run.points};
     }
     return document;
+}
+
+} // namespace
+
+PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature)
+{
+    PrintedDocument document = readSheets(report.pageCount(), platform::a4PageSize(report.orientation),
+                                          [&](QPainter& painter, const QRectF& page, int i) {
+                                              report.pages[i](painter, page,
+                                                              printing::PageContext{i + 1, report.pageCount(), signature});
+                                          });
+    document.body = printing::pageFrameBody(report.orientation);
+    for (const QString& line : {signature.name, signature.professionalId,
+                                signature.date.isEmpty() ? QString() : QStringLiteral("Data: %1").arg(signature.date)})
+        if (!line.isEmpty())
+            document.signatureLines << line;
+    return document;
+}
+
+PrintedDocument readPrinted(const platform::PrintJob& job)
+{
+    PrintedDocument document =
+        readSheets(static_cast<int>(job.pages.size()), platform::a4PageSize(job.orientation),
+                   [&](QPainter& painter, const QRectF& page, int i) { job.paintPage(painter, page, job.pages[i]); });
+    document.body = printing::pageFrameBody(job.orientation);
+    return document;
+}
+
+QList<PrintedRun> PrintedDocument::bodyRuns(int page) const
+{
+    // A pixel of leeway for the rounding of the boxes.
+    const QRectF inside = body.adjusted(-1, -1, 1, 1);
+    const QRectF signature = printing::signatureArea(body);
+    QList<PrintedRun> found;
+    for (const PrintedRun& run : pageRuns.value(page - 1)) {
+        if (run.text.trimmed().isEmpty() || !inside.contains(run.box))
+            continue;
+        if (page == pageCount && signatureLines.contains(run.text) && signature.intersects(run.box))
+            continue;
+        found << run;
+    }
+    // Runs of one line stand within a few pixels of each other's top.
+    std::stable_sort(found.begin(), found.end(), [](const PrintedRun& a, const PrintedRun& b) {
+        if (std::abs(a.box.top() - b.box.top()) > 3)
+            return a.box.top() < b.box.top();
+        return a.box.left() < b.box.left();
+    });
+    return found;
+}
+
+bool isHeading(const PrintedRun& run)
+{
+    QString text = run.text.trimmed();
+    if (text.endsWith(ContinuedMark))
+        text.chop(ContinuedMark.size());
+    return run.bold && text.endsWith(u':');
+}
+
+QStringList pageFlowFaults(const PrintedDocument& document)
+{
+    QStringList faults;
+    const auto sameSize = [](const PrintedRun& a, const PrintedRun& b) { return std::abs(a.points - b.points) < 0.05; };
+    for (int page = 1; page <= document.pageCount; ++page) {
+        const QList<PrintedRun> runs = document.bodyRuns(page);
+        if (!runs.isEmpty() && isHeading(runs.last()))
+            faults << QStringLiteral("p.%1 termina com o título \"%2\"").arg(page).arg(runs.last().text);
+        for (qsizetype k = 0; k < runs.size(); ++k) {
+            const PrintedRun& continued = runs[k];
+            if (!isHeading(continued) || !continued.text.endsWith(ContinuedMark))
+                continue;
+            const QString fault = QStringLiteral("p.%1 \"%2\" sem o que continuar").arg(page).arg(continued.text);
+            bool first = true;
+            for (qsizetype e = 0; e < k; ++e)
+                if (isHeading(runs[e]) && sameSize(runs[e], continued))
+                    first = false;
+            // Where the section stands on the sheet before: its heading, plain or continued.
+            const QString heading = continued.text.chopped(ContinuedMark.size());
+            const QList<PrintedRun> before = document.bodyRuns(page - 1);
+            qsizetype start = -1;
+            for (qsizetype e = 0; e < before.size(); ++e)
+                if (before[e].text == heading || before[e].text == continued.text)
+                    start = e;
+            bool last = start >= 0;
+            bool content = false;
+            for (qsizetype e = start + 1; start >= 0 && e < before.size(); ++e) {
+                if (isHeading(before[e]) && sameSize(before[e], continued))
+                    last = false;
+                else if (!isHeading(before[e]))
+                    content = true;
+            }
+            if (!first || !last || !content)
+                faults << fault;
+        }
+    }
+    return faults;
 }
 
 QStringList smallWords(const PrintedDocument& document, double points)

@@ -8,8 +8,10 @@
 //     EXPECT_THAT(smallWords(doc), IsEmpty());          // nothing under 8 pt
 //     EXPECT_THAT(numbersWithoutThousandsPoints(doc), IsEmpty());
 //     EXPECT_TRUE(doc.pageText(1).contains("V.Ofert (R$)"));
+//     EXPECT_THAT(pageFlowFaults(doc), IsEmpty());         // no sheet ends with a heading
 #pragma once
 #include "common/Printing.h"
+#include "platform/PrintJob.h"
 
 #include <QList>
 #include <QRectF>
@@ -31,6 +33,7 @@ struct PrintedRun {
     QString text;
     double points = 0;
     QRectF box;
+    bool bold = false;
 };
 
 struct PrintedDocument {
@@ -45,10 +48,20 @@ struct PrintedDocument {
     QList<PrintedRun> find(int page, const QString& text) const;
 
     QList<QList<PrintedRun>> pageRuns; // per page, the runs of text in painting order
+    // The body of every sheet, between the frame's heading and its footer.
+    QRectF body;
+    // The lines of the signature block the document was signed with.
+    QStringList signatureLines;
+    // The runs of page's body in reading order, line by line and left to right: not the
+    // frame's heading and footer, nor the signature block of the last sheet.
+    QList<PrintedRun> bodyRuns(int page) const;
 };
 
 // Paints every page of report (signed by signature) and reads what it printed.
 PrintedDocument readPrinted(const printing::Report& report, const printing::Signature& signature = {});
+// Reads what a print job sent to the host printed: its sheets in printing order, each once
+// (page n of the document read is the job's n-th sheet).
+PrintedDocument readPrinted(const platform::PrintJob& job);
 
 // The smallest size a reader is given.
 inline constexpr double MinimumPoints = 8.0;
@@ -66,5 +79,17 @@ QStringList numbersWithoutThousandsPoints(const PrintedDocument& document);
 
 // The same test on one run of text: the offending numbers it holds.
 QStringList numbersWithoutThousandsPoints(const QString& run);
+
+// A heading as the sheets print it: bold, ending in ":" ("5) Características da Loja:",
+// "OBSERVAÇÕES GERAIS:"), or a heading again over what goes on from the sheet before
+// ("2) DOS CÁLCULOS: (continuação)").
+bool isHeading(const PrintedRun& run);
+
+// The faults of how a document's content falls on its sheets, each as "p.1 ...":
+// - a sheet whose body ends with a heading (nothing of its content under it on that sheet);
+// - a heading "(continuação)" that is not where its section goes on: the sheet before must
+//   end with that section (no heading of its size after it) with some content of it under
+//   its heading, and the continuation must come before any other heading of its size.
+QStringList pageFlowFaults(const PrintedDocument& document);
 
 } // namespace testing_support

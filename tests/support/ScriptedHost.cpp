@@ -125,7 +125,7 @@ QList<QImage> ScriptedHost::paintSheets(const platform::PrintJob& job)
 
 bool ScriptedHost::print(const platform::PrintJob& job)
 {
-    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, false, {}};
+    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, false, {}, job};
     if (failNextPrint_) {
         failNextPrint_ = false;
     } else if (job.toPdf()) {
@@ -145,7 +145,7 @@ bool ScriptedHost::print(const platform::PrintJob& job)
 
 void ScriptedHost::preview(const platform::PrintJob& job)
 {
-    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, true, {}};
+    PrintRecord record{job.documentName, job.printerName, job.pdfFile, job.pages, job.copies, true, {}, job};
     record.sheets = paintSheets(job);
     previews << record;
 }

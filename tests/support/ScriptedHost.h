@@ -68,6 +68,7 @@ public:
         int copies = 0;
         bool succeeded = false;
         QList<QImage> sheets; // the painted sheets (printers and previews), each copy once
+        platform::PrintJob job{}; // the job itself, to read what it printed (tests/support/PrintedText)
     };
     QList<PrintRecord> printJobs; // print()
     QList<PrintRecord> previews;  // preview()

@@ -1,0 +1,6 @@
+#include "income/UImpressaoFComercio.h"
+
+TFormImpFComercio::TFormImpFComercio(printing::Report report)
+    : SheetPrintDialog(sheetPrintMember(SheetPrintKind::FComercio), std::move(report))
+{
+}
