@@ -7,6 +7,7 @@
 #include "platform/Icons.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
 #include <QToolBar>
@@ -35,6 +36,16 @@ ToolLook lookOf(MethodTool role)
     case MethodTool::ComoUtilizar: return {Icons::help, "Como Utilizar", &MethodForm::TbComoUtilizar};
     }
     return {Icons::help, "", &MethodForm::TbComoUtilizar};
+}
+
+constexpr int TitleMargin = 8; // between a centred title and its band's edge
+
+// The title's font, or a smaller one where the title is wider than room.
+QFont fittedTitleFont(QFont font, const QString& title, int room)
+{
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(title) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 } // namespace
@@ -116,9 +127,14 @@ QFrame* MethodForm::buildHeading()
         heading_->setLineWidth(h.lineWidth);
     }
     for (const MethodFrame::HeadingLine& line : h.lines) {
-        Label* l = label(heading_, line.name, {0, 0}, line.text, line.font, Colors::silver);
+        // A centred title keeps clear of the band's edges.
+        const QFont font = line.pos.x() < 0
+                               ? fittedTitleFont(line.font, line.text,
+                                                 h.rect.width() - 2 * (heading_->frameWidth() + TitleMargin))
+                               : line.font;
+        Label* l = label(heading_, line.name, {0, 0}, line.text, font, Colors::silver);
         l->place({line.pos.x() < 0 ? (h.rect.width() - l->textSize().width()) / 2 : line.pos.x(),
-                line.pos.y() < 0 ? (h.rect.height() - l->textSize().height()) / 2 : line.pos.y()});
+                  line.pos.y() < 0 ? (h.rect.height() - l->textSize().height()) / 2 : line.pos.y()});
     }
     heading_->hide(); // slides into view when the form is activated
     return heading_;

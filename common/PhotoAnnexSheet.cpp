@@ -51,9 +51,10 @@ QByteArray jpegOf(const QString& coded)
 const StoredWork::FileKind& photoAnnexFileKind()
 {
     using StoredWork::Field;
-    // Six captions of two lines (Re1 to Re6), then six pictures.
+    // Six captions of two lines (Re1 to Re6), then six pictures. A caption breaks its lines with
+    // a line feed: a carriage return would come back as another character.
     static const StoredWork::FileKind kind = [] {
-        std::vector<Field> fields(6, Field::text(0, PhotoCaptionLines));
+        std::vector<Field> fields(6, Field::text(0, PhotoCaptionLines, QStringLiteral("\r")));
         fields.insert(fields.end(), 6, Field::custom([](const QString& coded) { return !jpegOf(coded).isEmpty(); }));
         return StoredWork::FileKind{QStringLiteral("FTG"), QStringLiteral("Anexo Fotográfico"), fields, {}, {}};
     }();

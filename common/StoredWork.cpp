@@ -21,6 +21,12 @@ namespace {
 // Larger files are no stored work of this program (six photographs take a few megabytes).
 constexpr qint64 MaxFileSize = 128LL * 1024 * 1024;
 
+SaveFileMaker& saveFileMaker()
+{
+    static SaveFileMaker maker;
+    return maker;
+}
+
 QString headerFor(const FileKind& kind)
 {
     return QStringLiteral("Quintor %1 %2").arg(kind.type).arg(FormatVersion);
@@ -326,17 +332,32 @@ QString fileText(const FileKind& kind, const Record& record)
     return text;
 }
 
+SaveFileMaker setSaveFile(SaveFileMaker maker)
+{
+    return std::exchange(saveFileMaker(), std::move(maker));
+}
+
 void write(const FileKind& kind, const QString& fileName, const Record& record)
 {
     if (const auto bad = findUnsavable(kind, record))
         throw platform::UserError(bad->message);
 
-    const QString text = fileText(kind, record);
+    const QByteArray bytes = fileText(kind, record).toUtf8();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    const std::unique_ptr<QSaveFile> file =
+        saveFileMaker() ? saveFileMaker()(fileName) : std::make_unique<QSaveFile>(fileName);
+    // A disk that fills up takes part of a write and fails the next one: whatever is left is
+    // written again until it is all written or a write fails.
+    bool written = file->open(QIODevice::WriteOnly);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file->write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += written ? n : 0;
+    }
+    // Not committed, the save file is dropped with its temporary file; the old file stays whole.
+    if (!written || !file->commit())
         throw platform::UserError(QStringLiteral("Não foi possível gravar o arquivo:\r%1\r%2")
-                                      .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+                                      .arg(QFileInfo(fileName).absoluteFilePath(), file->errorString()));
 }
 
 Record read(const FileKind& kind, const QString& fileName)

@@ -47,10 +47,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
+class QSaveFile;
 class QWidget;
 
 namespace StoredWork {
@@ -168,6 +170,11 @@ using ControlOf = std::function<QWidget*(const Place&)>;
 // Writes record to fileName as kind. Throws UserError (and leaves any old file as it was) when
 // the record cannot be saved (findUnsavable) or the file cannot be written.
 void write(const FileKind& kind, const QString& fileName, const Record& record);
+// The file write() writes into: a QSaveFile on the file's name, which replaces an old file only
+// once the whole text is written. The tests put in its place a file that fails partway, as a disk
+// that fills up does; setSaveFile returns the maker it replaced (an empty one: the plain QSaveFile).
+using SaveFileMaker = std::function<std::unique_ptr<QSaveFile>(const QString& fileName)>;
+SaveFileMaker setSaveFile(SaveFileMaker maker);
 // The text write() puts in the file, without its checks (the tests write damaged files with it).
 QString fileText(const FileKind& kind, const Record& record);
 // Reads and checks the whole file against kind. Throws UserError (invalidFile() or a missing

@@ -74,9 +74,7 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
                               Bevel::Raised);
         PhotoBoxes[i]->setFont(Font::arial(13));
         PhotoBoxes[i]->setCursor(Qt::PointingHandCursor);
-        // The fifth caption reads as it always has, without the blank after the hyphen.
-        const QString photoCaption = n == 5 ? QStringLiteral("Foto 05 -Arquivo.jpg - Clique aqui")
-                                            : QStringLiteral("Foto %1 - Arquivo.jpg - Clique aqui").arg(twoDigits(n));
+        const QString photoCaption = QStringLiteral("Foto %1 - Arquivo.jpg - Clique aqui").arg(twoDigits(n));
         PhotoLabels[i] = label(PhotoBoxes[i], QStringLiteral("LbFoto%1").arg(n), {0, 0}, photoCaption, Font::arial(13));
         const QSize text = PhotoLabels[i]->textSize();
         PhotoLabels[i]->place({(328 - text.width()) / 2, (340 - text.height()) / 2});

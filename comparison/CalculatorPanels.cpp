@@ -192,18 +192,21 @@ void CalculatorPanel::addButtonBar(const CalculatorButtons& names, const QColor&
     const ButtonRow calculate{names.calculate, "Calcular", "Clique aqui para calcular"};
     const ButtonRow clear{names.clear, "Limpar", "Clique aqui para limpar"};
     const ButtonRow exit{names.exit, "Sair", "Clique aqui para sair"};
+    // Created in the tab order; placed on the bar left to right.
     const auto add = [&](const ButtonRow& b) {
         QPushButton* pb = button(bar_, QString::fromLatin1(b.name), {0, 6, 80, 25}, utf8(b.caption), f);
         setColors(pb, QColor(), Colors::black);
         setHint(pb, utf8(b.hint));
-        buttons_.push_back(pb);
         return pb;
     };
-    onClick(add(calculate), this, &CalculatorPanel::Calcular);
+    QPushButton* calculateButton = add(calculate);
     QPushButton* clearButton = names.exitBeforeClear ? nullptr : add(clear);
-    QObject::connect(add(exit), &QPushButton::clicked, this, [this] { window()->close(); });
+    QPushButton* exitButton = add(exit);
     if (!clearButton)
         clearButton = add(clear);
+    buttons_ = {calculateButton, clearButton, exitButton};
+    onClick(calculateButton, this, &CalculatorPanel::Calcular);
+    QObject::connect(exitButton, &QPushButton::clicked, this, [this] { window()->close(); });
     onClick(clearButton, this, &CalculatorPanel::Limpar);
     resize(width(), naturalHeight());
 }
@@ -327,7 +330,7 @@ const FactorCalculatorLayout& timeUpdate()
 {
     static const FactorCalculatorLayout layout{
         "FATOR DE ATUALIZAÇÃO DE NEGÓCIOS REALIZADOS",
-        "(Transações a vista)",
+        "(Transações à vista)",
         Colors::maroon,
         {{"Ed15", {"Tempo decorrido da transação (t)", "(meses):"}, nullptr},
          {"Ed16", {"Taxa mensal de juros (i)", "(%):"}, nullptr}},
@@ -393,15 +396,27 @@ EquivalentAreaCalculator::EquivalentAreaCalculator(QWidget* parent, const QStrin
 
     addLine(QStringLiteral("2) Áreas DIFERENTES da área padrão:"), Colors::maroon);
     // Two columns, a) to e) and f) to j), each a letter, an area and its weight; the column
-    // heads, in a small type, centred over their edits.
+    // heads, in a small type, centred over their edits. In a narrow panel the type is smaller
+    // still, so that two heads side by side keep a gap between them.
     const int areaLeft = 30;
     const int weightLeft = column - EditWidth;
+    const QString areaHead = QStringLiteral("Áreas (m2 ou ha):");
+    const QString weightHead = QStringLiteral("Pesos (decimal):");
+    // From one edit's centre to the next one's: an area to its weight, a weight to the next
+    // column's area.
+    const int headPitch = std::min(weightLeft - areaLeft, column + 12 + areaLeft - weightLeft);
+    const int headGap = 8;
     QFont small = font();
     small.setPixelSize(std::min(small.pixelSize(), 11));
+    while (small.pixelSize() > 8) {
+        const QFontMetrics m(small);
+        if ((m.horizontalAdvance(areaHead) + m.horizontalAdvance(weightHead)) / 2 + headGap <= headPitch)
+            break;
+        small.setPixelSize(small.pixelSize() - 1);
+    }
     for (int c = 0; c < 2; ++c) {
         const int x = 12 + c * (column + 12);
-        for (const auto& [text, left] : {std::pair{QStringLiteral("Áreas (m2 ou ha):"), areaLeft},
-                                         std::pair{QStringLiteral("Pesos (decimal):"), weightLeft}}) {
+        for (const auto& [text, left] : {std::pair{areaHead, areaLeft}, std::pair{weightHead, weightLeft}}) {
             Label* head = label(this, nextName("Label"), {0, y_}, text, small);
             head->place({x + left + (EditWidth - head->textSize().width()) / 2, y_});
         }

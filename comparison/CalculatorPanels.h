@@ -27,7 +27,8 @@ struct CalculatorButtons {
     const char* calculate;
     const char* clear;
     const char* exit;
-    // "Sair" before "Limpar", on the bar and in the tab order.
+    // "Sair" before "Limpar" in the tab order; the bar shows "Calcular", "Limpar", "Sair" all the
+    // same, as every calculator's bar does.
     bool exitBeforeClear = false;
 };
 
@@ -118,7 +119,7 @@ private:
     ResultGroup* group_;
     std::vector<QLineEdit*> inputs_;
     QFrame* bar_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    std::vector<QPushButton*> buttons_; // left to right on the bar
     QWidget* clearFocus_ = nullptr;
     bool clearFocusSet_ = false;
     int labels_ = 0;

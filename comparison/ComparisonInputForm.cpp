@@ -187,7 +187,7 @@ void ComparisonInputForm::buildLimitsGroup()
 {
     GroupBox2 = groupBox(Panel6A, QStringLiteral("GroupBox2"), {16, 29, 393, 137},
                          QStringLiteral("Parâmetros limites adotados:"), formFont());
-    label(GroupBox2, QStringLiteral("Label11"), {289, 11}, QStringLiteral("Min."), formFont());
+    label(GroupBox2, QStringLiteral("Label11"), {289, 11}, QStringLiteral("Mín."), formFont());
     label(GroupBox2, QStringLiteral("Label12"), {346, 11}, QStringLiteral("Máx."), formFont());
     CheckBox1 = checkBox(GroupBox2, QStringLiteral("CheckBox1"), {8, 48, 130, 17}, QStringLiteral("Restaurar Padrões"),
                          Font::standard().bold().italic());

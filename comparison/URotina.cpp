@@ -132,6 +132,8 @@ PageFrameLayout frame()
     f.pageKeys = PageFrameLayout::PageKeys::FromAnyControl;
     f.toolBarWidth = ViewWidth;
     f.toolBarHeight = 30;
+    // The tool bar of the rural calculators.
+    f.toolBarColour = Colors::mediumGray;
     f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
     return f;
 }

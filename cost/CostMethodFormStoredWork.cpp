@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -135,16 +137,26 @@ std::vector<std::pair<QWidget*, StoredWork::Field>> CostMethodForm::storedFields
 StoredWork::FileKind CostMethodForm::storedWorkKind() const
 {
     std::vector<Field> fields;
-    for (const auto& [w, field] : storedFields())
+    std::vector<int> rowNumbers; // never empty: the form always shows them
+    const auto isRowNumber = [this](const QWidget* w) {
+        return std::any_of(Areas.begin(), Areas.end(), [w](const AreaRow& r) { return r.number == w; })
+            || std::any_of(Costs.begin(), Costs.end(), [w](const CostRow& r) { return r.number == w; });
+    };
+    for (const auto& [w, field] : storedFields()) {
+        if (isRowNumber(w))
+            rowNumbers.push_back(int(fields.size()));
         fields.push_back(field);
+    }
     fields.push_back(Field::item({QStringLiteral("1"), QStringLiteral("2")})); // straight line, Ross-Heidecke
     fields.push_back(Field::count(1, 9));                                      // RX1 .. RX9; empty: none
     fields.push_back(Field::count(0, 9));
     fields.push_back(Field::count(0, 18));
     const int n = int(fields.size()) - TrailingFields;
-    return {d_.storedWorkType, d_.storedWorkDescription, fields, {},
-            [n](const StoredWork::Record& r) { return !r.fields[n].isEmpty() && !r.fields[n + 2].isEmpty() &&
-                                                      !r.fields[n + 3].isEmpty(); }};
+    return {d_.storedWorkType, d_.storedWorkDescription, fields, {}, [n, rowNumbers](const StoredWork::Record& r) {
+                return !r.fields[n].isEmpty() && !r.fields[n + 2].isEmpty() && !r.fields[n + 3].isEmpty()
+                       && std::none_of(rowNumbers.begin(), rowNumbers.end(),
+                                       [&r](int i) { return r.fields[i].isEmpty(); });
+            }};
 }
 
 StoredWork::Record CostMethodForm::storedRecord() const

@@ -10,7 +10,7 @@ namespace {
 
 Group roomGroup()
 {
-    Group g{QStringLiteral("Características do Sala:"),
+    Group g{QStringLiteral("Características da Sala:"),
             false,
             finishes("ED28", 24, items::wallFinishes(), "Pisos Frios"),
             {{QStringLiteral("GroupBox13"), QStringLiteral("Equipamentos/Acessórios:"), BoxPanel::Place::Right, 6, 6, 4,

@@ -38,6 +38,13 @@ int labelWidth(const Field& f)
     return textWidth(f.label) + 6;
 }
 
+// The least room a label takes: its text and a pixel; the gap between fields keeps it apart from
+// the next one.
+int tightLabelWidth(const Field& f)
+{
+    return textWidth(f.label) + 1;
+}
+
 // What a field takes when nothing presses it: its label, or its input when that is wider.
 int naturalWidth(const Field& f)
 {
@@ -78,13 +85,19 @@ void placeRow(const std::vector<int>& row, const Group& g, std::vector<FieldPlac
     }
     const double room = width - FieldGap * (n - 1);
     // An overfull row gives up what its fields take beyond their labels, in proportion, so that
-    // no label runs past its input into the next field or over the group's frame; only a row
-    // whose labels alone do not fit shrinks every field alike.
+    // no label runs past its input into the next field or over the group's frame. A row whose
+    // labels do not fit with their room to spare gives that up first; only a row whose labels'
+    // texts alone do not fit shrinks every field alike.
     double labels = 0;
     std::vector<double> floors;
-    for (int i : row) {
-        floors.push_back(std::min<double>(labelWidth(g.fields[i]), widths[floors.size()]));
-        labels += floors.back();
+    for (int pass = 0; pass < 2 && (floors.empty() || labels > room); ++pass) {
+        floors.clear();
+        labels = 0;
+        for (int i : row) {
+            const int label = pass == 0 ? labelWidth(g.fields[i]) : tightLabelWidth(g.fields[i]);
+            floors.push_back(std::min<double>(label, widths[floors.size()]));
+            labels += floors.back();
+        }
     }
     if (sum > room && labels <= room && sum > labels) {
         const double keep = (room - labels) / (sum - labels);

@@ -23,7 +23,7 @@ const IncomeFormDescriptor& formDescriptor()
         d.calculations = {IncomeForms::single(
             {{"E1", "Valor líquido do aluguel mensal", "( R$ ):", 15, "Digite o valor locativo mensal  > = 0"},
              {"E2", "Taxa de desconto mensal", "( % ):", 5, "Digite a taxa de desconto  >= 0"},
-             {"E3", "Número de aluguéis mensais remanescente", "( ud ):", 15, "Digite o aluguéis remanescente  > = 0",
+             {"E3", "Número de aluguéis mensais remanescentes", "( ud ):", 15, "Digite o aluguéis remanescente  > = 0",
               nullptr, true}},
             income::Formula::KeyMoney, "E4", "Valor do ponto comercial", "( R$ ):", "Valor do Ponto Comercial",
             "Clique aqui para calcular")};

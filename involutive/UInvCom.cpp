@@ -35,7 +35,7 @@ std::vector<InputPanel> completePanels()
          {QStringLiteral("2) ENTRADA DE DADOS:"), QStringLiteral("2.1) DAS TAXAS:")},
          {positiveRow("Ed1", "Ra", "Taxa mensal de juros do capital investido", "(%):", 7),
           positiveRow("Ed2", "Rb", "Taxa mensal de juros do capital realizado", "(%):", 7),
-          nonNegativeRow("Ed3", "Ia", "Alíquota anual de imposto territorial sobre a gleba bruta p/ pagamento a vista",
+          nonNegativeRow("Ed3", "Ia", "Alíquota anual de imposto territorial sobre a gleba bruta p/ pagamento à vista",
                          "(%):", 7),
           nonNegativeRow("Ed4", "M", "Taxa de desconto no imposto territorial pela transf. da gleba em lote", "(%):",
                          7),

@@ -164,19 +164,26 @@ const StoredWork::FileKind& storedKind()
     static const StoredWork::FileKind kind = [] {
         std::vector<Field> fields;
         int countField = -1, firstDocument = -1;
+        std::vector<int> masked; // the dates and the taxpayer number show their places even when empty
         for (const StoredPlace& p : storedPlaces()) {
             if (p.row && p.row->input == Input::Count)
                 countField = static_cast<int>(fields.size());
+            if (p.row && isMasked(p.row->input))
+                masked.push_back(static_cast<int>(fields.size()));
             if (p.what == StoredPlace::Document && p.document == 0)
                 firstDocument = static_cast<int>(fields.size());
             fields.push_back(fieldOf(p));
         }
         return StoredWork::FileKind{
             QStringLiteral("MTP"), QStringLiteral("Modelos de Petições"), fields, {},
-            // The count is always shown; the documents beyond it are empty, as the form keeps them.
-            [countField, firstDocument](const StoredWork::Record& r) {
+            // The count and the masked fields are always shown; the documents beyond the count are
+            // empty, as the form keeps them.
+            [countField, firstDocument, masked](const StoredWork::Record& r) {
                 if (r.fields[countField].isEmpty())
                     return false;
+                for (int m : masked)
+                    if (r.fields[m].isEmpty())
+                        return false;
                 const int n = r.fields[countField].toInt();
                 for (int d = n; d < DocumentCount; ++d)
                     if (!r.fields[firstDocument + d].isEmpty())

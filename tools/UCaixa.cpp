@@ -26,6 +26,7 @@ constexpr int FirstRowTop = 300;
 constexpr int RowStep = 22;
 constexpr int RowHeight = 21;
 constexpr int HeadingTop = 286;
+constexpr int HeadingInset = 4; // where a cell's text begins
 
 // The six cells of a row, left to right.
 const SheetColumn RowColumns[TFormCaixa::Columns] = {
@@ -110,9 +111,16 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
     Edit1->setReadOnly(true);
     installEnterKeyAdvance(Edit1);
 
-    for (int col = 0; col < Columns; ++col)
-        label(c, QStringLiteral("LbCol%1").arg(col + 1), {RowColumns[col].x, HeadingTop},
-              QString::fromUtf8(Headings[col].heading), labels, Headings[col].color);
+    // The headings: centred over the two narrow columns, in line with the cells' text over the
+    // others, so that no two run together.
+    for (int col = 0; col < Columns; ++col) {
+        const SheetColumn& column = RowColumns[col];
+        Label* heading = label(c, QStringLiteral("LbCol%1").arg(col + 1), {column.x, HeadingTop},
+                               QString::fromUtf8(Headings[col].heading), labels, Headings[col].color);
+        const bool narrow = col == It || col == Dia;
+        heading->place({narrow ? column.x + (column.width - heading->textSize().width()) / 2 : column.x + HeadingInset,
+                        HeadingTop});
+    }
 
     for (QWidget* w : {static_cast<QWidget*>(Ed1), static_cast<QWidget*>(Ed4), static_cast<QWidget*>(Ed3),
                        static_cast<QWidget*>(Ed5), static_cast<QWidget*>(Edit1)})

@@ -108,13 +108,41 @@ protected:
             p.drawEllipse(QPoint(72 + 35 * i, 113), 7, 7);
         p.setBrush(Qt::NoBrush);
         p.setFont(Font::arial(11).bold());
-        p.drawLine(45, 185, 205, 185);
-        p.drawText(115, 198, QStringLiteral("bw"));
-        p.drawText(20, 165, QStringLiteral("c"));
-        p.drawText(212, 150, QStringLiteral("dt"));
-        p.drawText(85, 95, QStringLiteral("dL"));
-        p.drawLine(215, 113, 215, 143);
-        p.drawText(220, 132, QStringLiteral("Av"));
+        // bw: the beam's width, under it.
+        dimension(p, {45, 185}, {205, 185});
+        p.drawText(115, 199, QStringLiteral("bw"));
+        // c: the cover, from the beam's face to the stirrup, marked by two arrows pointing at
+        // them from either side.
+        leader(p, {31, 44}, {45, 44});
+        leader(p, {71, 44}, {57, 44});
+        p.drawText(21, 48, QStringLiteral("c"));
+        // dt: the stirrup's bar, named from the right.
+        leader(p, {224, 62}, {193, 62});
+        p.drawText(227, 66, QStringLiteral("dt"));
+        // dL: a longitudinal bar's diameter, over the first bar of the upper layer.
+        dimension(p, {65, 98}, {79, 98});
+        p.drawText(63, 92, QStringLiteral("dL"));
+        // Av: the vertical spacing between the two layers, on the right.
+        dimension(p, {218, 113}, {218, 143});
+        p.drawText(224, 132, QStringLiteral("Av"));
+    }
+
+private:
+    // A dimension line from a to b with a short stroke across each end.
+    static void dimension(QPainter& p, QPoint a, QPoint b)
+    {
+        p.drawLine(a, b);
+        const QPoint across = a.y() == b.y() ? QPoint(0, 4) : QPoint(4, 0);
+        for (QPoint end : {a, b})
+            p.drawLine(end - across, end + across);
+    }
+    // A line from the name at from to the thing it names at to, with an arrowhead there.
+    static void leader(QPainter& p, QPoint from, QPoint to)
+    {
+        p.drawLine(from, to);
+        const int dx = from.x() > to.x() ? 5 : -5;
+        p.drawLine(to, to + QPoint(dx, -3));
+        p.drawLine(to, to + QPoint(dx, 3));
     }
 };
 

@@ -157,7 +157,7 @@ void TFormDepreciacao::buildAgePage(QWidget* page, const char* panelName, const 
     label(body, QStringLiteral("%1Label4").arg(QLatin1String(panelName)), {LabelLeft, 201},
           QStringLiteral("Fator de depreciação (d)..................................(decimal):"), captionFont());
     label(body, QStringLiteral("%1Note").arg(QLatin1String(panelName)), {LabelLeft, 300},
-          QStringLiteral("Obs: A depreciação é em relação a benfeitoria nova."), Font::arial(12).bold(),
+          QStringLiteral("Obs: A depreciação é em relação à benfeitoria nova."), Font::arial(12).bold(),
           Colors::maroon);
     commandRow(body, {names[4], names[5], names[6]}, buttons);
     edits[3] = TC::result(body, names[3], {EditLeft, 198, EditWidth, EditHeight});

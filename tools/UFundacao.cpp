@@ -24,6 +24,14 @@ namespace {
 
 const QStringList Factors = {"1,0", "1,1", "1,2", "1,3", "1,4", "1,5", "1,6", "1,7", "1,8", "1,9", "2,0", "2,5", "3,0"};
 const char* const DefaultAngle = "60,00";
+// The results' column: captions, then edits that end well inside the page, clear of the
+// longest caption ("Área Total da Base ( m²):"); the buttons under them end where the edits do.
+constexpr int ResultCaptionLeft = 546;
+constexpr int ResultLeft = 682;
+constexpr int ResultWidth = 72;
+constexpr int ButtonWidth = 96;
+constexpr int ClearLeft = ResultLeft + ResultWidth - ButtonWidth;
+constexpr int CalculateLeft = ClearLeft - 10 - ButtonWidth;
 
 enum class Figure { CircularBell, FalseEllipse, Footing };
 
@@ -76,7 +84,15 @@ protected:
         p.drawLine(40, 172, 190, 172);
         p.drawText(100, 80, QStringLiteral("DF"));
         p.drawText(196, 146, QStringLiteral("HB"));
-        p.drawText(44, 156, QStringLiteral("Aº"));
+        // The angle at the bell's corner: an arc from the horizontal up to the face, its
+        // name beside it, below the face.
+        p.save();
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawLine(40, 160, 84, 160);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawArc(QRect(22, 142, 36, 36), 0, 36 * 16);
+        p.restore();
+        p.drawText(64, 157, QStringLiteral("Aº"));
         p.drawText(100, 190, figure_ == Figure::CircularBell ? QStringLiteral("DB") : QStringLiteral("D"));
         if (figure_ == Figure::CircularBell) {
             p.drawEllipse(QPoint(115, 260), 70, 70);
@@ -154,15 +170,17 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
         for (const Field& f : outputs) {
             const int saved = y;
             y = ry;
-            caption(page, f, 550, Colors::red);
+            caption(page, f, ResultCaptionLeft, Colors::red);
             y = saved;
-            *f.edit = TC::result(page, f.name, {680, ry - 3, 90, 21});
+            *f.edit = TC::result(page, f.name, {ResultLeft, ry - 3, ResultWidth, 21});
             setColors(*f.edit, Colors::face, Colors::red);
             ry += 30;
         }
-        *calc = TC::command(page, calcName, {560, ry + 10, 100, 28}, TC::Command::Calcular, nullptr, bold);
+        *calc = TC::command(page, calcName, {CalculateLeft, ry + 10, ButtonWidth, 28}, TC::Command::Calcular, nullptr,
+                            bold);
         (*calc)->setText(QStringLiteral("&Calcular"));
-        *clear = TC::command(page, clearName, {670, ry + 10, 100, 28}, TC::Command::Limpar, nullptr, bold);
+        *clear = TC::command(page, clearName, {ClearLeft, ry + 10, ButtonWidth, 28}, TC::Command::Limpar, nullptr,
+                             bold);
         (*clear)->setText(QStringLiteral("&Limpar"));
         int ny = std::max(y, ry + 50) + 10;
         for (std::size_t i = 0; i < notes.size(); ++i)
@@ -201,7 +219,7 @@ TFormFundacao::TFormFundacao() : SupportTool(toolFrame("FormFundacao"))
     buildPage(TabSheet3, Figure::Footing,
               {{&EdS2, "EdS2", "Força Normal N ( tf ):", "", 10},
                {&EDS1, "EDS1", "Peso Próprio da Sapata\nEstimativa ( tf ):", "", 10},
-               {&EdS4, "EdS4", "fck Concreto( kgf/cm²):", "", 10},
+               {&EdS4, "EdS4", "fck Concreto ( kgf/cm²):", "", 10},
                {&EdS5, "EdS5", "Tensão Admissível\nTerreno ( kgf/cm²):", "", 10},
                {&EdS6, "EdS6", "Maior Dimensão C ( cm ):", "", 10},
                {&EdS7, "EdS7", "Menor Dimensão D ( cm ):", "", 10},

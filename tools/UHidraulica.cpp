@@ -195,12 +195,12 @@ void TFormHidraulica::buildFirstPage()
     const struct {
         const char* caption;
         QColor colour;
-    } rows[] = {{"Vazão Requerida  no Sistema ......................( m³ / h ):", Colors::black},
+    } rows[] = {{"Vazão Requerida no Sistema .......................( m³ / h ):", Colors::black},
                 {"Rendimento do Conjunto Motor-Bomba.............( % ):", Colors::black},
                 {"Diâmetro Interno da Tubulação de Sucção....( mm ):", Colors::red},
                 {"Comprimento Real da Tubulação de Sucção...( m ):", Colors::red},
                 {"Diâmetro Interno da Tubulação de Recalque.......( mm ):", Colors::blue},
-                {"Comprimento Real  da Tubulação de Recalque.....( m ):", Colors::blue}};
+                {"Comprimento Real da Tubulação de Recalque......( m ):", Colors::blue}};
     for (int i = 0; i < 6; ++i) {
         const QString name = QStringLiteral("Ed%1").arg(i + 1);
         label(data, QStringLiteral("Label") + name, {12, 27 + i * 27}, utf8(rows[i].caption), bold, rows[i].colour);

@@ -60,6 +60,8 @@ const struct {
 };
 
 const QString Note = QStringLiteral("* Atenção: Início do Dia = 0:00 hs e Fim do Dia = 24:00 hs");
+// The same on paper, with the hour's symbol.
+const QString PrintedNote = QStringLiteral("* Atenção: Início do Dia = 0:00 h e Fim do Dia = 24:00 h");
 
 // The input cell a failed row check names.
 int cellOf(timesheet::TimeCell cell)
@@ -417,7 +419,7 @@ ToolSheet TFormHoras::sheet() const
             cells << (cells.size() % 2 ? timesheet::printedHours(cell->text()) : timesheet::printedMinutes(cell->text()));
         s.rows << cells;
     }
-    s.closing << Note;
+    s.closing << PrintedNote;
     s.closingAlign = Qt::AlignLeft;
     return s;
 }

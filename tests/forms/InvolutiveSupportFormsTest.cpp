@@ -162,16 +162,21 @@ TEST_F(InvolutiveSupportCalculators, ButtonsChangesAndTheirFocus)
         EXPECT_FALSE(form.isVisible());
         form.show();
     }
-    // The update factor's buttons: Calcular, Sair, Limpar, left to right and in the tab order.
-    auto* calculate = find<QPushButton>(&form, QStringLiteral("BtnCalcularAti"));
-    auto* exit = find<QPushButton>(&form, QStringLiteral("BtnSairAti"));
-    auto* clear = find<QPushButton>(&form, QStringLiteral("BtnLimparAti"));
-    EXPECT_LT(calculate->x(), exit->x());
-    EXPECT_LT(exit->x(), clear->x());
-    EXPECT_EQ(calculate->nextInFocusChain(), exit);
-    EXPECT_EQ(exit->nextInFocusChain(), clear);
-    auto* calculateAe = find<QPushButton>(&form, QStringLiteral("BtnCalcularAei"));
-    EXPECT_EQ(calculateAe->nextInFocusChain()->objectName(), QStringLiteral("BtnLimparAei"));
+    // Every bar reads Calcular, Limpar, Sair from left to right; the update factor's tab order
+    // alone goes Calcular, Sair, Limpar.
+    for (const char* bar : {"Aei", "Ati", "Ari"}) {
+        SCOPED_TRACE(bar);
+        auto* calculate = find<QPushButton>(&form, QStringLiteral("BtnCalcular%1").arg(QLatin1String(bar)));
+        auto* clear = find<QPushButton>(&form, QStringLiteral("BtnLimpar%1").arg(QLatin1String(bar)));
+        auto* exit = find<QPushButton>(&form, QStringLiteral("BtnSair%1").arg(QLatin1String(bar)));
+        EXPECT_LT(calculate->geometry().right(), clear->x());
+        EXPECT_LT(clear->geometry().right(), exit->x());
+        EXPECT_EQ(calculate->y(), clear->y());
+        EXPECT_EQ(clear->y(), exit->y());
+        const bool exitFirst = QLatin1String(bar) == QLatin1String("Ati");
+        EXPECT_EQ(calculate->nextInFocusChain(), exitFirst ? static_cast<QWidget*>(exit) : clear);
+        EXPECT_EQ((exitFirst ? exit : clear)->nextInFocusChain(), exitFirst ? static_cast<QWidget*>(clear) : exit);
+    }
 }
 
 TEST_F(InvolutiveSupportCalculators, PageKeysActOnlyOnTheFormAndTheWheelStepsOneLine)

@@ -199,7 +199,7 @@ TEST_F(SheetFamilyTest, EachSheetHasItsHeadingGroupsStoredFieldsAndOutlets)
              QStringList{"RE5", "RE6"},
          FamilySources, 78, 184, "FormImpBCasaGeminada", "Quintor 6.0 - Como Utilizar", {"FGM", "FGW"},
          Guide::OneBlankLineBeforeNew},
-        {SheetType::Sala, "FormBDSala", "Formulário de Sala", {lot, "Características do Prédio:", "Características do Sala:"},
+        {SheetType::Sala, "FormBDSala", "Formulário de Sala", {lot, "Características do Prédio:", "Características da Sala:"},
          header + range("ED", 20, 25) + range("CB", 15, 21) + QStringList{"ED26", "ED27", "CB22", "CB23", "RE4", "ED28"} +
              range("CB", 24, 36) + QStringList{"ED29", "ED30", "CB37", "CB38"} + range("ED", 31, 39) +
              QStringList{"RE5", "RE6"},

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <random>
 
@@ -183,6 +184,9 @@ TEST_F(StoredWorkDamagedFiles, AValueNoFormShowsIsRefusedAndTheFormStaysAsItWas)
             typeInto(e, QString::fromLatin1(text));
         };
     };
+    const auto noteText = [](const char* name, const char* text) {
+        return [=](platform::Form& f) { find<QTextEdit>(&f, QString::fromLatin1(name))->setPlainText(QString::fromLatin1(text)); };
+    };
     const auto chooseFirst = [](const char* name) {
         return [=](platform::Form& f) { chooseItem(find<QComboBox>(&f, QString::fromLatin1(name)), 0); };
     };
@@ -215,14 +219,21 @@ TEST_F(StoredWorkDamagedFiles, AValueNoFormShowsIsRefusedAndTheFormStaysAsItWas)
          {"0", "07", " 5", "0 /  /", "0//", "14/12/26", "14/12/202 ", "  /  /    "}},
         {"date", "FichaPersonalizadoAmostra", only(typeText("ME1", "01022027")), {"x", "99/99/99", "  /  /20 6"}},
         {"date", "CustoDeBenfeitorias", only(typeText("MaskEdit1", "01022027")), {"0//", "1/2/2027"}},
+        // A petition's masked fields always show their places: never empty.
+        {"date", "Peticoes", only(typeText("MData", "01022027")), {""}},
+        {"taxpayer number", "Peticoes", only(typeText("MCPF", "98765432100")), {""}},
         {"number as typed", "LaudoUrbano", only(typeText("EdC1", "7")), {"-5", "1e5", "1E5", " 5", "1.234"}},
         {"number as typed", "InvolutivoCompleto", only(typeText("Ed7", "7")), {"-1", "1E3", "12a"}},
-        {"row number", "EvolutivoValorTotal", numberCell("E9"), {"2", "01", "x"}},
+        // A cost form always shows its rows' numbers.
+        {"row number", "EvolutivoValorTotal", numberCell("E9"), {"2", "01", "x", ""}},
+        {"row number", "CustoDeEdificacoesRural", numberCell("E47"), {""}},
         {"row number", "CustoDeBenfeitorias", numberCell("E45"), {"2", "01"}},
         {"count", "CustoDeBenfeitorias", only(clickOn("Rbt2")), {"26", "-1", "05", "x"}},
         {"count", "FichaPersonalizadoAvaliando", only(clickOn("R3")), {"0", "41", "3,0"}},
         {"count", "Peticoes", only([](platform::Form& f) { chooseItem(find<QComboBox>(&f, "CBoxDoc"), 1); }),
          {"", "0", "9"}},
+        // A caption's line break is a line feed: no caption holds a carriage return.
+        {"caption", "AnexoFotografico", only(noteText("Re2", "x")), {"a\rb", "\r"}},
         {"list item", "FichaLoteAmostra", only(chooseFirst("Cb1")), {"Texas", "Paraná ", "paraná"}},
         {"list item", "LivroCaixa", only(chooseFirst("CBox1")), {"Marco", "Janeiro\n"}},
         {"list item", "CasosParticulares", only(chooseFirst("CBox4")), {"4 - Outros", "1"}},
