@@ -3,15 +3,54 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "platform/Host.h"
 #include "platform/KeyFilters.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSpinBox>
 
 #include "common/UGPdf.h"
 
 using namespace platform;
+
+namespace printing {
+
+namespace {
+
+constexpr int PdfEntryRole = Qt::UserRole + 1;
+
+} // namespace
+
+QString pdfEntryText()
+{
+    return QStringLiteral("PDF");
+}
+
+void fillPrinterList(QListWidget* list)
+{
+    list->clear();
+    list->addItems(platform::host().printers());
+    auto* pdf = new QListWidgetItem(pdfEntryText());
+    pdf->setData(PdfEntryRole, true);
+    list->addItem(pdf);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+bool isPdfEntry(const QListWidgetItem* item)
+{
+    return item && item->data(PdfEntryRole).toBool();
+}
+
+void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry)
+{
+    choice.pdf = isPdfEntry(entry);
+    choice.printerName = entry && !choice.pdf ? entry->text() : QString();
+}
+
+} // namespace printing
 
 QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect, bool withHint, bool oneCharacter)
 {

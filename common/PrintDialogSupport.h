@@ -1,6 +1,6 @@
-// What the two print-dialog families share: the signature panel, the copies field, the typed
-// date, which sheets a page box prints, printing with the progress bar, and the guide on saving
-// a PDF.
+// What the two print-dialog families share: the printer list, the signature panel, the copies
+// field, the typed date, which sheets a page box prints, printing with the progress bar, and the
+// guide on saving a PDF.
 #pragma once
 #include "common/Printing.h"
 #include "platform/Form.h"
@@ -13,12 +13,31 @@
 class QAction;
 class QFrame;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QSpinBox;
 class QWidget;
 namespace platform {
 class Label;
 }
+
+namespace printing {
+
+// --- The printer list of the print dialogs
+// Caption of the list's last entry, which writes a PDF file instead of printing.
+QString pdfEntryText();
+// Fills list with the installed printers, in the system's order, followed by the "PDF" entry;
+// nothing is selected.
+void fillPrinterList(QListWidget* list);
+// True for the "PDF" entry of a list filled by fillPrinterList (even when an installed printer
+// happens to be called "PDF" as well).
+bool isPdfEntry(const QListWidgetItem* item);
+
+// The choice for the entry a list filled by fillPrinterList has selected.
+void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry);
+
+} // namespace printing
 
 // The frame of every print dialog: sky blue, the main menu "Como Gravar PDF", the navy
 // "Imprimir" heading, and the report its "Imprimir" and "Visualizar" print.

@@ -1,19 +1,15 @@
 #include "common/Printing.h"
 
-#include "platform/Controls.h"
 #include "platform/Errors.h"
+#include "platform/FontsAndColors.h"
 #include "platform/Host.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPainter>
-#include <QWidget>
 
 namespace printing {
 
 namespace {
-
-constexpr int PdfEntryRole = Qt::UserRole + 1;
 
 // The pages of choice, checked against the report.
 void checkPages(const Report& report, const PrintChoice& choice)
@@ -60,33 +56,6 @@ QString suggestedPdfName(const QString& title)
 }
 
 } // namespace
-
-QString pdfEntryText()
-{
-    return QStringLiteral("PDF");
-}
-
-void fillPrinterList(QListWidget* list)
-{
-    list->clear();
-    list->addItems(platform::host().printers());
-    auto* pdf = new QListWidgetItem(pdfEntryText());
-    pdf->setData(PdfEntryRole, true);
-    list->addItem(pdf);
-    list->setCurrentRow(-1);
-    list->clearSelection();
-}
-
-bool isPdfEntry(const QListWidgetItem* item)
-{
-    return item && item->data(PdfEntryRole).toBool();
-}
-
-void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry)
-{
-    choice.pdf = isPdfEntry(entry);
-    choice.printerName = entry && !choice.pdf ? entry->text() : QString();
-}
 
 bool printReport(const Report& report, const PrintChoice& choice,
                  const std::function<void(int done, int total)>& progress)
@@ -202,21 +171,6 @@ void paintSignature(QPainter& painter, const QRectF& area, const Signature& sign
         painter.drawText(idRect.translated(0, mm(7)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                          QStringLiteral("Data: %1").arg(signature.date));
     painter.restore();
-}
-
-QRectF paintWidget(QPainter& painter, const QRectF& area, QWidget* widget)
-{
-    if (!widget || widget->width() <= 0 || widget->height() <= 0 || area.isEmpty())
-        return QRectF();
-    const double scale = std::min(area.width() / widget->width(), area.height() / widget->height());
-    const QSizeF size(widget->width() * scale, widget->height() * scale);
-    const QRectF target(QPointF(area.center().x() - size.width() / 2, area.top()), size);
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(scale, scale);
-    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.restore();
-    return target;
 }
 
 } // namespace printing

@@ -33,10 +33,7 @@
 
 #include <functional>
 
-class QListWidget;
-class QListWidgetItem;
 class QPainter;
-class QWidget;
 
 namespace printing {
 
@@ -74,27 +71,14 @@ struct Report {
     int pageCount() const { return static_cast<int>(pages.size()); }
 };
 
-// --- The printer list of the print dialogs
-// Caption of the list's last entry, which writes a PDF file instead of printing.
-QString pdfEntryText();
-// Fills list with the installed printers, in the system's order, followed by the "PDF" entry;
-// nothing is selected.
-void fillPrinterList(QListWidget* list);
-// True for the "PDF" entry of a list filled by fillPrinterList (even when an installed printer
-// happens to be called "PDF" as well).
-bool isPdfEntry(const QListWidgetItem* item);
-
 // --- Printing
 struct PrintChoice {
     QList<int> pages;          // 0-based page indices of the report, in printing order
     int copies = 1;            // 1 to 5; a PDF holds each page once
     QString printerName;       // the chosen installed printer; ignored when pdf is set
-    bool pdf = false;          // the "PDF" entry was chosen
+    bool pdf = false;          // the "PDF" entry was chosen (common/PrintDialogSupport.h)
     Signature signature;
 };
-
-// The choice for the entry a list filled by fillPrinterList has selected.
-void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry);
 
 // Prints report as chosen. For the "PDF" entry the user names the file first
 // (host().saveFileName; ".pdf" is added when missing). Returns false when the user cancelled
@@ -127,8 +111,5 @@ QRectF signatureArea(const QRectF& body);
 // The signature block: a line for the signature, the name, the professional identification
 // and the date under it, centred in area. Empty data leave their lines blank.
 void paintSignature(QPainter& painter, const QRectF& area, const Signature& signature);
-// Paints widget as it looks on screen, scaled to fit area keeping its proportions, at the top
-// centre of area. Returns the rectangle it took.
-QRectF paintWidget(QPainter& painter, const QRectF& area, QWidget* widget);
 
 } // namespace printing

@@ -1,7 +1,7 @@
 #include "common/ReportSheets.h"
 
 #include "common/SheetFlow.h"
-#include "platform/Controls.h"
+#include "platform/FontsAndColors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "common/SheetFlow.h"
 
-#include "platform/Controls.h"
+#include "platform/FontsAndColors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

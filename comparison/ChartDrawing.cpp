@@ -1,6 +1,6 @@
 #include "comparison/ChartDrawing.h"
 
-#include "platform/Controls.h"
+#include "platform/FontsAndColors.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "comparison/ChartPrinting.h"
 
 #include "comparison/ChartDrawing.h"
-#include "platform/Controls.h"
+#include "platform/FontsAndColors.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -30,15 +30,6 @@
 
 namespace platform {
 
-Font::Font(const QString& family, int px)
-{
-    font_.setFamily(family);
-    font_.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif
-                       : family == QLatin1String("Courier New")  ? QFont::Monospace
-                                                                  : QFont::SansSerif);
-    font_.setPixelSize(px);
-}
-
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setText(const QString& text)
