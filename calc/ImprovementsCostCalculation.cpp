@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ImprovementsCost {
 
@@ -15,10 +16,10 @@ const QString Required = QStringLiteral("Campo de preenchimento obrigatório\r")
 
 struct Stop {
     QString message;
-    Focus focus;
+    int focus;
 };
 
-Stop stop(const QString& message, Focus focus = Focus::none())
+Stop stop(const QString& message, int focus = Calc::NoFocus)
 {
     return {message, focus};
 }
@@ -43,7 +44,7 @@ void checkPresence(const RowTexts& r, int n)
     };
     for (const auto& i : inputs)
         if (i.text.isEmpty())
-            throw stop(i.message, Focus::at(n, i.input));
+            throw stop(i.message, rowInput(n, i.input));
 }
 
 // The total as the list shows it, read back: the words and the range follow what is shown.
@@ -57,15 +58,6 @@ double shownValue(const QString& text)
     return negative ? -value : value;
 }
 
-QString shownText(double value)
-{
-    return platform::FormatFloat(QString::fromLatin1(AmountMask), value);
-}
-
-QString wordsFor(double shownTotal)
-{
-    return UFuncao::AmountInWords(shownTotal).trimmed();
-}
 
 // The values of rows 1 to n and their total, added from row 1 with extended intermediates.
 std::vector<double> values(const std::array<double, RowCount>& q, const std::array<double, RowCount>& u,
@@ -81,19 +73,18 @@ std::vector<double> values(const std::array<double, RowCount>& q, const std::arr
     return rows;
 }
 
-Outcome run(const Inputs& in)
+Calc::Outcome run(const Inputs& in)
 {
-    Outcome out;
     // 1 to 3: the header.
     if (in.grade.isEmpty())
-        throw stop(Required + QStringLiteral("Selecione uma das opções"), {Focus::Kind::Grade});
+        throw stop(Required + QStringLiteral("Selecione uma das opções"), GradeInput);
     const int grade = platform::StrToInt(in.grade);
     if (grade < 0 || grade > 2)
-        throw stop(QStringLiteral("Valor inválido\rSelecione uma das opções!!!"), {Focus::Kind::Grade});
+        throw stop(QStringLiteral("Valor inválido\rSelecione uma das opções!!!"), GradeInput);
     if (in.reportType.isEmpty())
-        throw stop(Required + QStringLiteral("Digite ou Selecione uma das opções"), {Focus::Kind::ReportType});
+        throw stop(Required + QStringLiteral("Digite ou Selecione uma das opções"), ReportTypeInput);
     if (in.state.isEmpty())
-        throw stop(Required + QStringLiteral("Selecione uma das opções"), {Focus::Kind::State});
+        throw stop(Required + QStringLiteral("Selecione uma das opções"), StateInput);
     // 4: the count.
     if (in.count <= 0)
         throw stop(QStringLiteral("Selecione um  Nº de itens diferente de ZERO"));
@@ -110,7 +101,8 @@ Outcome run(const Inputs& in)
     for (int i = 0; i < n; ++i)
         d[i] = platform::StrToFloat(in.rows[i].depreciation);
     // 7: the values.
-    out.rowValues = values(q, u, d, n, out.total);
+    double total = 0;
+    std::vector<double> rows = values(q, u, d, n, total);
     // 8: the signs, family by family. A depreciation above 100 % would make a negative value
     // that lowers the total: refused with the others.
     const struct {
@@ -125,39 +117,43 @@ Outcome run(const Inputs& in)
     for (const auto& f : families)
         for (int i = 0; i < n; ++i) {
             if (f.numbers[i] < 0)
-                throw stop(QString::fromUtf8(f.message), Focus::at(i + 1, f.input));
+                throw stop(QString::fromUtf8(f.message), rowInput(i + 1, f.input));
             if (f.input == RowInput::Depreciation && d[i] > 100)
                 throw stop(QStringLiteral("Valor inválido\rPercentual de Depreciação <= 100"),
-                           Focus::at(i + 1, f.input));
+                           rowInput(i + 1, f.input));
         }
     const QString tooLarge = QStringLiteral("Valor total das benfeitorias > 999999999999999,99!!!!");
     // A value beyond every number (a stored work can hold "1E300") is never shown.
-    if (!std::isfinite(out.total))
+    if (!std::isfinite(total))
         throw stop(tooLarge);
-    // 9: shown.
-    for (double v : out.rowValues)
-        out.rowTexts << shownText(v);
-    out.totalText = shownText(out.total);
-    out.reached = Reached::Values;
+    // 9: shown, the words of the total with them.
+    rows.push_back(total);
+    Calc::Outcome out = Calc::results(std::move(rows));
     // 10: the range of the total as shown: one under half a centavo shows 0,00 and is refused.
-    const double shown = shownValue(out.totalText);
-    switch (CheckTotalValue(shown)) {
+    switch (CheckTotalValue(shownValue(shownText(total)))) {
     case TotalCheck::NotPositive:
         out.refusal = QStringLiteral("Valor total das benfeitorias inválido < = ZERO!!!!");
-        return out;
+        break;
     case TotalCheck::TooLarge:
         out.refusal = tooLarge;
-        return out;
+        break;
     case TotalCheck::Valid:
         break;
     }
-    // 11: the words of the total as shown.
-    out.words = wordsFor(shown);
-    out.reached = Reached::Words;
     return out;
 }
 
 } // namespace
+
+QString shownText(double value)
+{
+    return platform::FormatFloat(QString::fromLatin1(AmountMask), value);
+}
+
+QString totalInWords(double total)
+{
+    return UFuncao::AmountInWords(shownValue(shownText(total))).trimmed();
+}
 
 double rowValue(double quantity, double unitValue, double depreciation)
 {
@@ -208,23 +204,18 @@ bool resultsAgree(const Inputs& in, const QStringList& rowValues, const QString&
     if (words.isEmpty())
         return true;
     const double totalShown = shownValue(total);
-    return CheckTotalValue(totalShown) == TotalCheck::Valid && words == wordsFor(totalShown);
+    return CheckTotalValue(totalShown) == TotalCheck::Valid && words == UFuncao::AmountInWords(totalShown).trimmed();
 }
 
-Outcome calculate(const Inputs& inputs)
+Calc::Outcome calculate(const Inputs& inputs)
 {
     try {
         return run(inputs);
     } catch (const Stop& s) {
-        Outcome out;
-        out.refusal = s.message;
-        out.focus = s.focus;
-        return out;
+        return Calc::refuse(s.focus, s.message);
     } catch (const platform::ConversionError& e) {
         // A text that is no number: the focus does not move.
-        Outcome out;
-        out.refusal = e.text();
-        return out;
+        return Calc::refuse(Calc::NoFocus, e.text());
     }
 }
 

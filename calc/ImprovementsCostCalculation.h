@@ -1,11 +1,13 @@
 // The calculation of an improvements cost list ("Calcular"), apart from the form: the texts of
 // the header and of the rows in use go in; out come each row's value, the total and the total
 // in words as the list shows them, or the first check that failed, with its message and the
-// control that takes the focus. The checks run in the list's fixed order: the grade, the report
+// input that takes the focus. The checks run in the list's fixed order: the grade, the report
 // type and the state, the count, the presence of every input of rows 1 to n, the numbers read
 // (every quantity, then every unit value, then every depreciation), the sign checks family by
 // family, then the range of the total as shown.
 #pragma once
+#include "calc/Calculation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,38 +39,26 @@ struct Inputs {
     std::array<RowTexts, RowCount> rows;
 };
 
-// The control a failed check sends the focus to.
-struct Focus {
-    enum class Kind { None, Grade, ReportType, State, Row };
-    Kind kind = Kind::None;
-    int row = 0; // 1 to 25, for Kind::Row
-    RowInput input = RowInput::Identification;
+// The inputs a failed check sends the focus to (Calc::Outcome::focusInput), in the list's order:
+// the grade, the report type, the state, then the five inputs of each row from row 1.
+inline constexpr int GradeInput = 0;
+inline constexpr int ReportTypeInput = 1;
+inline constexpr int StateInput = 2;
+// The input of row (1 to 25).
+constexpr int rowInput(int row, RowInput input)
+{
+    return 3 + (row - 1) * 5 + static_cast<int>(input);
+}
 
-    static Focus none() { return {}; }
-    static Focus at(int row, RowInput input) { return {Kind::Row, row, input}; }
-};
+// The calculation of the list. Its values, once it gets as far as showing them, are those of
+// rows 1 to n followed by the total; a total the range refuses keeps them (the list shows them,
+// without words). A check that fails before leaves none; a text that is no number names no input.
+Calc::Outcome calculate(const Inputs& inputs);
 
-// How far a calculation went: what of its results the list shows.
-enum class Reached {
-    Nothing, // stopped before anything was shown
-    Values,  // the row values and the total are shown; the range of the total refused it
-    Words,   // everything is shown
-};
-
-struct Outcome {
-    Reached reached = Reached::Nothing;
-    std::vector<double> rowValues; // rows 1 to n
-    QStringList rowTexts;          // rows 1 to n, as shown
-    double total = 0;
-    QString totalText;
-    QString words; // trimmed
-    QString refusal; // the failed check's message; empty when the calculation went through
-    Focus focus;
-
-    bool refused() const { return !refusal.isEmpty(); }
-};
-
-Outcome calculate(const Inputs& inputs);
+// A row value or the total as the list shows it.
+QString shownText(double value);
+// The words of the total as the list shows it (rounded to the centavo), trimmed.
+QString totalInWords(double total);
 
 // The value of one row: (Q x U) x (1 - D / 100), with extended intermediates.
 double rowValue(double quantity, double unitValue, double depreciation);

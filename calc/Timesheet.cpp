@@ -3,7 +3,9 @@
 #include "calc/Errors.h"
 #include "calc/Numbers.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace platform;
 
@@ -14,38 +16,46 @@ namespace {
 const QString Required = QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório");
 const QString WholeMask = QStringLiteral("#,0.;(#,0.);#,0.");
 constexpr int EndOfDay = 24 * 60;
+// Hours and minutes of the day, hours and minutes of the running total.
+constexpr int ResultsPerRow = 4;
 
 int minutes(const DayTimes& t, int at)
 {
     return 60 * t[at] + t[at + 1];
 }
 
-std::optional<RowFailure> checkRow(int row, const DayTimes& t)
+// The first check of a day's times that fails: the cell it names and its message.
+struct RowFailure {
+    TimeCell cell;
+    QString message;
+};
+
+std::optional<RowFailure> checkRow(const DayTimes& t)
 {
     const int e1 = minutes(t, 0), s1 = minutes(t, 2), e2 = minutes(t, 4), s2 = minutes(t, 6);
     const bool lunch = s1 != 0 && e2 != 0;
     const QString interval = QStringLiteral("Atenção !!!! - Intervalo de Hora Inválido\r ");
     if (e1 > s2)
-        return RowFailure{row, TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")};
+        return RowFailure{TimeCell::Entry, interval + QStringLiteral("Hora da Entrada <= Hora da Saída")};
     if (lunch && e1 > s1)
-        return RowFailure{row, TimeCell::Entry,
+        return RowFailure{TimeCell::Entry,
                           interval + QStringLiteral("Hora da Entrada <= Hora p/ Saída do Almoço")};
     if (lunch && e1 > e2)
-        return RowFailure{row, TimeCell::Entry,
+        return RowFailure{TimeCell::Entry,
                           interval + QStringLiteral("Hora da Entrada <= Hora da Chegada do Almoço")};
     if (e1 >= EndOfDay)
-        return RowFailure{row, TimeCell::Entry,
+        return RowFailure{TimeCell::Entry,
                           QStringLiteral("Atenção !!!! - Hora da Entrada Inválida\r 0 <= Hora Entrada < 24")};
     if (s2 < s1)
-        return RowFailure{row, TimeCell::Exit, interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")};
+        return RowFailure{TimeCell::Exit, interval + QStringLiteral("Hora da Saída >= Hora da Saída p/Almoço")};
     if (s2 < e2)
-        return RowFailure{row, TimeCell::Exit,
+        return RowFailure{TimeCell::Exit,
                           interval + QStringLiteral("Hora da Saída >= Hora da Chegada do Almoço")};
     if (s2 > EndOfDay)
-        return RowFailure{row, TimeCell::Exit,
+        return RowFailure{TimeCell::Exit,
                           QStringLiteral("Atenção !!!! - Hora da Saída Inválida\r 0 < Hora da Saída <= 24")};
     if (s1 > e2)
-        return RowFailure{row, TimeCell::LunchExit,
+        return RowFailure{TimeCell::LunchExit,
                           interval + QStringLiteral("Hora da Saída p/ Almoço <= Hora da Chegada do Almoço")};
     return std::nullopt;
 }
@@ -82,28 +92,37 @@ int workedMinutes(const DayTimes& t)
     return std::abs(std::abs(s2 - e1) - std::abs(e2 - s1));
 }
 
-Outcome calculate(const std::vector<DayTimes>& rows)
+Calc::Outcome calculate(const std::vector<DayTimes>& rows)
 {
-    Outcome out;
+    Calc::Outcome out;
     int total = 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        if (auto failure = checkRow(i, rows[i])) {
-            out.failure = failure;
+        if (auto failure = checkRow(rows[i])) {
+            out.refusal = failure->message;
+            out.focusInput = cellInput(i, failure->cell);
             return out;
         }
         const int worked = workedMinutes(rows[i]);
         total += worked;
-        out.results << RowResult{QString::number(worked / 60), FormatFloat(WholeMask, worked % 60),
-                                 FormatFloat(WholeMask, total / 60), FormatFloat(WholeMask, total % 60)};
+        for (int v : {worked / 60, worked % 60, total / 60, total % 60})
+            out.values.push_back(v);
     }
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        if (minutes(rows[i], 0) == 0 && minutes(rows[i], 6) == 0) {
-            const QString zero = QStringLiteral("0");
-            out.results[i].dayMinutes = zero;
-            out.results[i].totalHours = zero;
-            out.results[i].totalMinutes = zero;
-        }
+        if (minutes(rows[i], 0) == 0 && minutes(rows[i], 6) == 0)
+            std::fill_n(out.values.begin() + ResultsPerRow * i + 1, ResultsPerRow - 1, 0.0);
     return out;
+}
+
+int rowsWithResults(const Calc::Outcome& outcome)
+{
+    return static_cast<int>(outcome.values.size()) / ResultsPerRow;
+}
+
+RowResult shownRow(const Calc::Outcome& outcome, int row)
+{
+    const auto value = [&](int k) { return outcome.values[ResultsPerRow * row + k]; };
+    return {QString::number(static_cast<int>(value(0))), FormatFloat(WholeMask, value(1)),
+            FormatFloat(WholeMask, value(2)), FormatFloat(WholeMask, value(3))};
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // time worked per day with its running total, each row checked against the rules of a working
 // day (0:00 is the start and 24:00 the end of the day).
 #pragma once
-#include <QList>
+#include "calc/Calculation.h"
+
 #include <QString>
 
 #include <array>
@@ -36,17 +37,39 @@ std::variant<Period, PeriodFailure> checkPeriod(const QString& first, const QStr
 // simply add on.
 using DayTimes = std::array<int, 8>;
 
+// The cells a failed check of a row sends the focus to.
 enum class TimeCell {
     Entry,     // the entry-hours cell
     LunchExit, // the first-shift-exit-hours cell
     Exit,      // the second-shift-exit-hours cell
 };
+inline constexpr int TimeCellCount = 3;
 
-struct RowFailure {
-    int row;
-    TimeCell cell;
-    QString message;
-};
+// The input a refusal names (Calc::Outcome::focusInput): the three cells of every row in turn,
+// from the first row; and back.
+constexpr int cellInput(int row, TimeCell cell)
+{
+    return row * TimeCellCount + static_cast<int>(cell);
+}
+constexpr int rowOfInput(int input)
+{
+    return input / TimeCellCount;
+}
+constexpr TimeCell cellOfInput(int input)
+{
+    return static_cast<TimeCell>(input % TimeCellCount);
+}
+
+// Minutes worked: the span from entry to exit less the lunch break, each an absolute difference.
+int workedMinutes(const DayTimes& times);
+
+// The calculation of every row, stopping at the first row that fails its checks (its refusal
+// names the row's cell, cellInput). The values are four for each row that passed, from the
+// first: the time worked that day in hours and minutes, then the running total in hours and
+// minutes; the failing row and every later one have none. When every row passes, rows without
+// entry and exit (both 0:00) show 0 as their minutes and totals; the running total carries on
+// through them.
+Calc::Outcome calculate(const std::vector<DayTimes>& rows);
 
 // What a row shows: time worked that day and the running total, hours and minutes.
 struct RowResult {
@@ -55,21 +78,10 @@ struct RowResult {
     QString totalHours;
     QString totalMinutes;
 };
-
-struct Outcome {
-    // The results of the rows that passed, from the first: all of them, or those before the
-    // failing row (whose results and every later row's stay empty).
-    QList<RowResult> results;
-    std::optional<RowFailure> failure;
-};
-
-// Minutes worked: the span from entry to exit less the lunch break, each an absolute difference.
-int workedMinutes(const DayTimes& times);
-
-// The calculation of every row, stopping at the first row that fails its checks. When every row
-// passes, rows without entry and exit (both 0:00) show "0" as their minutes and totals; the
-// running total carries on through them.
-Outcome calculate(const std::vector<DayTimes>& rows);
+// The rows of a calculation that have results.
+int rowsWithResults(const Calc::Outcome& outcome);
+// What row (one of rowsWithResults) shows of the calculation.
+RowResult shownRow(const Calc::Outcome& outcome, int row);
 
 // --- Times on paper
 // One form for a time whether typed or worked out: hours as a whole number with thousands

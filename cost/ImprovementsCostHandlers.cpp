@@ -91,22 +91,21 @@ Inputs ImprovementsCostList::inputs() const
     return in;
 }
 
-QWidget* ImprovementsCostList::focusControl(const Focus& focus) const
+QWidget* ImprovementsCostList::focusControl(int input) const
 {
-    switch (focus.kind) {
-    case Focus::Kind::None:
-        return nullptr;
-    case Focus::Kind::Grade:
+    switch (input) {
+    case GradeInput:
         return CBox3;
-    case Focus::Kind::ReportType:
+    case ReportTypeInput:
         return CBox2;
-    case Focus::Kind::State:
+    case StateInput:
         return CBox1;
-    case Focus::Kind::Row:
-        break;
     }
-    const ImprovementRow& r = Rows[focus.row - 1];
-    switch (focus.input) {
+    if (input < rowInput(1, RowInput::Identification) || input > rowInput(RowCount, RowInput::Depreciation))
+        return nullptr;
+    const int index = input - rowInput(1, RowInput::Identification);
+    const ImprovementRow& r = Rows[index / 5];
+    switch (static_cast<RowInput>(index % 5)) {
     case RowInput::Identification:
         return r.identification;
     case RowInput::Unit:
@@ -121,24 +120,27 @@ QWidget* ImprovementsCostList::focusControl(const Focus& focus) const
     return nullptr;
 }
 
-void ImprovementsCostList::showResults(const Outcome& outcome)
+void ImprovementsCostList::showResults(const Calc::Outcome& outcome)
 {
-    if (outcome.reached == Reached::Nothing)
+    // Stopped before anything was shown.
+    if (outcome.values.empty())
         return;
-    for (int i = 0; i < outcome.rowTexts.size(); ++i)
-        Rows[i].value->setText(outcome.rowTexts[i]);
-    Ed12->setText(outcome.totalText);
-    if (outcome.reached == Reached::Words)
-        Memo1->setPlainText(outcome.words);
+    const int rows = static_cast<int>(outcome.values.size()) - 1;
+    for (int i = 0; i < rows; ++i)
+        Rows[i].value->setText(shownText(outcome.values[i]));
+    Ed12->setText(shownText(outcome.values.back()));
+    // A total the range refused has no words.
+    if (!outcome.refused())
+        Memo1->setPlainText(totalInWords(outcome.values.back()));
 }
 
 void ImprovementsCostList::BtnCalcularClick()
 {
-    const Outcome outcome = calculate(inputs());
+    const Calc::Outcome outcome = calculate(inputs());
     // What the calculation got to stays on screen, a refused total included.
     showResults(outcome);
     if (outcome.refused())
-        fail(focusControl(outcome.focus), outcome.refusal);
+        fail(focusControl(outcome.focusInput), outcome.refusal);
 }
 
 // ===== TOOL BAR

@@ -115,8 +115,9 @@ private:
     void restore(const StoredWork::Record& record);
     QWidget* storedControl(const StoredWork::Place& place) const;
     ImprovementsCost::Inputs inputs() const;
-    QWidget* focusControl(const ImprovementsCost::Focus& focus) const;
-    void showResults(const ImprovementsCost::Outcome& outcome);
+    // The control of an input of the calculation (ImprovementsCost::rowInput); none for NoFocus.
+    QWidget* focusControl(int input) const;
+    void showResults(const Calc::Outcome& outcome);
 
     ImprovementsCostDescriptor d_;
     ItemCountSelector* counts_;

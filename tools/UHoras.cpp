@@ -296,17 +296,18 @@ void TFormHoras::BtnCalcularClick()
         for (const QLineEdit* cell : row)
             StrToFloat(cell->text());
 
-    const timesheet::Outcome outcome = timesheet::calculate(days);
+    const Calc::Outcome outcome = timesheet::calculate(days);
     for (int i = 0; i < rowCount(); ++i) {
-        const bool shown = i < outcome.results.size();
-        const timesheet::RowResult r = shown ? outcome.results[i] : timesheet::RowResult{};
+        const bool shown = i < timesheet::rowsWithResults(outcome);
+        const timesheet::RowResult r = shown ? timesheet::shownRow(outcome, i) : timesheet::RowResult{};
         results_[i][0]->setText(r.dayHours);
         results_[i][1]->setText(r.dayMinutes);
         results_[i][2]->setText(r.totalHours);
         results_[i][3]->setText(r.totalMinutes);
     }
-    if (outcome.failure)
-        fail(inputs_[outcome.failure->row][cellOf(outcome.failure->cell)], outcome.failure->message);
+    if (outcome.refused())
+        fail(inputs_[timesheet::rowOfInput(outcome.focusInput)][cellOf(timesheet::cellOfInput(outcome.focusInput))],
+             outcome.refusal);
 }
 
 void TFormHoras::BtnNovoClick()

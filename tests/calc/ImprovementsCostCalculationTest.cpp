@@ -25,6 +25,27 @@ Inputs list(int count, const char* q = "1", const char* u = "100", const char* d
     return in;
 }
 
+// How far a calculation went: what of its results the list shows.
+enum class Reached {
+    Nothing, // stopped before anything was shown
+    Values,  // the row values and the total are shown; the range of the total refused it
+    Words,   // everything is shown
+};
+
+Reached reached(const Calc::Outcome& o)
+{
+    return o.values.empty() ? Reached::Nothing : o.refused() ? Reached::Values : Reached::Words;
+}
+
+// The texts of the row values and of the total, as the list shows them.
+std::vector<std::string> shownTexts(const Calc::Outcome& o)
+{
+    std::vector<std::string> texts;
+    for (double v : o.values)
+        texts.push_back(shownText(v).toStdString());
+    return texts;
+}
+
 TEST(ImprovementsCostCalculation, WorkedCases)
 {
     const struct {
@@ -42,16 +63,15 @@ TEST(ImprovementsCostCalculation, WorkedCases)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome o = calculate(c.in);
+        const Calc::Outcome o = calculate(c.in);
         ASSERT_FALSE(o.refused()) << o.refusal.toStdString();
-        EXPECT_EQ(o.reached, Reached::Words);
-        EXPECT_EQ(o.totalText.toStdString(), c.total);
-        ASSERT_EQ(o.rowTexts.size(), static_cast<qsizetype>(c.rows.size()));
-        for (std::size_t i = 0; i < c.rows.size(); ++i)
-            EXPECT_EQ(o.rowTexts[i].toStdString(), c.rows[i]);
+        EXPECT_EQ(reached(o), Reached::Words);
+        std::vector<std::string> shown = c.rows;
+        shown.push_back(c.total);
+        EXPECT_EQ(shownTexts(o), shown);
     }
-    EXPECT_EQ(calculate(list(1, "2", "150", "10")).words, UFuncao::AmountInWords(270).trimmed());
-    EXPECT_EQ(calculate(list(1, "2", "1500,5", "10")).words.toStdString(),
+    EXPECT_EQ(totalInWords(calculate(list(1, "2", "150", "10")).values.back()), UFuncao::AmountInWords(270).trimmed());
+    EXPECT_EQ(totalInWords(calculate(list(1, "2", "1500,5", "10")).values.back()).toStdString(),
               "dois mil, setecentos reais e noventa centavos");
 }
 
@@ -60,17 +80,17 @@ TEST(ImprovementsCostCalculation, AllTwentyFiveRows)
     Inputs in = list(RowCount);
     for (int i = 0; i < RowCount; ++i)
         in.rows[i].quantity = QString::number(i + 1);
-    const Outcome o = calculate(in);
+    const Calc::Outcome o = calculate(in);
     ASSERT_FALSE(o.refused());
-    EXPECT_EQ(o.rowTexts.size(), RowCount);
-    EXPECT_EQ(o.rowTexts[24], "2.500,00");
-    EXPECT_EQ(o.totalText, "32.500,00"); // 100 x (1 + ... + 25)
+    const std::vector<std::string> shown = shownTexts(o);
+    ASSERT_EQ(shown.size(), RowCount + 1);
+    EXPECT_EQ(shown[24], "2.500,00");
+    EXPECT_EQ(shown[25], "32.500,00"); // 100 x (1 + ... + 25)
 }
 
 // Each failing case: the message, the focus, and how far the results were shown.
 TEST(ImprovementsCostCalculation, FirstFailedCheckInOrder)
 {
-    using K = Focus::Kind;
     const auto with = [](Inputs in, auto change) {
         change(in);
         return in;
@@ -80,75 +100,67 @@ TEST(ImprovementsCostCalculation, FirstFailedCheckInOrder)
         const char* name;
         Inputs in;
         QString message;
-        K focus;
-        int row;
-        RowInput input;
+        int focus;
         Reached reached;
     } cases[] = {
         // the header before the count: an empty grade with count 0 reports the grade
         {"grade empty, count 0", with(list(0), [](Inputs& i) { i.grade.clear(); }),
-         required + "Selecione uma das opções", K::Grade, 0, RowInput::Identification, Reached::Nothing},
+         required + "Selecione uma das opções", GradeInput, Reached::Nothing},
         {"grade 3", with(list(1), [](Inputs& i) { i.grade = "3"; }), "Valor inválido\rSelecione uma das opções!!!",
-         K::Grade, 0, RowInput::Identification, Reached::Nothing},
-        {"grade x", with(list(1), [](Inputs& i) { i.grade = "x"; }), "'x' não é um valor inteiro válido", K::None, 0,
-         RowInput::Identification, Reached::Nothing},
+         GradeInput, Reached::Nothing},
+        {"grade x", with(list(1), [](Inputs& i) { i.grade = "x"; }), "'x' não é um valor inteiro válido",
+         Calc::NoFocus, Reached::Nothing},
         {"report type", with(list(1), [](Inputs& i) { i.reportType.clear(); }),
-         required + "Digite ou Selecione uma das opções", K::ReportType, 0, RowInput::Identification, Reached::Nothing},
-        {"state", with(list(1), [](Inputs& i) { i.state.clear(); }), required + "Selecione uma das opções", K::State, 0,
-         RowInput::Identification, Reached::Nothing},
-        {"count 0", list(0), "Selecione um  Nº de itens diferente de ZERO", K::None, 0, RowInput::Identification,
-         Reached::Nothing},
+         required + "Digite ou Selecione uma das opções", ReportTypeInput, Reached::Nothing},
+        {"state", with(list(1), [](Inputs& i) { i.state.clear(); }), required + "Selecione uma das opções",
+         StateInput, Reached::Nothing},
+        {"count 0", list(0), "Selecione um  Nº de itens diferente de ZERO", Calc::NoFocus, Reached::Nothing},
         // presence of row 3 before any number is read, even a bad quantity in row 1
         {"row 3 unit value empty", with(list(3), [](Inputs& i) { i.rows[0].quantity = "1,,2"; i.rows[2].unitValue.clear(); }),
-         required + "Entre com o valor unitário >= 0", K::Row, 3, RowInput::UnitValue, Reached::Nothing},
+         required + "Entre com o valor unitário >= 0", rowInput(3, RowInput::UnitValue), Reached::Nothing},
         {"row 3 quantity and unit value empty",
          with(list(3), [](Inputs& i) { i.rows[2].quantity.clear(); i.rows[2].unitValue.clear(); }),
-         required + "Entre com a quantidade >= 0", K::Row, 3, RowInput::Quantity, Reached::Nothing},
+         required + "Entre com a quantidade >= 0", rowInput(3, RowInput::Quantity), Reached::Nothing},
         {"row 1 depreciation empty", with(list(2), [](Inputs& i) { i.rows[0].depreciation.clear(); }),
-         required + "Entre com o percentual de depreciação >= 0", K::Row, 1, RowInput::Depreciation, Reached::Nothing},
+         required + "Entre com o percentual de depreciação >= 0", rowInput(1, RowInput::Depreciation),
+         Reached::Nothing},
         {"row 2 depreciation empty", with(list(2), [](Inputs& i) { i.rows[1].depreciation.clear(); }),
-         required + "Entre com o fator de depreciação > 0", K::Row, 2, RowInput::Depreciation, Reached::Nothing},
+         required + "Entre com o fator de depreciação > 0", rowInput(2, RowInput::Depreciation), Reached::Nothing},
         {"row 1 identification empty", with(list(2), [](Inputs& i) { i.rows[0].identification.clear(); }),
-         required + "Digite ou selecione uma das opções", K::Row, 1, RowInput::Identification, Reached::Nothing},
+         required + "Digite ou selecione uma das opções", rowInput(1, RowInput::Identification), Reached::Nothing},
         // every quantity is read before any unit value
         {"quantity of row 2 before unit value of row 1",
          with(list(2), [](Inputs& i) { i.rows[0].unitValue = "a"; i.rows[1].quantity = "b"; }),
-         "'b' não é um valor numérico válido", K::None, 0, RowInput::Identification, Reached::Nothing},
+         "'b' não é um valor numérico válido", Calc::NoFocus, Reached::Nothing},
         // every quantity check before any depreciation check
         {"negative quantity of row 2 before negative depreciation of row 1",
          with(list(2), [](Inputs& i) { i.rows[0].depreciation = "-1"; i.rows[1].quantity = "-1"; }),
-         "Valor inválido\rQuantidade >= 0", K::Row, 2, RowInput::Quantity, Reached::Nothing},
+         "Valor inválido\rQuantidade >= 0", rowInput(2, RowInput::Quantity), Reached::Nothing},
         {"negative unit value", with(list(2), [](Inputs& i) { i.rows[1].unitValue = "-3"; }),
-         "Valor inválido\rValor Unitário >= 0", K::Row, 2, RowInput::UnitValue, Reached::Nothing},
+         "Valor inválido\rValor Unitário >= 0", rowInput(2, RowInput::UnitValue), Reached::Nothing},
         {"negative depreciation", with(list(1), [](Inputs& i) { i.rows[0].depreciation = "-0,5"; }),
-         "Valor inválido\rPercentual de Depreciação >= 0", K::Row, 1, RowInput::Depreciation, Reached::Nothing},
-        {"depreciation 150", list(1, "1", "100", "150"), "Valor inválido\rPercentual de Depreciação <= 100", K::Row, 1,
-         RowInput::Depreciation, Reached::Nothing},
+         "Valor inválido\rPercentual de Depreciação >= 0", rowInput(1, RowInput::Depreciation), Reached::Nothing},
+        {"depreciation 150", list(1, "1", "100", "150"), "Valor inválido\rPercentual de Depreciação <= 100",
+         rowInput(1, RowInput::Depreciation), Reached::Nothing},
         // the range of the total as shown: the values stand, the words do not change
-        {"total zero", list(1, "0", "100"), "Valor total das benfeitorias inválido < = ZERO!!!!", K::None, 0,
-         RowInput::Identification, Reached::Values},
+        {"total zero", list(1, "0", "100"), "Valor total das benfeitorias inválido < = ZERO!!!!", Calc::NoFocus,
+         Reached::Values},
         {"total under half a centavo", list(1, "1", "0,001"), "Valor total das benfeitorias inválido < = ZERO!!!!",
-         K::None, 0, RowInput::Identification, Reached::Values},
+         Calc::NoFocus, Reached::Values},
         {"total 1e15", list(1, "1", "1000000000000000"), "Valor total das benfeitorias > 999999999999999,99!!!!",
-         K::None, 0, RowInput::Identification, Reached::Values},
+         Calc::NoFocus, Reached::Values},
         {"total beyond every number", list(1, "1E300", "1E300"), "Valor total das benfeitorias > 999999999999999,99!!!!",
-         K::None, 0, RowInput::Identification, Reached::Nothing},
+         Calc::NoFocus, Reached::Nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome o = calculate(c.in);
+        const Calc::Outcome o = calculate(c.in);
         EXPECT_EQ(o.refusal, c.message);
-        EXPECT_EQ(o.focus.kind, c.focus);
-        if (c.focus == K::Row) {
-            EXPECT_EQ(o.focus.row, c.row);
-            EXPECT_EQ(o.focus.input, c.input);
-        }
-        EXPECT_EQ(o.reached, c.reached);
-        EXPECT_TRUE(o.words.isEmpty());
+        EXPECT_EQ(o.focusInput, c.focus);
+        EXPECT_EQ(reached(o), c.reached);
     }
-    const Outcome large = calculate(list(1, "1", "1000000000000000"));
-    EXPECT_EQ(large.totalText, "1.000.000.000.000.000,00");
-    EXPECT_EQ(calculate(list(1, "1", "0,001")).totalText, "0,00");
+    EXPECT_EQ(shownTexts(calculate(list(1, "1", "1000000000000000"))).back(), "1.000.000.000.000.000,00");
+    EXPECT_EQ(shownTexts(calculate(list(1, "1", "0,001"))).back(), "0,00");
 }
 
 } // namespace

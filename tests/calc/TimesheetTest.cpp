@@ -3,6 +3,8 @@
 #include "calc/Errors.h"
 #include "calc/Timesheet.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace timesheet;
@@ -46,8 +48,10 @@ DayTimes day(int e1h, int e1m, int s1h, int s1m, int e2h, int e2m, int s2h, int 
     return {e1h, e1m, s1h, s1m, e2h, e2m, s2h, s2m};
 }
 
-QStringList shown(const RowResult& r)
+// What row shows of the calculation.
+QStringList shown(const Calc::Outcome& o, int row)
 {
+    const RowResult r = shownRow(o, row);
     return {r.dayHours, r.dayMinutes, r.totalHours, r.totalMinutes};
 }
 
@@ -55,27 +59,27 @@ TEST(TimesheetTest, HoursPerDayAndTheRunningTotal)
 {
     // 8:00-12:00 and 13:00-17:00; 8:20-12:00 and 13:00-17:20: eight hours each.
     auto o = calculate({day(8, 0, 12, 0, 13, 0, 17, 0), day(8, 20, 12, 0, 13, 0, 17, 20)});
-    ASSERT_FALSE(o.failure);
-    EXPECT_EQ(shown(o.results[0]), (QStringList{"8", "0", "8", "0"}));
-    EXPECT_EQ(shown(o.results[1]), (QStringList{"8", "0", "16", "0"}));
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(shown(o, 0), (QStringList{"8", "0", "8", "0"}));
+    EXPECT_EQ(shown(o, 1), (QStringList{"8", "0", "16", "0"}));
 
     // Three days of 7:30, an empty day between the second and the third.
     const DayTimes worked = day(8, 0, 12, 0, 13, 30, 17, 0);
     o = calculate({worked, worked, DayTimes{}, worked});
-    ASSERT_FALSE(o.failure);
-    EXPECT_EQ(shown(o.results[0]), (QStringList{"7", "30", "7", "30"}));
-    EXPECT_EQ(shown(o.results[1]), (QStringList{"7", "30", "15", "0"}));
-    EXPECT_EQ(shown(o.results[2]), (QStringList{"0", "0", "0", "0"}));
-    EXPECT_EQ(shown(o.results[3]), (QStringList{"7", "30", "22", "30"}));
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(shown(o, 0), (QStringList{"7", "30", "7", "30"}));
+    EXPECT_EQ(shown(o, 1), (QStringList{"7", "30", "15", "0"}));
+    EXPECT_EQ(shown(o, 2), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(shown(o, 3), (QStringList{"7", "30", "22", "30"}));
 
     // Minutes above 59 add on: 8:75 is 9:15.
     EXPECT_EQ(workedMinutes(day(8, 75, 0, 0, 0, 0, 17, 0)), 7 * 60 + 45);
     // No lunch exit: the break runs from 0:00 to the arrival.
     o = calculate({day(8, 0, 0, 0, 1, 0, 17, 0)});
-    ASSERT_FALSE(o.failure);
-    EXPECT_EQ(shown(o.results[0]), (QStringList{"8", "0", "8", "0"}));
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(shown(o, 0), (QStringList{"8", "0", "8", "0"}));
     // Entry 23:59 and exit 24:00 are the day's limits.
-    EXPECT_FALSE(calculate({day(23, 59, 0, 0, 0, 0, 24, 0)}).failure);
+    EXPECT_FALSE(calculate({day(23, 59, 0, 0, 0, 0, 24, 0)}).refused());
 }
 
 TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
@@ -105,14 +109,15 @@ TEST(TimesheetTest, EachRowIsCheckedBeforeItsResultsAreGiven)
     const DayTimes good = day(8, 0, 12, 0, 13, 0, 17, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        const Outcome o = calculate({good, c.times, good});
-        ASSERT_TRUE(o.failure.has_value());
-        EXPECT_EQ(o.failure->row, 1);
-        EXPECT_EQ(o.failure->cell, c.cell);
-        EXPECT_EQ(o.failure->message, c.message);
+        const Calc::Outcome o = calculate({good, c.times, good});
+        ASSERT_TRUE(o.refused());
+        EXPECT_EQ(o.focusInput, cellInput(1, c.cell));
+        EXPECT_EQ(rowOfInput(o.focusInput), 1);
+        EXPECT_EQ(cellOfInput(o.focusInput), c.cell);
+        EXPECT_EQ(o.refusal, c.message);
         // Only the rows before the failing one have results.
-        ASSERT_EQ(o.results.size(), 1);
-        EXPECT_EQ(shown(o.results[0]), (QStringList{"8", "0", "8", "0"}));
+        ASSERT_EQ(rowsWithResults(o), 1);
+        EXPECT_EQ(shown(o, 0), (QStringList{"8", "0", "8", "0"}));
     }
 }
 
