@@ -3,7 +3,6 @@
 // on both pages, a final value of zero, the inputs that mark the form modified, results that never
 // mix, the stored work and the walks from both menus to the PDF.
 #include "app/Startup.h"
-#include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoBenf.h"
@@ -74,12 +73,13 @@ TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachAndTheLandHidden)
     type(&form, "E11", "5");
     EXPECT_TRUE(form.TbSalvar->isEnabled());
 
-    FormPrincipal->RD2->setChecked(true);
+    // The urban tables even with the form set up for rural use.
+    form.setRuralUse(true);
     bool urban = false;
     host.onModal<TFormTabBenf>([&](TFormTabBenf&) { urban = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();
     EXPECT_TRUE(urban);
-    FormPrincipal->RD1->setChecked(true);
+    form.setRuralUse(false);
     leaveUnsaved(form);
 }
 
@@ -228,7 +228,7 @@ TEST_F(CostBuildingCostTest, RuralRowsTakeTheirColoursFromTheCount)
               QStringLiteral("Campo de preenchimento obrigatório\rDigite ou selecione uma das opções"));
     host.errors.clear();
 
-    FormPrincipal->RD1->setChecked(true);
+    // The rural tables even with the form not set up for rural use.
     bool rural = false;
     host.onModal<TFormTabBenfR>([&](TFormTabBenfR&) { rural = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();

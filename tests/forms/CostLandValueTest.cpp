@@ -80,13 +80,13 @@ TEST_F(CostLandValueTest, TheFormDiffersFromTheTotalValueFormWhereItShould)
     choose(&form, "CBox1", "Paraná");
     EXPECT_EQ(focusName(&form), QStringLiteral("E1AB"));
 
-    // "Tabelas de Apoio" opens the urban tables even with the main window set to rural.
-    FormPrincipal->RD2->setChecked(true);
+    // "Tabelas de Apoio" opens the urban tables even with the form set up for rural use.
+    form.setRuralUse(true);
     bool urban = false;
     host.onModal<TFormTabBenf>([&](TFormTabBenf&) { urban = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();
     EXPECT_TRUE(urban);
-    FormPrincipal->RD1->setChecked(true);
+    form.setRuralUse(false);
 
     host.onModal<HowToUseForm>([&](HowToUseForm& guide) {
         EXPECT_TRUE(guide.Memo1->toPlainText().contains(QStringLiteral(".ICB")));
