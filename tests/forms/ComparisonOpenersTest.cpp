@@ -1,5 +1,4 @@
 // Where the full report's input form is opened from, and what its menu and tool bar open.
-#include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UCom1.h"
@@ -19,11 +18,7 @@ using namespace testing_support;
 
 namespace {
 
-class ComparisonOpenersTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class ComparisonOpenersTest : public WithStartupForms {};
 
 TEST_F(ComparisonOpenersTest, UrbanMenuOpensAFreshInputFormEachTime)
 {

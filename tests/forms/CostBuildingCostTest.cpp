@@ -2,7 +2,6 @@
 // state, the hidden land, the rural row colours, the worked example with the final value at once
 // on both pages, a final value of zero, the inputs that mark the form modified, results that never
 // mix, the stored work and the walks from both menus to the PDF.
-#include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoBenf.h"
@@ -31,11 +30,7 @@ using namespace testing_support;
 
 namespace {
 
-class CostBuildingCostTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class CostBuildingCostTest : public WithStartupForms {};
 
 TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachAndTheLandHidden)
 {

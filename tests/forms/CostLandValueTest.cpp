@@ -2,7 +2,6 @@
 // total-value form, the worked example down to the final land value, the edges of the total value
 // (no land financing, a total equal to, below or at zero, an empty total), what marks the form
 // modified, the stored work and the walk from the urban menu to the PDF.
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "common/HowToUseForm.h"
@@ -31,10 +30,8 @@ using namespace testing_support;
 
 namespace {
 
-class CostLandValueTest : public FormTest {
+class CostLandValueTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { FormICustoRes->Ed11a->setText(QStringLiteral("1,20")); }
 };
 

@@ -2,7 +2,6 @@
 // rural opening, "Calcular" with the design defaults down to the final value in words, the
 // factor, the range of the final value, a total of zero, the stored work and the walk from the
 // menu to the PDF.
-#include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoICusto.h"
@@ -28,10 +27,8 @@ using namespace testing_support;
 
 namespace {
 
-class CostTotalValueTest : public FormTest {
+class CostTotalValueTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { FormCusto1Res->Ed11a->setText(QStringLiteral("1,10")); }
 };
 

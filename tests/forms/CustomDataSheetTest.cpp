@@ -1,6 +1,5 @@
 // The custom data sheets: the count of characteristics, the title and heading, "Novo", stored
 // work of both roles and the walks from the support menu and the full report.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
 #include "common/SheetPrintDialog.h"
@@ -348,11 +347,7 @@ TEST_F(CustomStoredWorkTest, BothSheetsComeBackAsTheyWereSavedAndRefuseWhatTheyC
 
 // ----- the walks ----------------------------------------------------------------------------------------
 
-class CustomWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class CustomWalkTest : public WithStartupForms {};
 
 TEST_F(CustomWalkTest, FromTheSupportMenuAndTheFullReportEachOpeningIsANewSheet)
 {

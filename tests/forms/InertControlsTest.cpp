@@ -1,7 +1,6 @@
 // No menu item or button of any form sits there doing nothing: each opens or runs something, or
 // is disabled. One test walks every form the program can reach; another checks the items once
 // found inert, each against the twin whose action it now shares.
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UEntrada.h"
 #include "app/UnitPrincipalBFR.h"
@@ -158,11 +157,7 @@ public:
     }
 };
 
-class InertControlsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class InertControlsTest : public WithStartupForms {};
 
 TEST_F(InertControlsTest, EveryItemAndButtonOfEveryFormDoesSomethingOrIsDisabled)
 {

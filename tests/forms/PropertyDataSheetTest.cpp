@@ -1,7 +1,6 @@
 // The property data sheets: every sheet's heading, groups, stored fields and outlets; the key
 // rules and their exceptions; unsaved work; stored work; printing; and the walk from the
 // support menu.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
 #include "common/SheetPrintDialog.h"
@@ -940,11 +939,7 @@ TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
 
 // ----- the walk from the support menu ----------------------------------------------------------------
 
-class SheetWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class SheetWalkTest : public WithStartupForms {};
 
 TEST_F(SheetWalkTest, FromTheSupportMenuASheetIsFilledSavedAndClosedAndASecondOneStaysApart)
 {

@@ -1,5 +1,7 @@
 #include "tests/support/FormTest.h"
 
+#include "app/Startup.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -90,6 +92,16 @@ void drainEvents()
 void FormTest::TearDown()
 {
     host.expectScriptUsed();
+}
+
+void WithStartupForms::SetUpTestSuite()
+{
+    CreateStartupForms();
+}
+
+void WithStartupForms::TearDownTestSuite()
+{
+    DestroyStartupForms();
 }
 
 } // namespace testing_support

@@ -44,4 +44,12 @@ protected:
     ScriptedHost& host = scope.host();
 };
 
+// A form test with the program started: the start-up forms are created, as the program creates
+// them, before the suite's first test and freed after its last.
+class WithStartupForms : public FormTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+};
+
 } // namespace testing_support
