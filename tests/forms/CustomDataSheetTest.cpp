@@ -232,10 +232,7 @@ class CustomStoredWorkTest : public FormTest {
 protected:
     QString save(CustomDataSheet& s, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        s.TbSalvar->click();
-        return file + QStringLiteral(".") + s.storedKind().type;
+        return saveAs(host, &s, dir.filePath(name), s.storedKind().type);
     }
     // Every field filled: the longest title, forty characteristics, notes, dates, the type.
     void fill(CustomDataSheet& s, const QString& mark)

@@ -679,10 +679,7 @@ class SheetStoredWorkTest : public FormTest {
 protected:
     QString save(PropertyDataSheet& s, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        s.TbSalvar->click();
-        return file + QStringLiteral(".") + sheetFileKind(s.descriptor(), s.role()).type;
+        return saveAs(host, &s, dir.filePath(name), sheetFileKind(s.descriptor(), s.role()).type);
     }
     QTemporaryDir dir;
 };

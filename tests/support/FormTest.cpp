@@ -89,6 +89,13 @@ void drainEvents()
         QCoreApplication::processEvents();
 }
 
+QString saveAs(ScriptedHost& host, QObject* form, const QString& file, const QString& addedType)
+{
+    host.nextSaveFileName(file);
+    click(form, QStringLiteral("TbSalvar"));
+    return addedType.isEmpty() ? file : file + u'.' + addedType;
+}
+
 void FormTest::TearDown()
 {
     host.expectScriptUsed();
