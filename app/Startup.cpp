@@ -9,6 +9,7 @@
 #include "app/UnitPrincipalIV.h"
 #include "app/UnitPrincipalRD.h"
 #include "app/UnitPrincipalSP.h"
+#include "common/SupportMenuActions.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes1Rpt.h"
@@ -102,6 +103,7 @@ void CreateStartupForms()
     create(FormPrincipalBF);  // 10
     create(FormPrincipalIV);  // 11
     create(FormPrincipalSP);  // 12
+    SupportMenuActions::SetSupportModuleMenu(FormPrincipalSP);
     create(FormPrincipalCPR); // 13
     create(FormPrincipalRD);  // 14
     create(FormCusto1Res);    // 15

@@ -1,7 +1,7 @@
 // The support menu: the twenty support tools and the photo annex in a grid of five rows and four
 // columns in alphabetical order, and above them the nine sample data sheets. Besides the main window's two "Módulo Suporte" buttons, the
-// "Módulo Suporte" menu item of any form shows it with FormPrincipalSP->showModal(): the one
-// start-up instance, never a copy. It keeps the focus between showings.
+// "Módulo Suporte" menu item of any form shows it through SupportMenuActions, to which the
+// start-up hands it: the one start-up instance, never a copy. It keeps the focus between showings.
 #pragma once
 #include "app/ModuleMenu.h"
 

@@ -1,18 +1,39 @@
 #include "common/SupportMenuActions.h"
 
-// The support menu and the bibliography are forms of the program's shell; these two functions
-// are the only place the methods' support forms reach them.
-#include "app/UnitPrincipalSP.h"
 #include "common/UBibilog.h"
 
 #include "platform/Form.h"
 
+#include <QPointer>
+
 namespace SupportMenuActions {
+
+namespace {
+
+QPointer<platform::Form>& supportMenu()
+{
+    static QPointer<platform::Form> menu;
+    return menu;
+}
+
+} // namespace
+
+void SetSupportModuleMenu(platform::Form* menu)
+{
+    supportMenu() = menu;
+}
 
 void ShowSupportModuleMenu()
 {
-    if (FormPrincipalSP)
-        FormPrincipalSP->showModal();
+    if (platform::Form* menu = supportMenu())
+        menu->showModal();
+}
+
+void ShowSupportModuleMenuUnlessShown()
+{
+    platform::Form* menu = supportMenu();
+    if (menu && !menu->isVisible())
+        menu->showModal();
 }
 
 void ShowBibliography()

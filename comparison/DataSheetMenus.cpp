@@ -2,25 +2,28 @@
 
 namespace {
 
+using sheets::SheetRole;
+using sheets::SheetType;
+
 // One item of both menus.
 struct DataSheetMenuItem {
-    PropertyType type;
+    SheetType type;
     const char* caption;
     const char* sampleItem;  // its name in "Fichas de Amostras"
     const char* subjectItem; // its name in "Fichas Avaliando"
 };
 
 // In menu order.
-const DataSheetMenuItem Items[PropertyTypeCount] = {
-    {PropertyType::Apartment, "Apartamento", "Apartamento1", "Apartamento2"},
-    {PropertyType::SemiDetachedHouse, "Casa Geminada", "CasaGeminada1", "CasaGeminada2"},
-    {PropertyType::DetachedHouse, "Casa Isolada", "CasaIsolada1", "CasaIsolada2"},
-    {PropertyType::Warehouse, "Galpão", "Galpo1", "Galpo2"},
-    {PropertyType::Tract, "Gleba Urbanizável", "Gleba1", "GlebaUrbanizvela1"},
-    {PropertyType::Shop, "Loja Comercial", "Loja1", "LojaComercial1"},
-    {PropertyType::Lot, "Lote", "Lote1", "Lote2"},
-    {PropertyType::OfficeRoom, "Sala Comercial", "Sala1", "SalaComercial1"},
-    {PropertyType::Custom, "PERSONALIZADO", "PERSONALIZADO1", "Personalizado2"},
+const DataSheetMenuItem Items[sheets::SheetTypeCount] = {
+    {SheetType::Apartamento, "Apartamento", "Apartamento1", "Apartamento2"},
+    {SheetType::CasaGeminada, "Casa Geminada", "CasaGeminada1", "CasaGeminada2"},
+    {SheetType::CasaIsolada, "Casa Isolada", "CasaIsolada1", "CasaIsolada2"},
+    {SheetType::Galpao, "Galpão", "Galpo1", "Galpo2"},
+    {SheetType::Gleba, "Gleba Urbanizável", "Gleba1", "GlebaUrbanizvela1"},
+    {SheetType::Loja, "Loja Comercial", "Loja1", "LojaComercial1"},
+    {SheetType::Lote, "Lote", "Lote1", "Lote2"},
+    {SheetType::Sala, "Sala Comercial", "Sala1", "SalaComercial1"},
+    {SheetType::Personalizado, "PERSONALIZADO", "PERSONALIZADO1", "Personalizado2"},
 };
 
 MenuEntry sheetMenu(const char* name, const char* caption, SheetRole role)

@@ -84,9 +84,10 @@ struct CostFormDescriptor {
     QString stateFocus = QStringLiteral("E1A");
     // "Funções de Apoio" in the main menu.
     bool supportFunctions = true;
-    // "Tabelas de Apoio": the tables of the main window's choice, or always the urban or rural.
-    enum class Tables { ByMainWindow, Urban, Rural };
-    Tables tables = Tables::ByMainWindow;
+    // "Tabelas de Apoio": the tables of the use the form was opened for (CostMethodForm::setRuralUse),
+    // or always the urban or rural.
+    enum class Tables { ByUse, Urban, Rural };
+    Tables tables = Tables::ByUse;
     // Clearing empties the result page's market-update factor.
     bool clearingEmptiesFactor = true;
 

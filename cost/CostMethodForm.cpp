@@ -3,7 +3,6 @@
 
 #include "calc/RossHeideckeStateTable.h"
 #include "common/IdentificationField.h"
-#include "app/UnitPrincipal.h"
 #include "common/SupportMenuActions.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
@@ -143,20 +142,19 @@ QFrame* block(QWidget* parent, const QString& name, int top, int height, const Q
     return panel(parent, name, {PanelLeft, top, PanelWidth, height}, colour, Bevel::Raised);
 }
 
-// "Tabelas de Apoio": the rural tables where the form says so, or where the main window has the
-// rural properties chosen.
-void openTables(CostFormDescriptor::Tables tables)
+// "Tabelas de Apoio": the rural tables where the form says so, or where it follows its use and
+// its opener set it up for rural properties.
+void openTables(CostFormDescriptor::Tables tables, bool ruralUse)
 {
-    bool rural = tables == CostFormDescriptor::Tables::Rural;
-    if (tables == CostFormDescriptor::Tables::ByMainWindow)
-        rural = FormPrincipal && FormPrincipal->RD2->isChecked();
+    const bool rural = tables == CostFormDescriptor::Tables::Rural ||
+                       (tables == CostFormDescriptor::Tables::ByUse && ruralUse);
     if (rural)
         OpenFormTabBenfR();
     else
         OpenFormTabBenf();
 }
 
-MethodFrame frameOf(const CostFormDescriptor& d)
+MethodFrame frameOf(const CostFormDescriptor& d, const CostMethodForm* form)
 {
     MethodFrame f = MethodFrame::window(d.formName, QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"),
                                         QStringLiteral("Quintor 6.0 - Avaliação de Imóveis - "), d.outerSize,
@@ -166,7 +164,7 @@ MethodFrame frameOf(const CostFormDescriptor& d)
     f.menu.push_back({QStringLiteral("AnexoFotogrfico1"), QStringLiteral("Anexo Fotográfico"),
                       [] { createShowFree<TFormFoto>(); }, {}});
     f.menu.push_back({QStringLiteral("abelasdeApoio1"), QStringLiteral("Tabelas de Apoio"),
-                      [tables = d.tables] { openTables(tables); }, {}});
+                      [tables = d.tables, form] { openTables(tables, form->ruralUse()); }, {}});
     f.menu.push_back(
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}});
     f.toolBarWidth = PanelLeft + PanelWidth;
@@ -190,7 +188,7 @@ MethodFrame frameOf(const CostFormDescriptor& d)
 
 } // namespace
 
-CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : MethodForm(frameOf(descriptor)), d_(descriptor)
+CostMethodForm::CostMethodForm(const CostFormDescriptor& descriptor) : MethodForm(frameOf(descriptor, this)), d_(descriptor)
 {
     FunesdeApoio1 = menuAction(QStringLiteral("FunesdeApoio1"));
     AnexoFotogrfico1 = menuAction(QStringLiteral("AnexoFotogrfico1"));

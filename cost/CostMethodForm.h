@@ -32,7 +32,8 @@ public:
 
     const CostFormDescriptor& descriptor() const { return d_; }
     // The form set up for a rural property (the total-value form opened from the rural menu):
-    // its printed report is headed "- Imóveis Rurais".
+    // its printed report is headed "- Imóveis Rurais" and "Tabelas de Apoio" opens the rural
+    // tables where the descriptor leaves them to the form's use.
     void setRuralUse(bool rural) { ruralUse_ = rural; }
     bool ruralUse() const { return ruralUse_; }
 

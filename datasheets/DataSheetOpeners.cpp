@@ -22,6 +22,9 @@
 
 namespace {
 
+using sheets::SheetRole;
+using sheets::SheetType;
+
 using Opener = void (*)();
 
 template <class Sheet>
@@ -30,34 +33,22 @@ void open()
     platform::createShowFree<Sheet>();
 }
 
-// One row per property type, in the order of PropertyType: the sample sheet, then the subject
-// sheet. An empty entry is a sheet not yet in the program; what opens it does nothing.
-const Opener Openers[PropertyTypeCount][2] = {
-    {open<TFormBApartamento>, open<TFormBApartamentoV>},
-    {open<TFormBDCasaGeminada>, open<TFormBDCasaGeminadaV>},
-    {open<TFormBCasaIsol>, open<TFormBCasaIsolV>},
+// One row per property type, in the order of SheetType: the sample sheet, then the subject sheet.
+const Opener Openers[sheets::SheetTypeCount][2] = {
     {open<TFormBGalpao>, open<TFormBGalpaoV>},
+    {open<TFormBLote>, open<TFormBLoteV>},
+    {open<TFormBApartamento>, open<TFormBApartamentoV>},
+    {open<TFormBCasaIsol>, open<TFormBCasaIsolV>},
     {open<TFormBGleba>, open<TFormBGlebaV>},
     {open<TFormBLoja>, open<TFormBLojaV>},
-    {open<TFormBLote>, open<TFormBLoteV>},
+    {open<TFormBDCasaGeminada>, open<TFormBDCasaGeminadaV>},
     {open<TFormBDSala>, open<TFormBDSalaV>},
     {open<TFormBPersonalizado>, open<TFormBPersonalizadoV>},
 };
 
-Opener openerOf(PropertyType type, SheetRole role)
-{
-    return Openers[static_cast<int>(type)][role == SheetRole::Sample ? 0 : 1];
-}
-
 } // namespace
 
-bool HasDataSheet(PropertyType type, SheetRole role)
+void OpenDataSheet(SheetType type, SheetRole role)
 {
-    return openerOf(type, role) != nullptr;
-}
-
-void OpenDataSheet(PropertyType type, SheetRole role)
-{
-    if (const Opener open = openerOf(type, role))
-        open();
+    Openers[static_cast<int>(type)][role == SheetRole::Sample ? 0 : 1]();
 }

@@ -1,8 +1,8 @@
 #include "datasheets/PropertyDataSheet.h"
 
-#include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
 #include "common/ItemCountSelector.h"
+#include "common/SupportMenuActions.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
@@ -556,6 +556,5 @@ void PropertyDataSheet::AnexoFotogrfico1Click()
 void PropertyDataSheet::MduloSuporte1Click()
 {
     // Opened from the support menu, the sheet lies over it: the menu is already on screen.
-    if (FormPrincipalSP && !FormPrincipalSP->isVisible())
-        FormPrincipalSP->showModal();
+    SupportMenuActions::ShowSupportModuleMenuUnlessShown();
 }

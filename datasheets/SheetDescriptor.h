@@ -6,6 +6,7 @@
 #pragma once
 #include "common/HowToUseForm.h"
 #include "common/SheetPrintDialog.h"
+#include "datasheets/SheetType.h"
 #include "platform/Controls.h"
 
 #include <QColor>
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace sheets {
-
-enum class SheetType { Galpao, Lote, Apartamento, CasaIsolada, Gleba, Loja, CasaGeminada, Sala, Personalizado };
-enum class SheetRole { Sample, Subject };
 
 enum class FieldKind {
     Edit,       // free text

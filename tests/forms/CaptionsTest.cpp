@@ -1,6 +1,5 @@
 // Captions as the user reads them: the words as they were corrected, and captions that stand side
 // by side or in a band keeping apart from each other and from the band's edges.
-#include "app/Startup.h"
 #include "common/UFoto.h"
 #include "comparison/UCom1.h"
 #include "comparison/UCom1R.h"
@@ -31,11 +30,7 @@ using namespace testing_support;
 
 namespace {
 
-class Captions : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class Captions : public WithStartupForms {};
 
 // Every caption the form shows: its labels and its group boxes' titles.
 QStringList captionsOf(QWidget* form)

@@ -1,7 +1,6 @@
 // The chart pages of the four comparison workflows: their pictures by pixels, where the sample
 // markers go, which sample buttons each page enables, the read-outs of the sample buttons, the
 // divisions by zero, the page's reset on closing, the openers and the printed pages.
-#include "app/Startup.h"
 #include "common/Printing.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/UComRes1.h"
@@ -121,10 +120,8 @@ bool looksBroken(const QString& s)
     return s.contains(QLatin1String("nan"), Qt::CaseInsensitive) || s.contains(QLatin1String("inf"), Qt::CaseInsensitive);
 }
 
-class ChartPagesTest : public FormTest {
+class ChartPagesTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
 
     template <class Page>
     void showing(Page* page, const std::function<void(Page&)>& inPage)

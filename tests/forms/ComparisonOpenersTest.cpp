@@ -1,5 +1,4 @@
 // Where the full report's input form is opened from, and what its menu and tool bar open.
-#include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UCom1.h"
@@ -9,7 +8,6 @@
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/URegraFator.h"
-#include "datasheets/DataSheetOpeners.h"
 #include "tests/support/FormTest.h"
 
 #include <QAction>
@@ -20,11 +18,7 @@ using namespace testing_support;
 
 namespace {
 
-class ComparisonOpenersTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class ComparisonOpenersTest : public WithStartupForms {};
 
 TEST_F(ComparisonOpenersTest, UrbanMenuOpensAFreshInputFormEachTime)
 {
@@ -74,22 +68,25 @@ TEST_F(ComparisonOpenersTest, InputFormOpensItsToolsAndTheSupportMenuItsPhotoAnn
                            QStringLiteral("FormRotina"), QStringLiteral("FormTabImov")}));
 }
 
-// Both data-sheet menus list the nine property types; an item opens its sheet once the program
-// has it, and does nothing before.
+// Both data-sheet menus list the nine property types; an item opens its type's sheet in the menu's
+// role.
 TEST_F(ComparisonOpenersTest, SheetMenusListTheNinePropertyTypes)
 {
     const char* const captions[] = {"Apartamento",    "Casa Geminada", "Casa Isolada",   "Galpão",       "Gleba Urbanizável",
                                     "Loja Comercial", "Lote",          "Sala Comercial", "PERSONALIZADO"};
+    const char* const sheetForms[] = {"FormBApartamento", "FormBDCasaGeminada", "FormBCasaIsol",
+                                      "FormBGalpao",      "FormBGleba",         "FormBLoja",
+                                      "FormBLote",        "FormBDSala",         "FormBPersonalizado"};
     const struct {
         const char* menu;
         const char* caption;
-        SheetRole role;
+        const char* formSuffix;
         std::vector<const char*> items;
     } menus[] = {
-        {"Ficha", "Fichas de Amostras", SheetRole::Sample,
+        {"Ficha", "Fichas de Amostras", "",
          {"Apartamento1", "CasaGeminada1", "CasaIsolada1", "Galpo1", "Gleba1", "Loja1", "Lote1", "Sala1",
           "PERSONALIZADO1"}},
-        {"FichasAvaliando1", "Fichas Avaliando", SheetRole::Subject,
+        {"FichasAvaliando1", "Fichas Avaliando", "V",
          {"Apartamento2", "CasaGeminada2", "CasaIsolada2", "Galpo2", "GlebaUrbanizvela1", "LojaComercial1", "Lote2",
           "SalaComercial1", "Personalizado2"}},
     };
@@ -108,7 +105,8 @@ TEST_F(ComparisonOpenersTest, SheetMenusListTheNinePropertyTypes)
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(captions[i]));
             const qsizetype shownBefore = host.modalForms.size();
             actions[i]->trigger();
-            EXPECT_EQ(host.modalForms.size() - shownBefore, HasDataSheet(PropertyType(i), m.role) ? 1 : 0);
+            ASSERT_EQ(host.modalForms.size() - shownBefore, 1);
+            EXPECT_EQ(host.modalForms.last(), QString::fromLatin1(sheetForms[i]) + QString::fromLatin1(m.formSuffix));
         }
     }
 }

@@ -114,10 +114,7 @@ protected:
 
     QString save(ComparisonInputForm& f, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        click(&f, QStringLiteral("TbSalvar"));
-        return file;
+        return saveAs(host, &f, dir.filePath(name));
     }
 
     QTemporaryDir dir;

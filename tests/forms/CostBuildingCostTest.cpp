@@ -2,8 +2,6 @@
 // state, the hidden land, the rural row colours, the worked example with the final value at once
 // on both pages, a final value of zero, the inputs that mark the form modified, results that never
 // mix, the stored work and the walks from both menus to the PDF.
-#include "app/Startup.h"
-#include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoBenf.h"
@@ -32,11 +30,7 @@ using namespace testing_support;
 
 namespace {
 
-class CostBuildingCostTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class CostBuildingCostTest : public WithStartupForms {};
 
 TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachAndTheLandHidden)
 {
@@ -74,12 +68,13 @@ TEST_F(CostBuildingCostTest, OpensWithTwoRowsEachAndTheLandHidden)
     type(&form, "E11", "5");
     EXPECT_TRUE(form.TbSalvar->isEnabled());
 
-    FormPrincipal->RD2->setChecked(true);
+    // The urban tables even with the form set up for rural use.
+    form.setRuralUse(true);
     bool urban = false;
     host.onModal<TFormTabBenf>([&](TFormTabBenf&) { urban = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();
     EXPECT_TRUE(urban);
-    FormPrincipal->RD1->setChecked(true);
+    form.setRuralUse(false);
     leaveUnsaved(form);
 }
 
@@ -228,7 +223,7 @@ TEST_F(CostBuildingCostTest, RuralRowsTakeTheirColoursFromTheCount)
               QStringLiteral("Campo de preenchimento obrigatório\rDigite ou selecione uma das opções"));
     host.errors.clear();
 
-    FormPrincipal->RD1->setChecked(true);
+    // The rural tables even with the form not set up for rural use.
     bool rural = false;
     host.onModal<TFormTabBenfR>([&](TFormTabBenfR&) { rural = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();

@@ -2,7 +2,6 @@
 // total-value form, the worked example down to the final land value, the edges of the total value
 // (no land financing, a total equal to, below or at zero, an empty total), what marks the form
 // modified, the stored work and the walk from the urban menu to the PDF.
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "calc/Numbers.h"
@@ -31,10 +30,8 @@ using namespace testing_support;
 
 namespace {
 
-class CostLandValueTest : public FormTest {
+class CostLandValueTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { FormICustoRes->Ed11a->setText(QStringLiteral("1,20")); }
 };
 
@@ -80,13 +77,13 @@ TEST_F(CostLandValueTest, TheFormDiffersFromTheTotalValueFormWhereItShould)
     choose(&form, "CBox1", "Paraná");
     EXPECT_EQ(focusName(&form), QStringLiteral("E1AB"));
 
-    // "Tabelas de Apoio" opens the urban tables even with the main window set to rural.
-    FormPrincipal->RD2->setChecked(true);
+    // "Tabelas de Apoio" opens the urban tables even with the form set up for rural use.
+    form.setRuralUse(true);
     bool urban = false;
     host.onModal<TFormTabBenf>([&](TFormTabBenf&) { urban = true; });
     find<QAction>(&form, "abelasdeApoio1")->trigger();
     EXPECT_TRUE(urban);
-    FormPrincipal->RD1->setChecked(true);
+    form.setRuralUse(false);
 
     host.onModal<HowToUseForm>([&](HowToUseForm& guide) {
         EXPECT_TRUE(guide.Memo1->toPlainText().contains(QStringLiteral(".ICB")));

@@ -2,8 +2,6 @@
 // rural opening, "Calcular" with the design defaults down to the final value in words, the
 // factor, the range of the final value, a total of zero, the stored work and the walk from the
 // menu to the PDF.
-#include "app/Startup.h"
-#include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "common/UImpressaoICusto.h"
@@ -29,10 +27,8 @@ using namespace testing_support;
 
 namespace {
 
-class CostTotalValueTest : public FormTest {
+class CostTotalValueTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { FormCusto1Res->Ed11a->setText(QStringLiteral("1,10")); }
 };
 
@@ -108,18 +104,22 @@ TEST_F(CostTotalValueTest, RuralOpeningRelabelsAndGivesTheRuralItems)
     }
 }
 
-TEST_F(CostTotalValueTest, SupportMenusOpenTheCostCalculatorsAndTheTablesOfTheMainWindowsChoice)
+TEST_F(CostTotalValueTest, SupportMenusOpenTheCostCalculatorsAndTheTablesOfTheMenuThatOpenedTheForm)
 {
-    TFormCusto1 form;
     int opened = 0;
-    host.onModal<TFormRotinaBenf>([&](TFormRotinaBenf&) { ++opened; });
-    find<QAction>(&form, "FunesdeApoio1")->trigger();
-    host.onModal<TFormTabBenf>([&](TFormTabBenf&) { ++opened; });
-    find<QAction>(&form, "abelasdeApoio1")->trigger();
-    FormPrincipal->RD2->setChecked(true);
-    host.onModal<TFormTabBenfR>([&](TFormTabBenfR&) { ++opened; });
-    find<QAction>(&form, "abelasdeApoio1")->trigger();
-    FormPrincipal->RD1->setChecked(true);
+    host.onModal<TFormCusto1>([&](TFormCusto1& form) {
+        host.onModal<TFormRotinaBenf>([&](TFormRotinaBenf&) { ++opened; });
+        find<QAction>(&form, "FunesdeApoio1")->trigger();
+        host.onModal<TFormTabBenf>([&](TFormTabBenf&) { ++opened; });
+        find<QAction>(&form, "abelasdeApoio1")->trigger();
+    });
+    click(FormPrincipalBF, "BBtnCusto");
+
+    host.onModal<TFormCusto1>([&](TFormCusto1& form) {
+        host.onModal<TFormTabBenfR>([&](TFormTabBenfR&) { ++opened; });
+        find<QAction>(&form, "abelasdeApoio1")->trigger();
+    });
+    click(FormPrincipalBFR, "BBtnCustoR");
     EXPECT_EQ(opened, 3);
 }
 

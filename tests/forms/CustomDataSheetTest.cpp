@@ -1,6 +1,5 @@
 // The custom data sheets: the count of characteristics, the title and heading, "Novo", stored
 // work of both roles and the walks from the support menu and the full report.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
 #include "common/SheetPrintDialog.h"
@@ -233,10 +232,7 @@ class CustomStoredWorkTest : public FormTest {
 protected:
     QString save(CustomDataSheet& s, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        s.TbSalvar->click();
-        return file + QStringLiteral(".") + s.storedKind().type;
+        return saveAs(host, &s, dir.filePath(name), s.storedKind().type);
     }
     // Every field filled: the longest title, forty characteristics, notes, dates, the type.
     void fill(CustomDataSheet& s, const QString& mark)
@@ -348,11 +344,7 @@ TEST_F(CustomStoredWorkTest, BothSheetsComeBackAsTheyWereSavedAndRefuseWhatTheyC
 
 // ----- the walks ----------------------------------------------------------------------------------------
 
-class CustomWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class CustomWalkTest : public WithStartupForms {};
 
 TEST_F(CustomWalkTest, FromTheSupportMenuAndTheFullReportEachOpeningIsANewSheet)
 {

@@ -1,7 +1,6 @@
 // A "Gravar" that fails, as root meets it too: the folder is a path under a regular file, or the
 // disk fails partway through the file. The file already there stays byte for byte, no temporary
 // file is left, the user is told, and the work stays unsaved: "Gravar" on, closing asks again.
-#include "app/Startup.h"
 #include "common/StoredWork.h"
 #include "common/StoredWorkController.h"
 #include "platform/Form.h"
@@ -82,11 +81,7 @@ QStringList filesUnder(const QString& folder)
     return files;
 }
 
-class FailingSaves : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class FailingSaves : public WithStartupForms {};
 
 TEST_F(FailingSaves, LeaveTheOldFileWholeTellTheUserAndKeepTheWorkUnsaved)
 {

@@ -1,6 +1,5 @@
 // A whole urban full report, as the user walks it: the comparison menu, the input form, result
 // pages 1 to 3, the print dialog and the PDF; and what the printed report is made of.
-#include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
 #include "common/UImpressaoComparativo.h"
@@ -31,11 +30,7 @@ using namespace testing_support;
 
 namespace {
 
-class FullReportWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class FullReportWalkTest : public WithStartupForms {};
 
 // The values a section shows, line by line.
 QStringList values(const FullReportPrint::Section& s)

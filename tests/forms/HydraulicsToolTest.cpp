@@ -1,6 +1,5 @@
 // "Hidráulica": the first page's checks in their order, the system choice, the results and their
 // emptying, "Gravar" while the sheet is unsaved, the save question, the stored sheet ".hdr", and the channel page.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "platform/PageControl.h"
 #include "tests/support/FormTest.h"
@@ -26,11 +25,7 @@ using namespace testing_support;
 
 namespace {
 
-class HydraulicsTool : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class HydraulicsTool : public WithStartupForms {};
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
 

@@ -1,7 +1,6 @@
 // The improvements cost lists in the running program: from the main window through the
 // improvements menus to a calculated list printed to PDF; what the rural list alone has; what
 // the lists' menus open.
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
@@ -32,10 +31,8 @@ using namespace testing_support;
 
 namespace {
 
-class ImprovementsCostWalk : public FormTest {
+class ImprovementsCostWalk : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override
     {
         FormPrincipal->showNonModal();

@@ -1,7 +1,6 @@
 // The five income forms: checks and their order, what sets "Gravar" and what empties a result,
 // Enter and Page Down, the cases of the special businesses, closing, printing, stored work, and
 // the walk from the income menu to each result in words.
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalRD.h"
 #include "app/UnitPrincipalSP.h"
@@ -523,11 +522,7 @@ TEST_F(IncomeFormsTest, ADamagedFileChangesNothing)
 
 // ===== FROM THE INCOME MENU
 
-class IncomeWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class IncomeWalkTest : public WithStartupForms {};
 
 TEST_F(IncomeWalkTest, TheMenuOpensEachFormThatWritesItsValueInWordsAndShowsItsGuide)
 {

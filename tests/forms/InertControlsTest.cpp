@@ -1,7 +1,6 @@
 // No menu item or button of any form sits there doing nothing: each opens or runs something, or
 // is disabled. One test walks every form the program can reach; another checks the items once
 // found inert, each against the twin whose action it now shares.
-#include "app/Startup.h"
 #include "app/UnitPrincipalBFR.h"
 #include "cost/UCusto1R.h"
 #include "tests/support/FormTest.h"
@@ -16,11 +15,7 @@ using namespace testing_support;
 
 namespace {
 
-class InertControlsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class InertControlsTest : public WithStartupForms {};
 
 TEST_F(InertControlsTest, EveryItemAndButtonOfEveryFormDoesSomethingOrIsDisabled)
 {
@@ -39,8 +34,6 @@ TEST_F(InertControlsTest, EveryItemAndButtonOfEveryFormDoesSomethingOrIsDisabled
 // caption), or, with no sound action of its own, is disabled.
 TEST_F(InertControlsTest, OnceInertItemsOpenWhatTheirTwinsOpenOrAreDisabled)
 {
-    HostScope scope;
-    ScriptedHost& host = scope.host();
     host.allowUnscriptedModals();
     const struct {
         std::function<QWidget*()> form;

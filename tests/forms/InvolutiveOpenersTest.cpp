@@ -1,6 +1,5 @@
 // The involutive method from the module menu to the printed report, and what the input forms'
 // tool bars and menus open.
-#include "app/Startup.h"
 #include "app/UnitPrincipalIV.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
@@ -27,11 +26,7 @@ using namespace testing_support;
 
 namespace {
 
-class InvolutiveOpenersTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class InvolutiveOpenersTest : public WithStartupForms {};
 
 // Menu, input form, result page, print dialog, PDF: the simplified method end to end.
 TEST_F(InvolutiveOpenersTest, MenuToFormToPageToPdf)

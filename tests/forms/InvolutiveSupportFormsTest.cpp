@@ -1,7 +1,6 @@
 // "Funções de Apoio" of the involutive method: the three calculators' results and checks on the
 // form, what "Sair", "Limpar" and a change do, the order of the update factor's buttons, and how
 // the page keys and the wheel scroll the form.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/CalculatorPanels.h"
 #include "involutive/URotinaInv.h"
@@ -25,10 +24,8 @@ using namespace testing_support;
 
 namespace {
 
-class InvolutiveSupportCalculators : public FormTest {
+class InvolutiveSupportCalculators : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
 
     static void clearAll(QWidget* form)
     {

@@ -1,7 +1,6 @@
 // Stored work as users keep it: every kind's file kept under tests/data/stored, saved by an
 // earlier version of the program, opens through its form's "Abrir", every control shows what
 // the file's expectations say, and the work counts as saved.
-#include "app/Startup.h"
 #include "common/StoredWorkController.h"
 #include "platform/Form.h"
 #include "tests/support/FormTest.h"
@@ -17,11 +16,7 @@ using namespace testing_support;
 
 namespace {
 
-class KeptStoredFiles : public FormTest, public ::testing::WithParamInterface<WorkForm> {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class KeptStoredFiles : public WithStartupForms, public ::testing::WithParamInterface<WorkForm> {};
 
 QString readText(const QString& fileName)
 {

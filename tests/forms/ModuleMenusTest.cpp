@@ -1,6 +1,5 @@
 // The module menus and the support menu, opened from the main window as the program creates them.
 #include "app/ModuleMenu.h"
-#include "app/Startup.h"
 #include "app/UnitPrincipal.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
@@ -25,10 +24,8 @@ using namespace testing_support;
 
 namespace {
 
-class ModuleMenusTest : public FormTest {
+class ModuleMenusTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override
     {
         FormPrincipal->showNonModal();

@@ -1,7 +1,6 @@
 // The technical opinion's result pages 1 and 2, urban and rural: the figures and the screening
 // of page 1, its gate, the arbitration field and the total of page 2, what the input form
 // clears of them, and the walk from the comparison menus to the print dialog.
-#include "app/Startup.h"
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
 #include "calc/Numbers.h"
@@ -83,10 +82,8 @@ QColor background(const QLineEdit* e)
     return e->palette().color(QPalette::Base);
 }
 
-class OpinionResultPagesTest : public FormTest {
+class OpinionResultPagesTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override
     {
         for (const Opinion& o : {urban(), rural()}) {

@@ -1,7 +1,6 @@
 // Stored work of the technical opinion's input forms, urban (".CTU") and rural (".CTR"): a
 // whole opinion saved, cleared with "Novo" and opened again, files that are refused, and the
 // question before "Novo" and closing.
-#include "app/Startup.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/OpinionPage1.h"
 #include "comparison/OpinionPage2.h"
@@ -70,10 +69,8 @@ Conclusion conclusionOf(const OpinionPage2* p)
     return {p->Ed5a->text(), p->Ed6a1->text(), p->Ed7a->text(), p->Memo1->toPlainText(), p->RE1->toPlainText()};
 }
 
-class OpinionStoredWorkTest : public FormTest {
+class OpinionStoredWorkTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override
     {
         for (const Side& s : sides()) {
@@ -131,10 +128,7 @@ protected:
 
     QString save(ComparisonInputForm& f, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        click(&f, QStringLiteral("TbSalvar"));
-        return file;
+        return saveAs(host, &f, dir.filePath(name));
     }
 
     QTemporaryDir dir;

@@ -60,10 +60,7 @@ protected:
 
     QString save(TFormFoto& f, const char* name)
     {
-        const QString file = dir.filePath(QString::fromLatin1(name));
-        host.nextSaveFileName(file);
-        click(&f, QStringLiteral("TbSalvar"));
-        return file + QStringLiteral(".FTG");
+        return saveAs(host, &f, dir.filePath(QString::fromLatin1(name)), QStringLiteral("FTG"));
     }
 
     static QStringList captions(const TFormFoto& f)

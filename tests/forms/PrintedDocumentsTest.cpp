@@ -5,7 +5,6 @@
 // single documents must hold: the full report its market data and grade, long tables their
 // heading row on every sheet, a short list one sheet, data sheets filled beyond a page their
 // headings with their fields.
-#include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "app/UnitPrincipalCP.h"
@@ -691,11 +690,7 @@ const Family Families[] = {
     {"CalculoDeHoras", timesheet},
 };
 
-class PrintedDocuments : public FormTest, public ::testing::WithParamInterface<Family> {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class PrintedDocuments : public WithStartupForms, public ::testing::WithParamInterface<Family> {};
 
 TEST_P(PrintedDocuments, NoSmallWordNoUngroupedNumberNoHeadingAlone)
 {
@@ -717,11 +712,7 @@ INSTANTIATE_TEST_SUITE_P(PrintedText, PrintedDocuments, ::testing::ValuesIn(Fami
 
 // ----- what single documents hold -----------------------------------------------------------
 
-class PrintedReports : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class PrintedReports : public WithStartupForms {};
 
 // The document of Families called name.
 const Family& family(const char* name)

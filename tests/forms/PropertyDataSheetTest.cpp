@@ -1,7 +1,6 @@
 // The property data sheets: every sheet's heading, groups, stored fields and outlets; the key
 // rules and their exceptions; unsaved work; stored work; printing; and the walk from the
 // support menu.
-#include "app/Startup.h"
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
 #include "common/SheetPrintDialog.h"
@@ -680,10 +679,7 @@ class SheetStoredWorkTest : public FormTest {
 protected:
     QString save(PropertyDataSheet& s, const QString& name)
     {
-        const QString file = dir.filePath(name);
-        host.nextSaveFileName(file);
-        s.TbSalvar->click();
-        return file + QStringLiteral(".") + sheetFileKind(s.descriptor(), s.role()).type;
+        return saveAs(host, &s, dir.filePath(name), sheetFileKind(s.descriptor(), s.role()).type);
     }
     QTemporaryDir dir;
 };
@@ -940,11 +936,7 @@ TEST_F(SheetPrintingTest, TheFilledShopSamplePrintsEveryPartOfItsGroups)
 
 // ----- the walk from the support menu ----------------------------------------------------------------
 
-class SheetWalkTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class SheetWalkTest : public WithStartupForms {};
 
 TEST_F(SheetWalkTest, FromTheSupportMenuASheetIsFilledSavedAndClosedAndASecondOneStaysApart)
 {

@@ -1,6 +1,5 @@
 // The full report's result pages 1 to 3, urban and rural, on data sets filled as the input
 // form's "Próxima" fills them.
-#include "app/Startup.h"
 #include "calc/Numbers.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes1R.h"
@@ -107,10 +106,8 @@ bool looksBroken(const QString& s)
     return s.contains(QLatin1String("nan"), Qt::CaseInsensitive) || s.contains(QLatin1String("inf"), Qt::CaseInsensitive);
 }
 
-class ResultPagesTest : public FormTest {
+class ResultPagesTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
 
     // Shows page 1 as the input form does, runs inPage1 while it is on screen.
     void onPage1(const Report& r, const std::function<void(ResultPage1&)>& inPage1)

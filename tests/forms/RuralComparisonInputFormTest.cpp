@@ -1,7 +1,6 @@
 // The rural full report's input form: what it does apart from the urban one (its block of
 // eight fields, its limits that only "Restaurar Padrões" writes, the thresholds of grades 2
 // and 3, its messages), and the forms its menu and tool bar open.
-#include "app/Startup.h"
 #include "app/UnitPrincipalCPR.h"
 #include "app/UnitPrincipalSP.h"
 #include "comparison/UCom1R.h"
@@ -59,10 +58,8 @@ private:
     int& shown_;
 };
 
-class RuralComparisonInputFormTest : public FormTest {
+class RuralComparisonInputFormTest : public WithStartupForms {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
     void SetUp() override { restart(); }
     void TearDown() override
     {

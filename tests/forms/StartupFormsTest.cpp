@@ -1,5 +1,4 @@
 // The entry screen and the main window, on the start-up forms the program creates.
-#include "app/Startup.h"
 #include "app/UEntrada.h"
 #include "app/UnitPrincipal.h"
 #include "platform/CaptionClock.h"
@@ -17,11 +16,7 @@ using namespace testing_support;
 
 namespace {
 
-class StartupFormsTest : public FormTest {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class StartupFormsTest : public WithStartupForms {};
 
 TEST_F(StartupFormsTest, EntryScreenLoadsThenOpensTheMainWindow)
 {

@@ -2,7 +2,6 @@
 // opener): untouched it asks nothing when it closes; filled through its controls, "Gravar",
 // "Novo" and "Abrir" bring back every control as it was; every item of every list it offers is
 // saved; and a file with a value the form could never show is refused, the form left as it was.
-#include "app/Startup.h"
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
 #include "app/UnitPrincipalSP.h"
@@ -44,10 +43,8 @@ bool refusedToSave(const QStringList& errors)
     });
 }
 
-class StoredWorkForms : public FormTest, public ::testing::WithParamInterface<WorkForm> {
+class StoredWorkForms : public WithStartupForms, public ::testing::WithParamInterface<WorkForm> {
 protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
 
     // Opens the form as the program does and runs body while it is on screen.
     void whileOpen(const std::function<void(platform::Form&)>& body)

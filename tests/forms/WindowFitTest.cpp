@@ -2,7 +2,6 @@
 // under a control laid over it, no control past the visible area of its window or scroll area, no
 // table or text box cut where no scroll bar reaches. One test walks every window the program
 // opens; the others show what the check sees.
-#include "app/Startup.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PageControl.h"
@@ -20,11 +19,7 @@ using namespace testing_support;
 
 namespace {
 
-class WindowFitTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class WindowFitTest : public WithStartupForms {};
 
 TEST_F(WindowFitTest, EveryWindowShowsItsLettersAndControlsWhole)
 {

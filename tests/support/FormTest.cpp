@@ -1,5 +1,7 @@
 #include "tests/support/FormTest.h"
 
+#include "app/Startup.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -87,9 +89,26 @@ void drainEvents()
         QCoreApplication::processEvents();
 }
 
+QString saveAs(ScriptedHost& host, QObject* form, const QString& file, const QString& addedType)
+{
+    host.nextSaveFileName(file);
+    click(form, QStringLiteral("TbSalvar"));
+    return addedType.isEmpty() ? file : file + u'.' + addedType;
+}
+
 void FormTest::TearDown()
 {
     host.expectScriptUsed();
+}
+
+void WithStartupForms::SetUpTestSuite()
+{
+    CreateStartupForms();
+}
+
+void WithStartupForms::TearDownTestSuite()
+{
+    DestroyStartupForms();
 }
 
 } // namespace testing_support

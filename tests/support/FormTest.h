@@ -35,6 +35,9 @@ void choose(QObject* root, const QString& name, const QString& text);
 QString focusName(QWidget* window);
 // Lets queued events and zero-time timers run.
 void drainEvents();
+// Saves the form's work with "Gravar" (TbSalvar), the file chooser answering file, and returns
+// the file written: file itself, or file + "." + addedType where the program adds its type.
+QString saveAs(ScriptedHost& host, QObject* form, const QString& file, const QString& addedType = QString());
 
 // A fixture that installs a fresh scripted host for each test and checks its script was used.
 class FormTest : public ::testing::Test {
@@ -42,6 +45,14 @@ protected:
     void TearDown() override;
     HostScope scope;
     ScriptedHost& host = scope.host();
+};
+
+// A form test with the program started: the start-up forms are created, as the program creates
+// them, before the suite's first test and freed after its last.
+class WithStartupForms : public FormTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
 };
 
 } // namespace testing_support

@@ -391,24 +391,26 @@ std::vector<WorkForm> makeWorkForms()
         {"Peticoes", [] { fromMenu(FormPrincipalSP, "BbtnPeticoes"); }, petition,
          {"RichEdit1", "BtnImprimir", "TbImprimir", "EdApoio3", "EdApoio3B", "EdApoio4A", "Ed24"}, {}, {}},
     };
+    using sheets::SheetRole;
+    using sheets::SheetType;
     const struct {
         const char* name;
-        PropertyType type;
-    } sheets[] = {{"Apartamento", PropertyType::Apartment},   {"CasaGeminada", PropertyType::SemiDetachedHouse},
-                  {"CasaIsolada", PropertyType::DetachedHouse}, {"Galpao", PropertyType::Warehouse},
-                  {"Gleba", PropertyType::Tract},             {"Loja", PropertyType::Shop},
-                  {"Lote", PropertyType::Lot},                {"Sala", PropertyType::OfficeRoom},
-                  {"Personalizado", PropertyType::Custom}};
+        SheetType type;
+    } dataSheets[] = {{"Apartamento", SheetType::Apartamento}, {"CasaGeminada", SheetType::CasaGeminada},
+                      {"CasaIsolada", SheetType::CasaIsolada}, {"Galpao", SheetType::Galpao},
+                      {"Gleba", SheetType::Gleba},             {"Loja", SheetType::Loja},
+                      {"Lote", SheetType::Lote},               {"Sala", SheetType::Sala},
+                      {"Personalizado", SheetType::Personalizado}};
     // The names live as long as the forms' list.
     static std::vector<std::string> names;
-    for (const auto& s : sheets)
+    for (const auto& s : dataSheets)
         for (const char* role : {"Amostra", "Avaliando"})
             names.push_back(std::string("Ficha") + s.name + role);
     std::size_t n = 0;
-    for (const auto& s : sheets)
+    for (const auto& s : dataSheets)
         for (SheetRole role : {SheetRole::Sample, SheetRole::Subject})
             forms.push_back({names[n++].c_str(), [type = s.type, role] { OpenDataSheet(type, role); },
-                             s.type == PropertyType::Custom ? custom : plainFill, {}, {}, {}});
+                             s.type == SheetType::Personalizado ? custom : plainFill, {}, {}, {}});
     return forms;
 }
 

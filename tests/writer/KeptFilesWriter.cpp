@@ -7,7 +7,6 @@
 //     QUINTOR_KEPT_FILES_OUT=tests/data/stored build/debug/tests/kept_files_writer --gtest_filter='*Galpao*'
 //
 // Files already kept are never written again: a new version must open them as they are.
-#include "app/Startup.h"
 #include "common/StoredWorkController.h"
 #include "platform/Form.h"
 #include "tests/support/FormSnapshot.h"
@@ -24,11 +23,7 @@ using namespace testing_support;
 
 namespace {
 
-class KeptFilesWriter : public FormTest, public ::testing::WithParamInterface<WorkForm> {
-protected:
-    static void SetUpTestSuite() { CreateStartupForms(); }
-    static void TearDownTestSuite() { DestroyStartupForms(); }
-};
+class KeptFilesWriter : public WithStartupForms, public ::testing::WithParamInterface<WorkForm> {};
 
 TEST_P(KeptFilesWriter, SavesAWellFilledForm)
 {
