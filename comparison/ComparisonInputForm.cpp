@@ -49,8 +49,7 @@ MethodFrame frameOf(const ComparisonInputDescriptor& d)
     f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
                                        QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
                                        QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
-    f.calendar = d.openers.calendar;
-    f.howToUse = d.openers.howToUse;
+    f.guide = d.guide;
     // The banner slides into view when the form is activated.
     f.heading.rect = {PanelLeft, 32, PanelWidth, d.bannerHeight};
     for (std::size_t i = 0; i < d.banner.size(); ++i) {

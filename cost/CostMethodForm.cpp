@@ -5,7 +5,6 @@
 #include "common/IdentificationField.h"
 #include "app/UnitPrincipal.h"
 #include "common/SupportMenuActions.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "cost/URotinaBenf.h"
 #include "cost/UTabBenf.h"
@@ -172,8 +171,7 @@ MethodFrame frameOf(const CostFormDescriptor& d)
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
     f.tools = MethodFrame::toolsNamed(d.toolButtonNames);
-    f.calendar = [] { createShowFree(FormCalendario); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.guide = d.guide;
     // The heading slides into view at every activation.
     f.heading.rect = {PanelLeft, 31, PanelWidth, 41};
     f.heading.box = d.headerBorder;

@@ -3,8 +3,6 @@
 
 #include "common/IdentificationField.h"
 #include "common/ItemCountSelector.h"
-#include "common/HowToUseForm.h"
-#include "common/UCalendario.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
@@ -115,8 +113,7 @@ MethodFrame frameOf(const ImprovementsCostDescriptor& d)
                                        QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
                                        QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
                                        QStringLiteral("ToolButton4")});
-    f.calendar = [] { createShowFree<TFormCalendario>(); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.guide = d.guide;
     // The heading slides in on the first activation.
     f.heading.rect = {PanelLeft, 30, PanelWidth, 80};
     f.heading.lines = {{QStringLiteral("Label8"), d.title, Font::arial(24).bold(), {-1, -1}}};

@@ -2,10 +2,8 @@
 // its place from the top of the form.
 #include "income/IncomeForm.h"
 
-#include "common/HowToUseForm.h"
 #include "common/IdentificationField.h"
 #include "common/SupportMenuActions.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "comparison/ResultPageParts.h"
 #include "platform/Controls.h"
@@ -211,8 +209,7 @@ MethodFrame frameOf(const IncomeFormDescriptor& d)
                                        QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
                                        QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
                                        QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
-    f.calendar = [] { createShowFree<TFormCalendario>(); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.guide = d.guide;
     f.heading.name = QString::fromLatin1(d.headerName);
     f.heading.rect = {PanelLeft, HeaderTop, PanelWidth, HeaderHeight};
     f.heading.lineWidth = d.headerBevel;

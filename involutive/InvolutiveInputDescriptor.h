@@ -6,7 +6,6 @@
 #pragma once
 #include "common/IdentificationField.h"
 #include "common/MethodForm.h"
-#include "comparison/ComparisonInputDescriptor.h"
 #include "involutive/InvolutiveCalc.h"
 
 #include <QSize>
@@ -77,7 +76,7 @@ struct InputDescriptor {
     std::function<std::optional<CheckFailure>(const CheckedInputs&, const InvolutiveReportData&)> calculate;
     // Creates the result page, shows it modally and frees it.
     std::function<void()> showResultPage;
-    ToolbarOpeners openers;
+    HowTo guide = HowTo::InvSimplificado; // what "Como Utilizar" opens
     std::vector<MenuEntry> menu;
 
     // The frame of the form: window, menu, tool bar, heading and identification block.
