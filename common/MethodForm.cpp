@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
+#include <QToolButton>
 
 using namespace platform;
 

@@ -126,12 +126,13 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
         installForbiddenCharGuard(w, Ed1, forbiddenMessage(), Forbidden);
     onChange(CBox1, this, &TFormCaixa::Ed1Change);
     onExit(Ed5, this, &TFormCaixa::Ed5Exit);
-    onClick(BtnNovo, this, &TFormCaixa::Novo);
     onClick(BtnAvancar, this, &TFormCaixa::BtnAvancarClick);
 
-    keepWork({[] { return storedKind(); }, [this] { return record(); },
-              [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
-              [this](const StoredWork::Place& p) { return controlAt(p); }});
+    StoredWorkController& stored =
+        keepWork({[] { return storedKind(); }, [this] { return record(); },
+                  [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
+                  [this](const StoredWork::Place& p) { return controlAt(p); }});
+    onClick(BtnNovo, &stored, &StoredWorkController::Novo); // as the tool bar's "Novo"
 }
 
 TFormCaixa::~TFormCaixa() = default;
