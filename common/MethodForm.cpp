@@ -37,20 +37,6 @@ MethodFrame MethodFrame::window(const QString& formName, const QString& caption,
     return f;
 }
 
-std::vector<ToolBarButton> MethodFrame::toolsNamed(const QStringList& names)
-{
-    std::vector<ToolRole> roles{ToolRole::Novo,   ToolRole::Sair,        ToolRole::Abrir,
-                                ToolRole::Gravar, ToolRole::Calculadora, ToolRole::Calendario,
-                                ToolRole::ComoUtilizar};
-    if (names.size() == 8)
-        roles.insert(roles.begin() + 4, ToolRole::Imprimir);
-    Q_ASSERT(names.size() == static_cast<qsizetype>(roles.size()));
-    std::vector<ToolBarButton> tools;
-    for (std::size_t i = 0; i < roles.size(); ++i)
-        tools.push_back({roles[i], names[static_cast<qsizetype>(i)]});
-    return tools;
-}
-
 MethodForm::MethodForm(MethodFrame frame) : Form(frame.formName), f_(std::move(frame))
 {
     setCaption(f_.caption);

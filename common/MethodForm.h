@@ -65,10 +65,7 @@ struct MethodFrame {
     // "Como Utilizar" opens
     int toolBarWidth = 0;
     QColor toolBarColour;
-    std::vector<ToolBarButton> tools;
-    // The tools in the methods' order, by their names: "Novo", "Sair", "Abrir", "Gravar",
-    // ("Imprimir" where eight names are given), "Calculadora", "Calendário", "Como Utilizar".
-    static std::vector<ToolBarButton> toolsNamed(const QStringList& names);
+    std::vector<ToolBarButton> tools; // workTools(names) for the methods' order
     std::optional<HowTo> guide;
 
     // --- the navy heading, hidden until it slides into view at the first activation (or at

@@ -41,6 +41,20 @@ QString toolHint(ToolRole role)
     return QString::fromUtf8(lookOf(role).hint);
 }
 
+std::vector<ToolBarButton> workTools(const QStringList& names)
+{
+    std::vector<ToolRole> roles{ToolRole::Novo,   ToolRole::Sair,        ToolRole::Abrir,
+                                ToolRole::Gravar, ToolRole::Calculadora, ToolRole::Calendario,
+                                ToolRole::ComoUtilizar};
+    if (names.size() == 8)
+        roles.insert(roles.begin() + 4, ToolRole::Imprimir);
+    Q_ASSERT(names.size() == static_cast<qsizetype>(roles.size()));
+    std::vector<ToolBarButton> tools;
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        tools.push_back({roles[i], names[static_cast<qsizetype>(i)]});
+    return tools;
+}
+
 ToolBar::ToolBar(QWidget* parent, const ToolBarLayout& layout)
     : bar_(toolBar(parent, layout.name, layout.rect, layout.colour))
 {

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -42,6 +43,11 @@ struct ToolBarButton {
     QString name;
     QString hint = {};
 };
+
+// The buttons of a window that keeps work, in the program's order, by their names: "Novo",
+// "Sair", "Abrir", "Gravar", ("Imprimir" where eight names are given), "Calculadora",
+// "Calendário", "Como Utilizar".
+std::vector<ToolBarButton> workTools(const QStringList& names);
 
 struct ToolBarLayout {
     QString name = QStringLiteral("ToolBar1");

@@ -4,6 +4,7 @@
 #pragma once
 #include "common/PhotoAnnexSheet.h"
 #include "common/StoredWorkController.h"
+#include "common/ToolBar.h"
 #include "platform/Form.h"
 
 #include <QByteArray>
@@ -59,15 +60,7 @@ public:
 
     void FormActivate() override;
     void FormClose() override;
-    void TBtnNovoClick();
-    void TbSairClick();
-    void TbtnAbrirClick();
-    // "Gravar": true when the sheet was saved (false when the user cancelled the file name).
-    bool TbSalvarClick();
     void TBtnImprimirClick();
-    void ToolButton14Click(); // "Calculadora"
-    void ToolButton12Click(); // "Calendário"
-    void ToolButton4Click();  // "Como Utilizar"
     // A left click on frame n's photo: choose its JPEG picture.
     void FotoClick(int frame);
     // "Apagar" of frame n: its caption and picture are cleared.
@@ -85,5 +78,6 @@ private:
     void fill(const PhotoAnnexSheet& sheet);
 
     std::array<QByteArray, 6> jpeg_;
+    ToolBar tools_;
     StoredWorkController* stored_ = nullptr;
 };

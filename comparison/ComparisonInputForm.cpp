@@ -46,9 +46,9 @@ MethodFrame frameOf(const ComparisonInputDescriptor& d)
     MethodFrame f = MethodFrame::window(d.formName, d.caption, d.clockTitle, d.outerSize, formFont());
     f.menu = d.menu;
     // Across the client, leaving room for the scroll bar the table brings.
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
-                                       QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
-                                       QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
+    f.tools = workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                        QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
+                        QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
     f.guide = d.guide;
     // The banner slides into view when the form is activated.
     f.heading.rect = {PanelLeft, 32, PanelWidth, d.bannerHeight};

@@ -170,7 +170,7 @@ MethodFrame frameOf(const CostFormDescriptor& d)
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}});
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    f.tools = MethodFrame::toolsNamed(d.toolButtonNames);
+    f.tools = workTools(d.toolButtonNames);
     f.guide = d.guide;
     // The heading slides into view at every activation.
     f.heading.rect = {PanelLeft, 31, PanelWidth, 41};

@@ -109,10 +109,10 @@ MethodFrame frameOf(const ImprovementsCostDescriptor& d)
     f.menu = d.menu;
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
-                                       QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
-                                       QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
-                                       QStringLiteral("ToolButton4")});
+    f.tools = workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                        QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
+                        QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
+                        QStringLiteral("ToolButton4")});
     f.guide = d.guide;
     // The heading slides in on the first activation.
     f.heading.rect = {PanelLeft, 30, PanelWidth, 80};

@@ -1,8 +1,6 @@
 #include "datasheets/PropertyDataSheet.h"
 
 #include "app/UnitPrincipalSP.h"
-#include "common/HowToUseForm.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
 #include "datasheets/SheetLayout.h"
@@ -12,7 +10,6 @@
 #include "platform/DateMask.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
 #include <QCheckBox>
@@ -22,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -99,36 +95,34 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
          },
          [this](const StoredWork::Place& p) { return control(recordFields().value(p.field)); }});
     stored_->startedAfresh();
+    tools_.bindStoredWork(*stored_);
 }
 
 void PropertyDataSheet::buildFrame()
 {
     const RoleSheet& r = descriptor_.role(role_);
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 782, 29}, r.frame.toolBar);
-    const QByteArray printName = r.printButton.toLatin1();
-    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
-                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
-                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TbImprimir, printName.constData(), Icons::print(), "Imprimir"},
-                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
-                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+    tools_ = ToolBar(c, {QStringLiteral("ToolBar1"), {0, 0, 782, 29}, r.frame.toolBar,
+                         workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                                    QStringLiteral("TbSalvar"), r.printButton, QStringLiteral("TbCalculadora"),
+                                    QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")})});
+    ToolBar1 = tools_.bar();
+    TbNovo = tools_.button(ToolRole::Novo);
+    TbSair = tools_.button(ToolRole::Sair);
+    TbAbrir = tools_.button(ToolRole::Abrir);
+    TbSalvar = tools_.button(ToolRole::Gravar);
+    TbImprimir = tools_.button(ToolRole::Imprimir);
+    TbCalculadora = tools_.button(ToolRole::Calculadora);
+    TbCalendario = tools_.button(ToolRole::Calendario);
+    ToolButton4 = tools_.button(ToolRole::ComoUtilizar);
 
     Panel1 = panel(c, r.frame.headingPanel, {ClientLeft, 31, GroupWidth, r.frame.headingHeight}, Colors::navy,
                    r.frame.headingBevel);
     Heading = label(Panel1, QStringLiteral("Label1"), {0, 0}, r.heading, Font::arial(21).bold(), Colors::silver);
     Heading->move((GroupWidth - Heading->width()) / 2, (r.frame.headingHeight - Heading->height()) / 2);
 
-    onClick(TbNovo, this, &PropertyDataSheet::TbNovoClick);
-    onClick(TbSair, this, &PropertyDataSheet::TbSairClick);
-    onClick(TbAbrir, this, &PropertyDataSheet::TbAbrirClick);
-    onClick(TbSalvar, this, &PropertyDataSheet::TbSalvarClick);
-    onClick(TbImprimir, this, &PropertyDataSheet::TbImprimirClick);
-    onClick(TbCalculadora, this, &PropertyDataSheet::TbCalculadoraClick);
-    onClick(TbCalendario, this, &PropertyDataSheet::TbCalendarioClick);
-    onClick(ToolButton4, this, &PropertyDataSheet::ToolButton4Click);
+    tools_.bindCommon(*this, r.guide);
+    tools_.onClick(ToolRole::Imprimir, [this] { TbImprimirClick(); });
     onTriggered(AnexoFotogrfico1, this, &PropertyDataSheet::AnexoFotogrfico1Click);
     onTriggered(MduloSuporte1, this, &PropertyDataSheet::MduloSuporte1Click);
 }
@@ -494,21 +488,6 @@ void PropertyDataSheet::FormClose()
     Limpar();
 }
 
-void PropertyDataSheet::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void PropertyDataSheet::TbSairClick()
-{
-    close();
-}
-
-void PropertyDataSheet::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
 StoredWork::FileKind PropertyDataSheet::storedKind() const
 {
     return sheetFileKind(descriptor_, role_);
@@ -530,30 +509,10 @@ void PropertyDataSheet::fill(const StoredWork::Record& record)
                           static_cast<int>(dateFields(descriptor_, role_).size())));
 }
 
-bool PropertyDataSheet::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
 void PropertyDataSheet::TbImprimirClick()
 {
     const auto dialog = createSheetPrintDialog(descriptor_.role(role_).print, sheetReport(printed()));
     dialog->showModal();
-}
-
-void PropertyDataSheet::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void PropertyDataSheet::TbCalendarioClick()
-{
-    createShowFree<TFormCalendario>();
-}
-
-void PropertyDataSheet::ToolButton4Click()
-{
-    HowToUseForm::open(descriptor_.role(role_).guide);
 }
 
 void PropertyDataSheet::AnexoFotogrfico1Click()

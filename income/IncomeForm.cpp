@@ -205,10 +205,10 @@ MethodFrame frameOf(const IncomeFormDescriptor& d)
               {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu,
                {}}};
     f.toolBarWidth = ClientWidth;
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QString::fromLatin1(d.exitName),
-                                       QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
-                                       QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
-                                       QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
+    f.tools = workTools({QStringLiteral("TbNovo"), QString::fromLatin1(d.exitName),
+                        QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
+                        QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
+                        QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
     f.guide = d.guide;
     f.heading.name = QString::fromLatin1(d.headerName);
     f.heading.rect = {PanelLeft, HeaderTop, PanelWidth, HeaderHeight};
