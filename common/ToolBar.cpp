@@ -82,6 +82,14 @@ QToolButton* ToolBar::button(const QString& name) const
     return nullptr;
 }
 
+void ToolBar::keepButtons(std::initializer_list<QToolButton**> members) const
+{
+    Q_ASSERT(members.size() == buttons_.size());
+    std::size_t i = 0;
+    for (QToolButton** member : members)
+        *member = i < buttons_.size() ? buttons_[i++].second : nullptr;
+}
+
 void ToolBar::onClick(ToolRole role, std::function<void()> handler) const
 {
     if (QToolButton* b = button(role))

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     // The button of the role, or by its name; nullptr when the bar has none.
     QToolButton* button(ToolRole role) const;
     QToolButton* button(const QString& name) const;
+    // Every button, left to right, into the window's member of it.
+    void keepButtons(std::initializer_list<QToolButton**> members) const;
 
     // The button of the role runs handler (through the guard); nothing where the bar has no such button.
     void onClick(ToolRole role, std::function<void()> handler) const;

@@ -43,14 +43,8 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
                                     QStringLiteral("ToolButton12"), QStringLiteral("ToolButton14"),
                                     QStringLiteral("ToolButton4")})});
     ToolBar1 = tools_.bar();
-    TBtnNovo = tools_.button(ToolRole::Novo);
-    TBtnSair = tools_.button(ToolRole::Sair);
-    TbtnAbrir = tools_.button(ToolRole::Abrir);
-    TbSalvar = tools_.button(ToolRole::Gravar);
-    TBtnImprimir = tools_.button(ToolRole::Imprimir);
-    ToolButton12 = tools_.button(ToolRole::Calculadora);
-    ToolButton14 = tools_.button(ToolRole::Calendario);
-    ToolButton4 = tools_.button(ToolRole::ComoUtilizar);
+    tools_.keepButtons(
+        {&TBtnNovo, &TBtnSair, &TbtnAbrir, &TbSalvar, &TBtnImprimir, &ToolButton12, &ToolButton14, &ToolButton4});
 
     Panel3 = panel(c, QStringLiteral("Panel3"), {2, 30, 659, 99}, Colors::navy, Bevel::Raised);
     Label8 = label(Panel3, QStringLiteral("Label8"), {221, 45}, QStringLiteral("Anexo Fotográfico"),

@@ -51,10 +51,7 @@ DepreciationCalculatorForm::DepreciationCalculatorForm(const QString& formName, 
                           {ToolRole::Calculadora, QStringLiteral("ToolButton6")},
                           {ToolRole::Calendario, QStringLiteral("ToolButton8")}}});
     ToolBar1 = tools_.bar();
-    ToolButton2 = tools_.button(ToolRole::Novo);
-    ToolButton4 = tools_.button(ToolRole::Sair);
-    ToolButton6 = tools_.button(ToolRole::Calculadora);
-    ToolButton8 = tools_.button(ToolRole::Calendario);
+    tools_.keepButtons({&ToolButton2, &ToolButton4, &ToolButton6, &ToolButton8});
 
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, PanelTop, width - 2 * PanelLeft, panelHeight},
                    Colors::face, Bevel::Raised);

@@ -107,14 +107,8 @@ void PropertyDataSheet::buildFrame()
                                     QStringLiteral("TbSalvar"), r.printButton, QStringLiteral("TbCalculadora"),
                                     QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")})});
     ToolBar1 = tools_.bar();
-    TbNovo = tools_.button(ToolRole::Novo);
-    TbSair = tools_.button(ToolRole::Sair);
-    TbAbrir = tools_.button(ToolRole::Abrir);
-    TbSalvar = tools_.button(ToolRole::Gravar);
-    TbImprimir = tools_.button(ToolRole::Imprimir);
-    TbCalculadora = tools_.button(ToolRole::Calculadora);
-    TbCalendario = tools_.button(ToolRole::Calendario);
-    ToolButton4 = tools_.button(ToolRole::ComoUtilizar);
+    tools_.keepButtons(
+        {&TbNovo, &TbSair, &TbAbrir, &TbSalvar, &TbImprimir, &TbCalculadora, &TbCalendario, &ToolButton4});
 
     Panel1 = panel(c, r.frame.headingPanel, {ClientLeft, 31, GroupWidth, r.frame.headingHeight}, Colors::navy,
                    r.frame.headingBevel);
