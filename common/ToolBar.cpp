@@ -61,8 +61,8 @@ ToolBar::ToolBar(QWidget* parent, const ToolBarLayout& layout)
     for (const ToolBarButton& b : layout.buttons) {
         if (layout.separators && !buttons_.empty())
             bar_->addSeparator();
-        const RoleLook look = lookOf(b.role);
-        buttons_.emplace_back(b.role, toolButton(bar_, b.name, look.icon(), b.hint.isEmpty() ? toolHint(b.role) : b.hint));
+        const QString hint = b.hint.isEmpty() ? toolHint(b.role) : b.hint;
+        buttons_.emplace_back(b.role, toolButton(bar_, b.name, lookOf(b.role).icon(), hint));
     }
 }
 
