@@ -3,6 +3,7 @@
 // Every opener creates it, shows it modally and frees it.
 #pragma once
 #include "common/PhotoAnnexSheet.h"
+#include "common/StoredFields.h"
 #include "common/StoredWorkController.h"
 #include "common/ToolBar.h"
 #include "platform/Form.h"
@@ -75,9 +76,10 @@ protected:
 private:
     void setPicture(int frame, const QByteArray& jpeg);
     void clearSheet();
-    void fill(const PhotoAnnexSheet& sheet);
 
     std::array<QByteArray, 6> jpeg_;
+    // The six captions, then the six pictures the frames show.
+    StoredFields::Declaration fields_;
     ToolBar tools_;
     StoredWorkController* stored_ = nullptr;
 };
