@@ -1,42 +1,17 @@
 #include "common/MethodForm.h"
 
-#include "common/UFuncao.h"
 #include "platform/Animation.h"
 #include "platform/CaptionClock.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 
 using namespace platform;
 
 namespace {
-
-struct ToolLook {
-    QIcon (*icon)();
-    const char* hint;
-    QToolButton* MethodForm::*member;
-};
-
-ToolLook lookOf(MethodTool role)
-{
-    switch (role) {
-    case MethodTool::Novo: return {Icons::newFile, "Novo", &MethodForm::TbNovo};
-    case MethodTool::Sair: return {Icons::exit, "Sair", &MethodForm::TbSair};
-    case MethodTool::Abrir: return {Icons::open, "Abrir", &MethodForm::TbAbrir};
-    case MethodTool::Gravar: return {Icons::save, "Gravar", &MethodForm::TbSalvar};
-    case MethodTool::Imprimir: return {Icons::print, "Imprimir", &MethodForm::TbImprimir};
-    case MethodTool::Calculadora: return {Icons::calculator, "Calculadora", &MethodForm::TbCalculadora};
-    case MethodTool::Calendario: return {Icons::calendar, "Calendário", &MethodForm::TbCalendario};
-    case MethodTool::ComoUtilizar: return {Icons::help, "Como Utilizar", &MethodForm::TbComoUtilizar};
-    }
-    return {Icons::help, "", &MethodForm::TbComoUtilizar};
-}
 
 constexpr int TitleMargin = 8; // between a centred title and its band's edge
 
@@ -60,20 +35,6 @@ MethodFrame MethodFrame::window(const QString& formName, const QString& caption,
     f.outerSize = outerSize;
     f.font = font;
     return f;
-}
-
-std::vector<MethodFrame::Tool> MethodFrame::toolsNamed(const QStringList& names)
-{
-    std::vector<MethodTool> roles{MethodTool::Novo,        MethodTool::Sair,       MethodTool::Abrir,
-                                  MethodTool::Gravar,      MethodTool::Calculadora, MethodTool::Calendario,
-                                  MethodTool::ComoUtilizar};
-    if (names.size() == 8)
-        roles.insert(roles.begin() + 4, MethodTool::Imprimir);
-    Q_ASSERT(names.size() == static_cast<qsizetype>(roles.size()));
-    std::vector<Tool> tools;
-    for (std::size_t i = 0; i < roles.size(); ++i)
-        tools.push_back({roles[i], names[static_cast<qsizetype>(i)]});
-    return tools;
 }
 
 MethodForm::MethodForm(MethodFrame frame) : Form(frame.formName), f_(std::move(frame))
@@ -103,16 +64,17 @@ QToolBar* MethodForm::buildToolBar()
 {
     const int width = f_.toolBarWidth > 0 ? f_.toolBarWidth
                                           : f_.outerSize.width() - 16 - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, width, 29},
-                       f_.toolBarColour.isValid() ? f_.toolBarColour : Colors::face);
-    bool first = true;
-    for (const MethodFrame::Tool& t : f_.tools) {
-        if (!first)
-            ToolBar1->addSeparator();
-        first = false;
-        const ToolLook look = lookOf(t.role);
-        this->*look.member = toolButton(ToolBar1, t.name, look.icon(), QString::fromUtf8(look.hint));
-    }
+    tools_ = ToolBar(client(), {QStringLiteral("ToolBar1"), {0, 0, width, 29},
+                                f_.toolBarColour.isValid() ? f_.toolBarColour : Colors::face, f_.tools});
+    ToolBar1 = tools_.bar();
+    TbNovo = tools_.button(ToolRole::Novo);
+    TbSair = tools_.button(ToolRole::Sair);
+    TbAbrir = tools_.button(ToolRole::Abrir);
+    TbSalvar = tools_.button(ToolRole::Gravar);
+    TbImprimir = tools_.button(ToolRole::Imprimir);
+    TbCalculadora = tools_.button(ToolRole::Calculadora);
+    TbCalendario = tools_.button(ToolRole::Calendario);
+    TbComoUtilizar = tools_.button(ToolRole::ComoUtilizar);
     return ToolBar1;
 }
 
@@ -173,18 +135,9 @@ void MethodForm::bindStoredWork(StoredWorkController::Binding binding)
     Clock = new CaptionClock(this, f_.clockTitle);
     Timer1 = Clock->timer();
     stored_ = new StoredWorkController(*this, TbSalvar, std::move(binding));
-    const struct {
-        QToolButton* button;
-        void (MethodForm::*handler)();
-    } handlers[] = {{TbNovo, &MethodForm::TbNovoClick},           {TbSair, &MethodForm::TbSairClick},
-                    {TbAbrir, &MethodForm::TbAbrirClick},         {TbImprimir, &MethodForm::TbImprimirClick},
-                    {TbCalculadora, &MethodForm::TbCalculadoraClick}, {TbCalendario, &MethodForm::TbCalendarioClick},
-                    {TbComoUtilizar, &MethodForm::TbComoUtilizarClick}};
-    for (const auto& h : handlers)
-        if (h.button)
-            onClick(h.button, this, h.handler);
-    if (TbSalvar)
-        onClick(TbSalvar, this, &MethodForm::TbSalvarClick);
+    tools_.bindCommon(*this, f_.guide);
+    tools_.onClick(ToolRole::Imprimir, [this] { TbImprimirClick(); });
+    tools_.bindStoredWork(*stored_);
 }
 
 bool MethodForm::isModified() const
@@ -195,41 +148,4 @@ bool MethodForm::isModified() const
 const QString& MethodForm::fileName() const
 {
     return stored_->fileName();
-}
-
-void MethodForm::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void MethodForm::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
-bool MethodForm::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
-void MethodForm::TbSairClick()
-{
-    close();
-}
-
-void MethodForm::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void MethodForm::TbCalendarioClick()
-{
-    if (f_.calendar)
-        f_.calendar();
-}
-
-void MethodForm::TbComoUtilizarClick()
-{
-    if (f_.howToUse)
-        f_.howToUse();
 }

@@ -18,6 +18,7 @@
 #include "common/IdentificationField.h"
 #include "common/MainMenu.h"
 #include "common/StoredWorkController.h"
+#include "common/ToolBar.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -30,7 +31,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -41,9 +42,6 @@ class QToolButton;
 namespace platform {
 class CaptionClock;
 }
-
-// What a tool-bar button of a method form does.
-enum class MethodTool { Novo, Sair, Abrir, Gravar, Imprimir, Calculadora, Calendario, ComoUtilizar };
 
 struct MethodFrame {
     // --- the window
@@ -63,19 +61,12 @@ struct MethodFrame {
     std::vector<MenuEntry> menu;
 
     // --- the tool bar: width (0: across the client, clear of the scroll bar), colour (invalid:
-    // the face colour) and the buttons in order, each with its role and its name
-    struct Tool {
-        MethodTool role;
-        QString name;
-    };
+    // the face colour), the buttons in order, each with its role and its name, and the guide
+    // "Como Utilizar" opens
     int toolBarWidth = 0;
     QColor toolBarColour;
-    std::vector<Tool> tools;
-    // The tools in the methods' order, by their names: "Novo", "Sair", "Abrir", "Gravar",
-    // ("Imprimir" where eight names are given), "Calculadora", "Calendário", "Como Utilizar".
-    static std::vector<Tool> toolsNamed(const QStringList& names);
-    std::function<void()> calendar; // "Calendário"
-    std::function<void()> howToUse; // "Como Utilizar"
+    std::vector<ToolBarButton> tools; // workTools(names) for the methods' order
+    std::optional<HowTo> guide;
 
     // --- the navy heading, hidden until it slides into view at the first activation (or at
     // every one); each line a label in silver, a negative coordinate of its place centring it
@@ -143,17 +134,6 @@ public:
     // The file last saved or opened; empty for work started afresh.
     const QString& fileName() const;
 
-    // --- the tool bar's handlers
-    // "Novo": a fresh form, after asking to save unsaved changes.
-    void TbNovoClick();
-    // "Abrir": reads and checks a stored work, then fills the form with it.
-    void TbAbrirClick();
-    // "Gravar": false when the user cancelled the file name.
-    bool TbSalvarClick();
-    void TbSairClick();
-    void TbCalculadoraClick();
-    void TbCalendarioClick();
-    void TbComoUtilizarClick();
     // "Imprimir": the form's report.
     virtual void TbImprimirClick() {}
 
@@ -174,13 +154,14 @@ protected:
     void slideHeadingIn();
 
     // Last: the caption clock, the stored-work controller bound to the form and the tool bar's
-    // handlers.
+    // handlers ("Novo", "Abrir" and "Gravar" run the controller).
     void bindStoredWork(StoredWorkController::Binding binding);
 
     StoredWorkController* stored_ = nullptr;
 
 private:
     MethodFrame f_;
+    ToolBar tools_;
     QFrame* heading_ = nullptr;
     QFrame* identificationPanel_ = nullptr;
     QHash<QString, QWidget*> identification_;

@@ -1,16 +1,12 @@
 #include "common/PageFrame.h"
 
 #include "common/SupportMenuActions.h"
-#include "common/UFuncao.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/Icons.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -54,28 +50,12 @@ PageFrame::PageFrame(const QString& formName, const PageFrameLayout& layout) : F
 
     const int width = layout.toolBarWidth > 0 ? layout.toolBarWidth
                                               : layout.outerSize.width() - 16 - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, width, layout.toolBarHeight},
-                       layout.toolBarColour.isValid() ? layout.toolBarColour : Colors::face);
-    for (const PageFrameLayout::Tool& t : layout.tools) {
-        if (layout.toolSeparators && !tools_.empty())
-            ToolBar1->addSeparator();
-        const bool calculator = t.kind == PageTool::Calculator;
-        QToolButton* b = toolButton(ToolBar1, t.name, calculator ? Icons::calculator() : Icons::print(),
-                                    calculator ? QStringLiteral("Calculadora") : QStringLiteral("Imprimir"));
-        if (calculator)
-            QObject::connect(b, &QToolButton::clicked, this, [] { guard(UFuncao::LaunchCalculator); });
-        else
-            QObject::connect(b, &QToolButton::clicked, this, [this] { guard([this] { printReport(); }); });
-        tools_.push_back(b);
-    }
-}
-
-QToolButton* PageFrame::tool(const QString& name) const
-{
-    for (QToolButton* b : tools_)
-        if (b->objectName() == name)
-            return b;
-    return nullptr;
+    tools_ = ToolBar(client(), {QStringLiteral("ToolBar1"), {0, 0, width, layout.toolBarHeight},
+                                layout.toolBarColour.isValid() ? layout.toolBarColour : Colors::face, layout.tools,
+                                layout.toolSeparators});
+    ToolBar1 = tools_.bar();
+    tools_.bindCommon(*this);
+    tools_.onClick(ToolRole::Imprimir, [this] { printReport(); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 //         Panel1 = panel(client(), ...);                                 // the page's own middle
 //     }
 #pragma once
+#include "common/ToolBar.h"
 #include "platform/Form.h"
 
 #include <QColor>
@@ -23,18 +24,11 @@ class QAction;
 class QToolBar;
 class QToolButton;
 
-// What a tool-bar button of a page does.
-enum class PageTool { Calculator, Print };
-
 struct PageFrameLayout {
     struct MenuItem {
         QString name;
         QString caption;
         std::function<void()> open; // empty: the page wires the item itself
-    };
-    struct Tool {
-        QString name;
-        PageTool kind;
     };
     enum class PageKeys { None, FromAnyControl, FormOnly };
 
@@ -52,11 +46,11 @@ struct PageFrameLayout {
     int scrollStep = 0; // pixels a line; 0: the page does not scroll
     PageKeys pageKeys = PageKeys::None;
     // The tool bar: its width (0: across the client, clear of the scroll bar), height and colour,
-    // its buttons in order, with separators between them or not.
+    // its buttons in order ("Calculadora", "Imprimir"), with separators between them or not.
     int toolBarWidth = 0;
     int toolBarHeight = 29;
     QColor toolBarColour;
-    std::vector<Tool> tools;
+    std::vector<ToolBarButton> tools;
     bool toolSeparators = false;
 };
 
@@ -67,7 +61,7 @@ public:
     // The main menu's items, in order.
     std::vector<QAction*> MenuItems;
     // The tool-bar button named name (nullptr when there is none).
-    QToolButton* tool(const QString& name) const;
+    QToolButton* tool(const QString& name) const { return tools_.button(name); }
 
 protected:
     PageFrame(const QString& formName, const PageFrameLayout& layout);
@@ -75,7 +69,7 @@ protected:
     virtual void printReport() {}
 
 private:
-    std::vector<QToolButton*> tools_;
+    ToolBar tools_;
 };
 
 // The support calculators' frame ("Funções de Apoio"): the page frame with the items "Módulo

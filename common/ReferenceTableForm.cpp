@@ -10,7 +10,8 @@
 using namespace platform;
 
 ReferenceTableForm::ReferenceTableForm(const QString& formName, QSize outer, int scrollStep,
-                                       const std::vector<ReferenceTables::Panel>& panels)
+                                       const std::vector<ReferenceTables::Panel>& panels,
+                                       std::vector<ToolBarButton> tools)
     : Form(formName), panels_(panels)
 {
     setCaption(QStringLiteral("Quintor 6.0 - Avaliação de Imóveis"));
@@ -23,7 +24,10 @@ ReferenceTableForm::ReferenceTableForm(const QString& formName, QSize outer, int
     centreOnScreen();
 
     // Across the client area beside the vertical scroll bar.
-    ToolBar1 = toolBar(client(), QStringLiteral("ToolBar1"), {0, 0, outer.width() - 32, 30});
+    tools_ = ToolBar(client(), {QStringLiteral("ToolBar1"), {0, 0, outer.width() - 32, 30}, Colors::face,
+                                std::move(tools)});
+    ToolBar1 = tools_.bar();
+    tools_.bindCommon(*this);
     onTriggered(Bibliografia1, this, &ReferenceTableForm::Bibliografia1Click);
 }
 

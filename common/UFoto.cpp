@@ -1,13 +1,11 @@
 #include "common/UFoto.h"
 
-#include "common/HowToUseForm.h"
 #include "common/UFuncao.h"
 #include "common/UImPFoto.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Host.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
 #include <QAction>
@@ -16,10 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
-
-#include "common/UCalendario.h"
 
 using namespace platform;
 
@@ -42,15 +37,14 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
 
     QWidget* c = client();
     // Across the client area beside the vertical scroll bar.
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 669, 29}, Colors::mediumGray);
-    toolButtons(ToolBar1, {{&TBtnNovo, "TBtnNovo", Icons::newFile(), "Novo"},
-                           {&TBtnSair, "TBtnSair", Icons::exit(), "Sair"},
-                           {&TbtnAbrir, "TbtnAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TBtnImprimir, "TBtnImprimir", Icons::print(), "Imprimir"},
-                           {&ToolButton12, "ToolButton12", Icons::calculator(), "Calculadora"},
-                           {&ToolButton14, "ToolButton14", Icons::calendar(), "Calendário"},
-                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+    tools_ = ToolBar(c, {QStringLiteral("ToolBar1"), {0, 0, 669, 29}, Colors::mediumGray,
+                         workTools({QStringLiteral("TBtnNovo"), QStringLiteral("TBtnSair"), QStringLiteral("TbtnAbrir"),
+                                    QStringLiteral("TbSalvar"), QStringLiteral("TBtnImprimir"),
+                                    QStringLiteral("ToolButton12"), QStringLiteral("ToolButton14"),
+                                    QStringLiteral("ToolButton4")})});
+    ToolBar1 = tools_.bar();
+    tools_.keepButtons(
+        {&TBtnNovo, &TBtnSair, &TbtnAbrir, &TbSalvar, &TBtnImprimir, &ToolButton12, &ToolButton14, &ToolButton4});
 
     Panel3 = panel(c, QStringLiteral("Panel3"), {2, 30, 659, 99}, Colors::navy, Bevel::Raised);
     Label8 = label(Panel3, QStringLiteral("Label8"), {221, 45}, QStringLiteral("Anexo Fotográfico"),
@@ -114,14 +108,9 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
          [this](const StoredWork::Record& r) { fields_.fill(r); }, [this] { clearSheet(); },
          [this](const StoredWork::Place& p) { return fields_.controlAt(p); }});
     stored_->startedAfresh();
-    onClick(TBtnNovo, this, &TFormFoto::TBtnNovoClick);
-    onClick(TBtnSair, this, &TFormFoto::TbSairClick);
-    onClick(TbtnAbrir, this, &TFormFoto::TbtnAbrirClick);
-    onClick(TbSalvar, this, &TFormFoto::TbSalvarClick);
-    onClick(TBtnImprimir, this, &TFormFoto::TBtnImprimirClick);
-    onClick(ToolButton12, this, &TFormFoto::ToolButton14Click);
-    onClick(ToolButton14, this, &TFormFoto::ToolButton12Click);
-    onClick(ToolButton4, this, &TFormFoto::ToolButton4Click);
+    tools_.bindCommon(*this, HowTo::Foto);
+    tools_.onClick(ToolRole::Imprimir, [this] { TBtnImprimirClick(); });
+    tools_.bindStoredWork(*stored_);
 }
 
 bool TFormFoto::eventFilter(QObject* watched, QEvent* event)
@@ -192,51 +181,16 @@ void TFormFoto::FormActivate()
 }
 
 
-void TFormFoto::TBtnNovoClick()
-{
-    stored_->Novo();
-}
-
-void TFormFoto::TbSairClick()
-{
-    close();
-}
-
 void TFormFoto::FormClose()
 {
     stored_->closing();
     clearSheet();
 }
 
-void TFormFoto::TbtnAbrirClick()
-{
-    stored_->Abrir();
-}
-
-bool TFormFoto::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
 void TFormFoto::TBtnImprimirClick()
 {
     TFormImpFoto dialog(photoAnnexReport(sheet()));
     dialog.showModal();
-}
-
-void TFormFoto::ToolButton14Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void TFormFoto::ToolButton12Click()
-{
-    platform::createShowFree<TFormCalendario>();
-}
-
-void TFormFoto::ToolButton4Click()
-{
-    HowToUseForm::open(HowTo::Foto);
 }
 
 void TFormFoto::FotoClick(int frame)

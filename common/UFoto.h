@@ -5,6 +5,7 @@
 #include "common/PhotoAnnexSheet.h"
 #include "common/StoredFields.h"
 #include "common/StoredWorkController.h"
+#include "common/ToolBar.h"
 #include "platform/Form.h"
 
 #include <QByteArray>
@@ -60,15 +61,7 @@ public:
 
     void FormActivate() override;
     void FormClose() override;
-    void TBtnNovoClick();
-    void TbSairClick();
-    void TbtnAbrirClick();
-    // "Gravar": true when the sheet was saved (false when the user cancelled the file name).
-    bool TbSalvarClick();
     void TBtnImprimirClick();
-    void ToolButton14Click(); // "Calculadora"
-    void ToolButton12Click(); // "Calendário"
-    void ToolButton4Click();  // "Como Utilizar"
     // A left click on frame n's photo: choose its JPEG picture.
     void FotoClick(int frame);
     // "Apagar" of frame n: its caption and picture are cleared.
@@ -87,5 +80,6 @@ private:
     std::array<QByteArray, 6> jpeg_;
     // The six captions, then the six pictures the frames show.
     StoredFields::Declaration fields_;
+    ToolBar tools_;
     StoredWorkController* stored_ = nullptr;
 };

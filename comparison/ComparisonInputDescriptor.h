@@ -5,6 +5,7 @@
 #include "calc/GradeLimits.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/SampleTable.h"
+#include "common/HowToUseForm.h"
 #include "common/IdentificationField.h"
 #include "common/MainMenu.h"
 #include "common/StoredWork.h"
@@ -116,12 +117,6 @@ StoredLayout FullReportStoredLayout();
 StoredLayout OpinionStoredLayout();
 } // namespace ComparisonInput
 
-// The forms the tool bar opens besides the calculator.
-struct ToolbarOpeners {
-    std::function<void()> calendar;
-    std::function<void()> howToUse;
-};
-
 struct ComparisonInputDescriptor {
     QString formName;            // "FormComparativo1"
     QString caption;             // until the clock's first tick
@@ -195,7 +190,7 @@ struct ComparisonInputDescriptor {
 
     ComparisonDataSet* data = nullptr;
     std::function<std::unique_ptr<ComparisonResultPages>()> resultPages;
-    ToolbarOpeners openers;
+    HowTo guide = HowTo::Comparativo; // what "Como Utilizar" opens
     std::vector<MenuEntry> menu;
 };
 

@@ -47,11 +47,10 @@ MethodFrame frameOf(const ComparisonInputDescriptor& d)
     MethodFrame f = MethodFrame::window(d.formName, d.caption, d.clockTitle, d.outerSize, formFont());
     f.menu = d.menu;
     // Across the client, leaving room for the scroll bar the table brings.
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
-                                       QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
-                                       QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
-    f.calendar = d.openers.calendar;
-    f.howToUse = d.openers.howToUse;
+    f.tools = workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                        QStringLiteral("TbSalvar"), QStringLiteral("TbCalculadora"),
+                        QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")});
+    f.guide = d.guide;
     // The banner slides into view when the form is activated.
     f.heading.rect = {PanelLeft, 32, PanelWidth, d.bannerHeight};
     for (std::size_t i = 0; i < d.banner.size(); ++i) {

@@ -77,7 +77,7 @@ PageFrameLayout frame(ReportSide side)
     f.outerSize = {690, 635};
     f.scrollStep = 16;
     f.toolBarWidth = PanelLeft * 2 + PanelWidth;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

@@ -40,7 +40,7 @@ PageFrameLayout frame(ReportSide side)
                {}}};
     f.menuAfterSize = true;
     f.toolBarWidth = 762;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

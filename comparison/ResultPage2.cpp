@@ -68,7 +68,7 @@ PageFrameLayout frame()
     f.caption = QStringLiteral("Quintor 6.0 - RESPOSTA (ESTATÍSTICA)  - PG.2 - COMPARATIVO DE DADOS DE MERCADO");
     f.outerSize = {658, 640};
     f.toolBarWidth = 642;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

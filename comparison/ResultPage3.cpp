@@ -74,7 +74,7 @@ PageFrameLayout frame(ReportSide side)
     f.outerSize = {786, 635};
     f.scrollStep = 16;
     f.toolBarWidth = 752; // clear of the scroll bar
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

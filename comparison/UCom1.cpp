@@ -90,7 +90,7 @@ ComparisonInputDescriptor UrbanFullReportInput()
     d.storedWorkDescription = QStringLiteral("Laudo Comparativo");
     d.data = &UrbanFullReport;
     d.resultPages = UrbanFullReportPages;
-    d.openers = UrbanFullReportOpeners();
+    d.guide = HowTo::Comparativo;
     d.menu = UrbanFullReportMenu();
     return d;
 }

@@ -82,11 +82,6 @@ std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()
                                              [] { return static_cast<ResultPage3*>(FormComRes3); });
 }
 
-ToolbarOpeners UrbanFullReportOpeners()
-{
-    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::Comparativo); });
-}
-
 std::vector<MenuEntry> UrbanFullReportMenu()
 {
     using namespace ComparisonMenuItems;
@@ -109,11 +104,6 @@ std::unique_ptr<ComparisonResultPages> RuralFullReportPages()
                                              [] { return static_cast<ResultPage3*>(FormComRes3R); });
 }
 
-ToolbarOpeners RuralFullReportOpeners()
-{
-    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::ComparativoR); });
-}
-
 std::vector<MenuEntry> RuralFullReportMenu()
 {
     // No data sheets.
@@ -130,14 +120,6 @@ std::vector<MenuEntry> RuralFullReportMenu()
 // ----- what the comparison forms' menus and tool bars open ---------------------------------
 
 namespace ComparisonMenuItems {
-
-ToolbarOpeners Openers(std::function<void()> howToUse)
-{
-    ToolbarOpeners openers;
-    openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    openers.howToUse = std::move(howToUse);
-    return openers;
-}
 
 MenuEntry SupportCalculators(const QString& name)
 {

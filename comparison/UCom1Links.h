@@ -29,18 +29,14 @@ private:
 };
 
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages();
-ToolbarOpeners UrbanFullReportOpeners();
 std::vector<MenuEntry> UrbanFullReportMenu();
 
 std::unique_ptr<ComparisonResultPages> RuralFullReportPages();
-ToolbarOpeners RuralFullReportOpeners();
 std::vector<MenuEntry> RuralFullReportMenu();
 
 // What the menus and tool bars of the comparison input forms open: full report and technical
 // opinion, urban and rural. Each item is named as its form names it.
 namespace ComparisonMenuItems {
-// The calendar, and the guide of the form.
-ToolbarOpeners Openers(std::function<void()> howToUse);
 // "Funções de Apoio": the support calculators TFormRotina (rural TFormRotinaR).
 MenuEntry SupportCalculators(const QString& name);
 MenuEntry RuralSupportCalculators(const QString& name);

@@ -102,7 +102,7 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.storedWorkDescription = QStringLiteral("Laudo Comparativo Rural");
     d.data = &RuralFullReport;
     d.resultPages = RuralFullReportPages;
-    d.openers = RuralFullReportOpeners();
+    d.guide = HowTo::ComparativoR;
     d.menu = RuralFullReportMenu();
     return d;
 }

@@ -66,7 +66,7 @@ ComparisonInputDescriptor RuralOpinionInput()
     d.storedWorkDescription = QStringLiteral("Parecer Técnico Rural");
     d.data = &RuralOpinion;
     d.resultPages = RuralOpinionPages;
-    d.openers = RuralOpinionOpeners();
+    d.guide = HowTo::ComparativoRpt;
     d.menu = RuralOpinionMenu();
     return d;
 }

@@ -59,7 +59,7 @@ ComparisonInputDescriptor UrbanOpinionInput()
     d.storedWorkDescription = QStringLiteral("Parecer Técnico Urbano");
     d.data = &UrbanOpinion;
     d.resultPages = UrbanOpinionPages;
-    d.openers = UrbanOpinionOpeners();
+    d.guide = HowTo::Comparativopt;
     d.menu = UrbanOpinionMenu();
     return d;
 }

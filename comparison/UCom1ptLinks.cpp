@@ -98,11 +98,6 @@ std::unique_ptr<ComparisonResultPages> UrbanOpinionPages()
                                           [] { return static_cast<OpinionPage2*>(FormComRes3pt); });
 }
 
-ToolbarOpeners UrbanOpinionOpeners()
-{
-    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::Comparativopt); });
-}
-
 std::vector<MenuEntry> UrbanOpinionMenu()
 {
     // No support module.
@@ -123,11 +118,6 @@ std::unique_ptr<ComparisonResultPages> RuralOpinionPages()
 {
     return std::make_unique<OpinionPages>([] { return static_cast<OpinionPage1*>(FormComRes1Rpt); },
                                           [] { return static_cast<OpinionPage2*>(FormComRes3Rpt); });
-}
-
-ToolbarOpeners RuralOpinionOpeners()
-{
-    return ComparisonMenuItems::Openers([] { HowToUseForm::open(HowTo::ComparativoRpt); });
 }
 
 std::vector<MenuEntry> RuralOpinionMenu()

@@ -35,9 +35,7 @@ private:
 };
 
 std::unique_ptr<ComparisonResultPages> UrbanOpinionPages();
-ToolbarOpeners UrbanOpinionOpeners();
 std::vector<MenuEntry> UrbanOpinionMenu();
 
 std::unique_ptr<ComparisonResultPages> RuralOpinionPages();
-ToolbarOpeners RuralOpinionOpeners();
 std::vector<MenuEntry> RuralOpinionMenu();

@@ -134,7 +134,7 @@ PageFrameLayout frame()
     f.toolBarHeight = 30;
     // The tool bar of the rural calculators.
     f.toolBarColour = Colors::mediumGray;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

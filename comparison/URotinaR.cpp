@@ -265,7 +265,7 @@ PageFrameLayout frame()
     f.toolBarWidth = 917;
     f.toolBarHeight = 30;
     f.toolBarColour = Colors::mediumGray;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

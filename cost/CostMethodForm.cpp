@@ -4,7 +4,6 @@
 #include "calc/RossHeideckeStateTable.h"
 #include "common/IdentificationField.h"
 #include "common/SupportMenuActions.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "cost/URotinaBenf.h"
 #include "cost/UTabBenf.h"
@@ -169,9 +168,8 @@ MethodFrame frameOf(const CostFormDescriptor& d, const CostMethodForm* form)
         {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu, {}});
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    f.tools = MethodFrame::toolsNamed(d.toolButtonNames);
-    f.calendar = [] { createShowFree(FormCalendario); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.tools = workTools(d.toolButtonNames);
+    f.guide = d.guide;
     // The heading slides into view at every activation.
     f.heading.rect = {PanelLeft, 31, PanelWidth, 41};
     f.heading.box = d.headerBorder;

@@ -129,7 +129,7 @@ PageFrameLayout frame(const CostPageDescriptor& d)
     f.colour = Colors::face;
     f.font = rowFont();
     f.scrollStep = 8;
-    f.tools = {{QStringLiteral("ToolButton6"), PageTool::Print}, {QStringLiteral("ToolButton8"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Imprimir, QStringLiteral("ToolButton6")}, {ToolRole::Calculadora, QStringLiteral("ToolButton8")}};
     return f;
 }
 

@@ -1,18 +1,12 @@
 #include "cost/DepreciationCalculatorForm.h"
 
 #include "common/ResultGroup.h"
-#include "common/UCalendario.h"
-#include "common/UFuncao.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -52,11 +46,12 @@ DepreciationCalculatorForm::DepreciationCalculatorForm(const QString& formName, 
 
     QWidget* c = client();
     const int width = outer.width() - 16;
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, width, 29});
-    toolButtons(ToolBar1, {{&ToolButton2, "ToolButton2", Icons::newFile(), "Novo"},
-                           {&ToolButton4, "ToolButton4", Icons::exit(), "Sair"},
-                           {&ToolButton6, "ToolButton6", Icons::calculator(), "Calculadora"},
-                           {&ToolButton8, "ToolButton8", Icons::calendar(), "Calendário"}});
+    tools_ = ToolBar(c, {QStringLiteral("ToolBar1"), {0, 0, width, 29}, Colors::face,
+                         {{ToolRole::Novo, QStringLiteral("ToolButton2")}, {ToolRole::Sair, QStringLiteral("ToolButton4")},
+                          {ToolRole::Calculadora, QStringLiteral("ToolButton6")},
+                          {ToolRole::Calendario, QStringLiteral("ToolButton8")}}});
+    ToolBar1 = tools_.bar();
+    tools_.keepButtons({&ToolButton2, &ToolButton4, &ToolButton6, &ToolButton8});
 
     Panel1 = panel(c, QStringLiteral("Panel1"), {PanelLeft, PanelTop, width - 2 * PanelLeft, panelHeight},
                    Colors::face, Bevel::Raised);
@@ -67,8 +62,7 @@ DepreciationCalculatorForm::DepreciationCalculatorForm(const QString& formName, 
                        Colors::blue);
     sub->place({(Panel1->width() - sub->textSize().width()) / 2, 36});
 
-    onClick(ToolButton6, this, &DepreciationCalculatorForm::ToolButton6Click);
-    onClick(ToolButton8, this, &DepreciationCalculatorForm::ToolButton8Click);
+    tools_.bindCommon(*this);
 }
 
 QLineEdit* DepreciationCalculatorForm::inputRow(QWidget* parent, const char* labelName, const QString& text, int dots,
@@ -102,14 +96,4 @@ QPushButton* DepreciationCalculatorForm::calculateBar(const char* buttonName)
                             QStringLiteral("Calcular"), font(), Colors::black);
     setHint(b, QStringLiteral("Calcular"));
     return b;
-}
-
-void DepreciationCalculatorForm::ToolButton6Click()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void DepreciationCalculatorForm::ToolButton8Click()
-{
-    platform::createShowFree<TFormCalendario>();
 }

@@ -1,8 +1,10 @@
 // The frame both depreciation calculators share ("FATOR DE CONSERVAÇÃO"): the caption, the tool
-// bar "Novo", "Sair", "Calculadora", "Calendário", one bordered panel with the heading and the
-// method's subheading, and the navy bar with "Calcular" at the panel's foot. Each calculator
-// places its own rows between the subheading and the bar.
+// bar "Novo", "Sair", "Calculadora", "Calendário" (each calculator gives "Novo" its handler),
+// one bordered panel with the heading and the method's subheading, and the navy bar with
+// "Calcular" at the panel's foot. Each calculator places its own rows between the subheading and
+// the bar.
 #pragma once
+#include "common/ToolBar.h"
 #include "platform/Form.h"
 
 class QFrame;
@@ -25,9 +27,6 @@ public:
     QToolButton* ToolButton8; // "Calendário"
     QFrame* Panel1;
 
-    void ToolButton6Click();
-    void ToolButton8Click();
-
 protected:
     // outer: the window's outer size; panelHeight: the bordered panel's height.
     DepreciationCalculatorForm(const QString& formName, QSize outer, int panelHeight, const char* subheadingName,
@@ -46,4 +45,7 @@ protected:
 
     int editLeft_ = 0; // where the edits of the rows start, in their parent
     ResultGroup* group_;
+
+private:
+    ToolBar tools_;
 };

@@ -3,8 +3,6 @@
 
 #include "common/IdentificationField.h"
 #include "common/ItemCountSelector.h"
-#include "common/HowToUseForm.h"
-#include "common/UCalendario.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
@@ -111,12 +109,11 @@ MethodFrame frameOf(const ImprovementsCostDescriptor& d)
     f.menu = d.menu;
     f.toolBarWidth = PanelLeft + PanelWidth;
     f.toolBarColour = Colors::skyBlue;
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
-                                       QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
-                                       QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
-                                       QStringLiteral("ToolButton4")});
-    f.calendar = [] { createShowFree<TFormCalendario>(); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.tools = workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                        QStringLiteral("TbSalvar"), QStringLiteral("TbImprimir"),
+                        QStringLiteral("TbCalculadora"), QStringLiteral("TbCalendario"),
+                        QStringLiteral("ToolButton4")});
+    f.guide = d.guide;
     // The heading slides in on the first activation.
     f.heading.rect = {PanelLeft, 30, PanelWidth, 80};
     f.heading.lines = {{QStringLiteral("Label8"), d.title, Font::arial(24).bold(), {-1, -1}}};

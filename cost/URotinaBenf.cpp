@@ -72,7 +72,7 @@ PageFrameLayout frame()
     f.pageKeys = PageFrameLayout::PageKeys::FromAnyControl;
     f.toolBarWidth = ClientWidth - 16;
     f.toolBarHeight = 30;
-    f.tools = {{QStringLiteral("TbCalculadora"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("TbCalculadora")}};
     return f;
 }
 

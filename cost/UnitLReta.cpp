@@ -52,7 +52,6 @@ TFormLReta::TFormLReta()
 
     onClick(BtnCalcular2, this, &TFormLReta::BtnCalcular2Click);
     onClick(ToolButton2, this, &TFormLReta::BtnLimpar2Click);
-    onClick(ToolButton4, this, &TFormLReta::BtnSair2Click);
 }
 
 void TFormLReta::BtnCalcular2Click()
@@ -71,11 +70,6 @@ void TFormLReta::BtnLimpar2Click()
 {
     // The focus stays where it was.
     group_->clearAll();
-}
-
-void TFormLReta::BtnSair2Click()
-{
-    close();
 }
 
 void TFormLReta::FormClose()

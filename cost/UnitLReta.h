@@ -17,7 +17,6 @@ public:
 
     void BtnCalcular2Click();
     void BtnLimpar2Click();
-    void BtnSair2Click();
     void FormClose() override;
 };
 

@@ -64,7 +64,6 @@ TFormRoss::TFormRoss()
 
     onClick(BTN01, this, &TFormRoss::BTN01Click);
     onClick(ToolButton2, this, &TFormRoss::BTN02Click);
-    onClick(ToolButton4, this, &TFormRoss::BTN03Click);
 }
 
 void TFormRoss::BTN01Click()
@@ -87,11 +86,6 @@ void TFormRoss::BTN02Click()
     group_->clearAll();
     states.front()->setChecked(true);
     EDT1->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormRoss::BTN03Click()
-{
-    close();
 }
 
 void TFormRoss::FormClose()

@@ -23,7 +23,6 @@ public:
 
     void BTN01Click();
     void BTN02Click();
-    void BTN03Click();
     void FormClose() override;
 };
 

@@ -1,9 +1,7 @@
 #include "datasheets/PropertyDataSheet.h"
 
-#include "common/HowToUseForm.h"
 #include "common/ItemCountSelector.h"
 #include "common/SupportMenuActions.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
 #include "datasheets/SheetLayout.h"
@@ -13,7 +11,6 @@
 #include "platform/DateMask.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
-#include "platform/Icons.h"
 #include "platform/KeyFilters.h"
 
 #include <QCheckBox>
@@ -23,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -100,22 +96,20 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
          },
          [this](const StoredWork::Place& p) { return declaredFields().controlAt(p); }});
     stored_->startedAfresh();
+    tools_.bindStoredWork(*stored_);
 }
 
 void PropertyDataSheet::buildFrame()
 {
     const RoleSheet& r = descriptor_.role(role_);
     QWidget* c = client();
-    ToolBar1 = toolBar(c, QStringLiteral("ToolBar1"), {0, 0, 782, 29}, r.frame.toolBar);
-    const QByteArray printName = r.printButton.toLatin1();
-    toolButtons(ToolBar1, {{&TbNovo, "TbNovo", Icons::newFile(), "Novo"},
-                           {&TbSair, "TbSair", Icons::exit(), "Sair"},
-                           {&TbAbrir, "TbAbrir", Icons::open(), "Abrir"},
-                           {&TbSalvar, "TbSalvar", Icons::save(), "Gravar"},
-                           {&TbImprimir, printName.constData(), Icons::print(), "Imprimir"},
-                           {&TbCalculadora, "TbCalculadora", Icons::calculator(), "Calculadora"},
-                           {&TbCalendario, "TbCalendario", Icons::calendar(), "Calendário"},
-                           {&ToolButton4, "ToolButton4", Icons::help(), "Como Utilizar"}});
+    tools_ = ToolBar(c, {QStringLiteral("ToolBar1"), {0, 0, 782, 29}, r.frame.toolBar,
+                         workTools({QStringLiteral("TbNovo"), QStringLiteral("TbSair"), QStringLiteral("TbAbrir"),
+                                    QStringLiteral("TbSalvar"), r.printButton, QStringLiteral("TbCalculadora"),
+                                    QStringLiteral("TbCalendario"), QStringLiteral("ToolButton4")})});
+    ToolBar1 = tools_.bar();
+    tools_.keepButtons(
+        {&TbNovo, &TbSair, &TbAbrir, &TbSalvar, &TbImprimir, &TbCalculadora, &TbCalendario, &ToolButton4});
 
     Panel1 = panel(c, r.frame.headingPanel, {ClientLeft, 31, GroupWidth, r.frame.headingHeight}, Colors::navy,
                    r.frame.headingBevel);
@@ -123,14 +117,8 @@ void PropertyDataSheet::buildFrame()
     Heading->place({(GroupWidth - Heading->textSize().width()) / 2,
                     (r.frame.headingHeight - Heading->textSize().height()) / 2});
 
-    onClick(TbNovo, this, &PropertyDataSheet::TbNovoClick);
-    onClick(TbSair, this, &PropertyDataSheet::TbSairClick);
-    onClick(TbAbrir, this, &PropertyDataSheet::TbAbrirClick);
-    onClick(TbSalvar, this, &PropertyDataSheet::TbSalvarClick);
-    onClick(TbImprimir, this, &PropertyDataSheet::TbImprimirClick);
-    onClick(TbCalculadora, this, &PropertyDataSheet::TbCalculadoraClick);
-    onClick(TbCalendario, this, &PropertyDataSheet::TbCalendarioClick);
-    onClick(ToolButton4, this, &PropertyDataSheet::ToolButton4Click);
+    tools_.bindCommon(*this, r.guide);
+    tools_.onClick(ToolRole::Imprimir, [this] { TbImprimirClick(); });
     onTriggered(AnexoFotogrfico1, this, &PropertyDataSheet::AnexoFotogrfico1Click);
     onTriggered(MduloSuporte1, this, &PropertyDataSheet::MduloSuporte1Click);
 }
@@ -491,21 +479,6 @@ void PropertyDataSheet::FormClose()
     Limpar();
 }
 
-void PropertyDataSheet::TbNovoClick()
-{
-    stored_->Novo();
-}
-
-void PropertyDataSheet::TbSairClick()
-{
-    close();
-}
-
-void PropertyDataSheet::TbAbrirClick()
-{
-    stored_->Abrir();
-}
-
 StoredWork::FileKind PropertyDataSheet::storedKind() const
 {
     const StoredWork::FileKind kind = sheetFileKind(descriptor_, role_);
@@ -522,30 +495,10 @@ void PropertyDataSheet::fill(const StoredWork::Record& record)
     declaredFields().fill(record);
 }
 
-bool PropertyDataSheet::TbSalvarClick()
-{
-    return stored_->Gravar();
-}
-
 void PropertyDataSheet::TbImprimirClick()
 {
     const auto dialog = createSheetPrintDialog(descriptor_.role(role_).print, sheetReport(printed()));
     dialog->showModal();
-}
-
-void PropertyDataSheet::TbCalculadoraClick()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void PropertyDataSheet::TbCalendarioClick()
-{
-    createShowFree<TFormCalendario>();
-}
-
-void PropertyDataSheet::ToolButton4Click()
-{
-    HowToUseForm::open(descriptor_.role(role_).guide);
 }
 
 void PropertyDataSheet::AnexoFotogrfico1Click()

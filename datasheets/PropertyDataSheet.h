@@ -10,6 +10,7 @@
 #pragma once
 #include "common/StoredFields.h"
 #include "common/StoredWorkController.h"
+#include "common/ToolBar.h"
 #include "datasheets/SheetDescriptor.h"
 #include "datasheets/SheetPrinting.h"
 #include "datasheets/SheetStoredWork.h"
@@ -84,15 +85,7 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
-    void TbNovoClick();
-    void TbSairClick();
-    void TbAbrirClick();
-    // "Gravar": true when the sheet was saved (false when the file name was cancelled).
-    bool TbSalvarClick();
     void TbImprimirClick();
-    void TbCalculadoraClick();
-    void TbCalendarioClick();
-    void ToolButton4Click();
     void AnexoFotogrfico1Click();
     void MduloSuporte1Click();
 
@@ -138,5 +131,6 @@ private:
     QList<QTextEdit*> notes_;
     QList<QLineEdit*> mirrors_;
     QList<QCheckBox*> boxes_;
+    ToolBar tools_;
     StoredWorkController* stored_ = nullptr;
 };

@@ -2,10 +2,8 @@
 // its place from the top of the form.
 #include "income/IncomeForm.h"
 
-#include "common/HowToUseForm.h"
 #include "common/IdentificationField.h"
 #include "common/SupportMenuActions.h"
-#include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "comparison/ResultPageParts.h"
 #include "platform/Controls.h"
@@ -207,12 +205,11 @@ MethodFrame frameOf(const IncomeFormDescriptor& d)
               {QStringLiteral("MduloSuporte1"), QStringLiteral("Módulo Suporte"), SupportMenuActions::ShowSupportModuleMenu,
                {}}};
     f.toolBarWidth = ClientWidth;
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("TbNovo"), QString::fromLatin1(d.exitName),
-                                       QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
-                                       QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
-                                       QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
-    f.calendar = [] { createShowFree<TFormCalendario>(); };
-    f.howToUse = [guide = d.guide] { HowToUseForm::open(guide); };
+    f.tools = workTools({QStringLiteral("TbNovo"), QString::fromLatin1(d.exitName),
+                        QStringLiteral("TbAbrir"), QStringLiteral("TbSalvar"),
+                        QStringLiteral("TbImprimir"), QStringLiteral("TbCalculadora"),
+                        QStringLiteral("TbCalendario"), QStringLiteral("TbUtilizar")});
+    f.guide = d.guide;
     f.heading.name = QString::fromLatin1(d.headerName);
     f.heading.rect = {PanelLeft, HeaderTop, PanelWidth, HeaderHeight};
     f.heading.lineWidth = d.headerBevel;

@@ -39,12 +39,11 @@ MethodFrame InputDescriptor::frame() const
 {
     MethodFrame f = MethodFrame::window(formName, caption, clockTitle, outerSize, platform::Font::standard().bold());
     f.menu = menu;
-    f.tools = MethodFrame::toolsNamed({QStringLiteral("ToolButton4"), QStringLiteral("ToolButton6a"),
-                                       QStringLiteral("ToolButton8"), QStringLiteral("TbSalvar"),
-                                       QStringLiteral("BtnCalendarioa"), QStringLiteral("ToolButton11a"),
-                                       QStringLiteral("ToolButton11")});
-    f.calendar = openers.calendar;
-    f.howToUse = openers.howToUse;
+    f.tools = workTools({QStringLiteral("ToolButton4"), QStringLiteral("ToolButton6a"),
+                        QStringLiteral("ToolButton8"), QStringLiteral("TbSalvar"),
+                        QStringLiteral("BtnCalendarioa"), QStringLiteral("ToolButton11a"),
+                        QStringLiteral("ToolButton11")});
+    f.guide = guide;
     f.heading.rect = {2, 32, 839, 50};
     f.heading.lines = {{QStringLiteral("Label1"), headerTitle, platform::Font::arial(19).bold().underline(), {-1, 14}}};
     f.identification.rect = {2, 85, 839, 136};

@@ -8,7 +8,6 @@
 #include "common/IdentificationField.h"
 #include "common/MethodForm.h"
 #include "common/ReportSheets.h"
-#include "comparison/ComparisonInputDescriptor.h"
 
 #include <QSize>
 #include <QString>
@@ -88,7 +87,7 @@ struct InputDescriptor {
     std::function<std::optional<CheckFailure>(const CheckedInputs&, const InvolutiveReportData&)> calculate;
     // Creates the result page, shows it modally and frees it.
     std::function<void()> showResultPage;
-    ToolbarOpeners openers;
+    HowTo guide = HowTo::InvSimplificado; // what "Como Utilizar" opens
     std::vector<MenuEntry> menu;
 
     // The frame of the form: window, menu, tool bar, heading and identification block.

@@ -20,14 +20,6 @@ void ShowCompleteInvolutiveResult()
     platform::createShowFree(FormResInvCom);
 }
 
-ToolbarOpeners InvolutiveOpeners(HowTo guide)
-{
-    ToolbarOpeners openers;
-    openers.calendar = [] { platform::createShowFree(FormCalendario); };
-    openers.howToUse = [guide] { HowToUseForm::open(guide); };
-    return openers;
-}
-
 std::vector<MenuEntry> InvolutiveMenu(const QString& tablesItem)
 {
     // Openers, in menu order: TFormRotinaInv, TFormFoto, TFormTabGleba, the support menu

@@ -60,7 +60,7 @@ PageFrameLayout frame(const Involutive::ResultPageDescriptor& d)
     f.outerSize = d.outerSize;
     f.colour = Colors::skyBlue;
     f.scrollStep = 30;
-    f.tools = {{QStringLiteral("ToolButton6"), PageTool::Print}, {QStringLiteral("ToolButton8"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Imprimir, QStringLiteral("ToolButton6")}, {ToolRole::Calculadora, QStringLiteral("ToolButton8")}};
     f.toolSeparators = true;
     return f;
 }

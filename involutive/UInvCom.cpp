@@ -109,7 +109,7 @@ Involutive::InputDescriptor CompleteInvolutiveInput()
     d.storedWorkDescription = QStringLiteral("Involutivo Completo");
     d.calculate = calculate;
     d.showResultPage = ShowCompleteInvolutiveResult;
-    d.openers = InvolutiveOpeners(HowTo::InvCompleto);
+    d.guide = HowTo::InvCompleto;
     d.menu = InvolutiveMenu(QStringLiteral("abeladeApoio1"));
     return d;
 }

@@ -81,7 +81,7 @@ Involutive::InputDescriptor SimplifiedInvolutiveInput()
     d.storedWorkDescription = QStringLiteral("Involutivo Simplificado");
     d.calculate = calculate;
     d.showResultPage = ShowSimplifiedInvolutiveResult;
-    d.openers = InvolutiveOpeners(HowTo::InvSimplificado);
+    d.guide = HowTo::InvSimplificado;
     d.menu = InvolutiveMenu(QStringLiteral("abelasdeApoio1"));
     return d;
 }

@@ -38,7 +38,7 @@ PageFrameLayout frame()
     f.pageKeys = PageFrameLayout::PageKeys::FormOnly;
     f.toolBarWidth = ViewWidth;
     f.toolBarHeight = 30;
-    f.tools = {{QStringLiteral("ToolButton2"), PageTool::Calculator}};
+    f.tools = {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}};
     return f;
 }
 

@@ -1,12 +1,6 @@
 #include "involutive/UTabGleba.h"
 
-#include "common/UFuncao.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
-
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace platform;
 using namespace ReferenceTables;
@@ -62,14 +56,10 @@ const std::vector<Panel>& LandFactorTables()
     return layout;
 }
 
-TFormTabGleba::TFormTabGleba() : ReferenceTableForm(QStringLiteral("FormTabGleba"), {851, 635}, 30, LandFactorTables())
+TFormTabGleba::TFormTabGleba()
+    : ReferenceTableForm(QStringLiteral("FormTabGleba"), {851, 635}, 30, LandFactorTables(),
+                         {{ToolRole::Calculadora, QStringLiteral("ToolButton2")}}),
+      ToolButton2(tools().button(ToolRole::Calculadora))
 {
-    ToolButton2 = toolButton(ToolBar1, QStringLiteral("ToolButton2"), Icons::calculator(), QStringLiteral("Calculadora"));
     buildPanels();
-    onClick(ToolButton2, this, &TFormTabGleba::ToolButton2Click);
-}
-
-void TFormTabGleba::ToolButton2Click()
-{
-    UFuncao::LaunchCalculator();
 }

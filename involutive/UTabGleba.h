@@ -12,8 +12,6 @@ public:
     TFormTabGleba();
 
     QToolButton* ToolButton2; // "Calculadora"
-
-    void ToolButton2Click();
 };
 
 // The tables' layout, for the tests.

@@ -478,17 +478,6 @@ QToolButton* toolButton(QToolBar* bar, const QString& name, const QIcon& icon, c
     return b;
 }
 
-void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonRow> buttons)
-{
-    bool first = true;
-    for (const ToolButtonRow& b : buttons) {
-        if (!first)
-            bar->addSeparator();
-        first = false;
-        *b.button = toolButton(bar, QString::fromLatin1(b.name), b.icon, QString::fromUtf8(b.hint));
-    }
-}
-
 QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption)
 {
     QMenu* m = bar->addMenu(caption);

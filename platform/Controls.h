@@ -123,14 +123,6 @@ QListWidget* listBox(QWidget* parent, const QString& name, QRect rect, const QFo
 // A tool bar along the top of the client area, and its image buttons.
 QToolBar* toolBar(QWidget* parent, const QString& name, QRect rect, const QColor& color = Colors::face);
 QToolButton* toolButton(QToolBar* bar, const QString& name, const QIcon& icon, const QString& hint);
-// A row of image buttons with separators between them, each stored in its member.
-struct ToolButtonRow {
-    QToolButton** button;
-    const char* name;
-    QIcon icon;
-    const char* hint;
-};
-void toolButtons(QToolBar* bar, std::initializer_list<ToolButtonRow> buttons);
 
 // Main-menu entries: a menu of the bar, and an item of a menu (or of the bar itself).
 QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption);

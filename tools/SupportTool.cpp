@@ -1,10 +1,6 @@
 #include "tools/SupportTool.h"
 
-#include "common/UCalendario.h"
-#include "common/UFuncao.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
-#include "platform/Icons.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -21,18 +17,22 @@ namespace {
 
 const char* const Caption = "Quintor 6.0 - Avaliação de Imóveis";
 
-using A = ToolAction;
+using A = ToolRole;
 using S = ToolScroll;
 
-// The short hints.
-ToolBarButton sair(const char* name, const char* hint = "Sair") { return {A::Sair, name, hint}; }
-ToolBarButton calculadora(const char* name, const char* hint = "Calculadora") { return {A::Calculadora, name, hint}; }
-ToolBarButton calendario(const char* name, const char* hint = "Calendário") { return {A::Calendario, name, hint}; }
-ToolBarButton comoUtilizar(const char* name, const char* hint = "Como Utilizar") { return {A::ComoUtilizar, name, hint}; }
-ToolBarButton novo(const char* name, const char* hint = "Novo") { return {A::Novo, name, hint}; }
-ToolBarButton abrir(const char* name, const char* hint = "Abrir") { return {A::Abrir, name, hint}; }
-ToolBarButton gravar(const char* name, const char* hint = "Gravar") { return {A::Gravar, name, hint}; }
-ToolBarButton imprimir(const char* name, const char* hint = "Imprimir") { return {A::Imprimir, name, hint}; }
+// A button with its role's short hint, or with the longer hint given (UTF-8).
+ToolBarButton tool(ToolRole role, const char* name, const char* hint)
+{
+    return {role, QString::fromLatin1(name), QString::fromUtf8(hint)};
+}
+ToolBarButton sair(const char* name, const char* hint = "") { return tool(A::Sair, name, hint); }
+ToolBarButton calculadora(const char* name, const char* hint = "") { return tool(A::Calculadora, name, hint); }
+ToolBarButton calendario(const char* name, const char* hint = "") { return tool(A::Calendario, name, hint); }
+ToolBarButton comoUtilizar(const char* name) { return tool(A::ComoUtilizar, name, ""); }
+ToolBarButton novo(const char* name, const char* hint = "") { return tool(A::Novo, name, hint); }
+ToolBarButton abrir(const char* name, const char* hint = "") { return tool(A::Abrir, name, hint); }
+ToolBarButton gravar(const char* name, const char* hint = "") { return tool(A::Gravar, name, hint); }
+ToolBarButton imprimir(const char* name) { return tool(A::Imprimir, name, ""); }
 
 // Sair, Calculadora and Como Utilizar as most tools have them.
 std::vector<ToolBarButton> threeButtons()
@@ -120,25 +120,6 @@ const ToolFrame& toolFrame(const char* formName)
     throw std::logic_error(std::string("support tool without a frame row: ") + formName);
 }
 
-namespace {
-
-QIcon iconOf(ToolAction action)
-{
-    switch (action) {
-    case A::Sair: return Icons::exit();
-    case A::Calculadora: return Icons::calculator();
-    case A::Calendario: return Icons::calendar();
-    case A::ComoUtilizar: return Icons::help();
-    case A::Novo: return Icons::newFile();
-    case A::Abrir: return Icons::open();
-    case A::Gravar: return Icons::save();
-    case A::Imprimir: return Icons::print();
-    }
-    return QIcon();
-}
-
-} // namespace
-
 SupportTool::SupportTool(const ToolFrame& frame) : Form(QString::fromLatin1(frame.formName)), frame_(frame)
 {
     setCaption(QString::fromUtf8(frame.caption));
@@ -168,30 +149,13 @@ SupportTool::SupportTool(const ToolFrame& frame) : Form(QString::fromLatin1(fram
 
     frameDelta_ = size() - client()->size();
     const int width = client()->width();
-    toolBar_ = platform::toolBar(client(), QString::fromLatin1(frame.toolBarName), {0, 0, width, ToolBarHeight});
-    for (const ToolBarButton& b : frame.buttons) {
-        if (!buttons_.empty())
-            toolBar_->addSeparator();
-        QToolButton* button = platform::toolButton(toolBar_, QString::fromLatin1(b.name), iconOf(b.action),
-                                                   QString::fromUtf8(b.hint));
-        buttons_.emplace_back(b.action, button);
-        QObject::connect(button, &QToolButton::clicked, this, [this, action = b.action] {
-            guard([&] {
-                switch (action) {
-                case A::Sair: Sair(); break;
-                case A::Calculadora: Calculadora(); break;
-                case A::Calendario: Calendario(); break;
-                case A::ComoUtilizar: ComoUtilizar(); break;
-                case A::Novo: Novo(); break;
-                case A::Abrir: Abrir(); break;
-                case A::Gravar: Gravar(); break;
-                case A::Imprimir: Imprimir(); break;
-                }
-            });
-        });
-        if (b.action == A::Gravar || b.action == A::Imprimir)
+    tools_ = ToolBar(client(), {QString::fromLatin1(frame.toolBarName), {0, 0, width, ToolBarHeight}, Colors::face,
+                                frame.buttons});
+    tools_.bindCommon(*this, frame.guide);
+    tools_.onClick(A::Imprimir, [this] { Imprimir(); });
+    for (const ToolRole role : {A::Gravar, A::Imprimir})
+        if (QToolButton* button = toolButton(role))
             button->setEnabled(false);
-    }
 
     if (frame.titlePanel) {
         titlePanel_ = panel(client(), QString::fromLatin1(frame.titlePanel), {0, ToolBarHeight, width, TitleHeight},
@@ -207,37 +171,12 @@ int SupportTool::bodyTop() const
     return ToolBarHeight + (titlePanel_ ? TitleHeight : 0);
 }
 
-QToolButton* SupportTool::toolButton(ToolAction action) const
-{
-    for (const auto& [a, button] : buttons_)
-        if (a == action)
-            return button;
-    return nullptr;
-}
-
 StoredWorkController& SupportTool::keepWork(StoredWorkController::Binding binding)
 {
     storedWork_ = new StoredWorkController(*this, toolButton(A::Gravar), std::move(binding));
     storedWork_->startedAfresh();
+    tools_.bindStoredWork(*storedWork_);
     return *storedWork_;
-}
-
-void SupportTool::Novo()
-{
-    if (storedWork_)
-        storedWork_->Novo();
-}
-
-void SupportTool::Abrir()
-{
-    if (storedWork_)
-        storedWork_->Abrir();
-}
-
-void SupportTool::Gravar()
-{
-    if (storedWork_)
-        storedWork_->Gravar();
 }
 
 void SupportTool::Sair()
@@ -245,24 +184,9 @@ void SupportTool::Sair()
     close();
 }
 
-void SupportTool::Calculadora()
-{
-    UFuncao::LaunchCalculator();
-}
-
-void SupportTool::Calendario()
-{
-    createShowFree<TFormCalendario>(FormCalendario);
-}
-
-void SupportTool::ComoUtilizar()
-{
-    HowToUseForm::open(frame_.guide);
-}
-
 void SupportTool::focusToolBar()
 {
-    toolBar_->setFocus(Qt::OtherFocusReason);
+    toolBar()->setFocus(Qt::OtherFocusReason);
 }
 
 void SupportTool::showEvent(QShowEvent* event)
@@ -283,14 +207,15 @@ void SupportTool::resizeEvent(QResizeEvent* event)
 
 void SupportTool::fitBandsToView()
 {
-    if (!toolBar_)
+    QToolBar* bar = toolBar();
+    if (!bar)
         return;
     const QSize visible = size() - frameDelta_;
     const bool tall = isScrollable() && client()->childrenRect().bottom() + 1 > visible.height();
     const int width = visible.width() - (tall ? scrollArea()->verticalScrollBar()->sizeHint().width() : 0);
-    if (width <= 0 || toolBar_->width() == width)
+    if (width <= 0 || bar->width() == width)
         return;
-    if (titlePanel_ && titlePanel_->width() == toolBar_->width()) {
+    if (titlePanel_ && titlePanel_->width() == bar->width()) {
         titlePanel_->resize(width, titlePanel_->height());
         for (QWidget* child : titlePanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (auto* title = qobject_cast<Label*>(child))
@@ -299,7 +224,7 @@ void SupportTool::fitBandsToView()
                 child->move((width - child->width()) / 2, child->y());
         }
     }
-    toolBar_->resize(width, toolBar_->height());
+    bar->resize(width, bar->height());
     updateScrollRange();
 }
 

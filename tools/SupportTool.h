@@ -7,13 +7,14 @@
 //
 // Tool-bar actions: "Sair" closes the tool (its FormClose is the close sequence, as for the
 // close box); "Calculadora" starts the desktop calculator; "Calendário" shows the calendar;
-// "Como Utilizar" the tool's guide; "Novo", "Abrir", "Gravar" and "Imprimir" run the virtuals of
-// the same names, which do nothing unless the tool gives them a body; a tool that keeps work
-// binds its stored-work controller (keepWork), which then runs "Novo", "Abrir" and "Gravar" and
-// keeps "Gravar" enabled while the work is unsaved. "Gravar" and "Imprimir" start disabled.
+// "Como Utilizar" the tool's guide; "Imprimir" runs the virtual Imprimir, which does nothing
+// unless the tool gives it a body; a tool that keeps work binds its stored-work controller
+// (keepWork), which then runs "Novo", "Abrir" and "Gravar" and keeps "Gravar" enabled while the
+// work is unsaved. "Gravar" and "Imprimir" start disabled.
 #pragma once
 #include "common/HowToUseForm.h"
 #include "common/StoredWorkController.h"
+#include "common/ToolBar.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -25,14 +26,6 @@
 class QFrame;
 class QToolBar;
 class QToolButton;
-
-enum class ToolAction { Sair, Calculadora, Calendario, ComoUtilizar, Novo, Abrir, Gravar, Imprimir };
-
-struct ToolBarButton {
-    ToolAction action;
-    const char* name; // "TbSair", "ToolButton2"
-    const char* hint; // UTF-8; the short hints are "Sair", "Calculadora", ...
-};
 
 enum class ToolScroll {
     None,
@@ -73,9 +66,10 @@ public:
     explicit SupportTool(const ToolFrame& frame);
 
     const ToolFrame& frame() const { return frame_; }
-    QToolBar* toolBar() const { return toolBar_; }
-    // The tool-bar button that runs action; nullptr when the tool has none.
-    QToolButton* toolButton(ToolAction action) const;
+    QToolBar* toolBar() const { return tools_.bar(); }
+    const ToolBar& tools() const { return tools_; }
+    // The tool-bar button of the role; nullptr when the tool has none.
+    QToolButton* toolButton(ToolRole role) const { return tools_.button(role); }
     // The title band (nullptr when the tool has none) and the first free row below the bars.
     QFrame* titlePanel() const { return titlePanel_; }
     int bodyTop() const;
@@ -85,14 +79,9 @@ public:
     // nullptr for a tool that keeps no work.
     StoredWorkController* storedWork() const { return storedWork_; }
 
-    // The tool-bar actions, also for a tool's own buttons that repeat them.
+    // "Sair", also for a tool's own button that repeats it.
     void Sair();
-    void Calculadora();
-    void Calendario();
-    void ComoUtilizar();
-    virtual void Novo();
-    virtual void Abrir();
-    virtual void Gravar();
+    // "Imprimir": the tool's report.
     virtual void Imprimir() {}
 
     // Gives the focus to the tool bar, so that no input holds it.
@@ -120,9 +109,8 @@ protected:
 private:
     const ToolFrame& frame_;
     QSize frameDelta_; // the window's size less the client area it shows
-    QToolBar* toolBar_ = nullptr;
+    ToolBar tools_;
     QFrame* titlePanel_ = nullptr;
-    std::vector<std::pair<ToolAction, QToolButton*>> buttons_;
     bool activated_ = false;
     StoredWorkController* storedWork_ = nullptr;
 };

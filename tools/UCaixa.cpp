@@ -127,7 +127,6 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
         installForbiddenCharGuard(w, Ed1, forbiddenMessage(), Forbidden);
     onChange(CBox1, this, &TFormCaixa::Ed1Change);
     onExit(Ed5, this, &TFormCaixa::Ed5Exit);
-    onClick(BtnNovo, this, &TFormCaixa::Novo);
     onClick(BtnAvancar, this, &TFormCaixa::BtnAvancarClick);
 
     const StoredWork::FileKind& kind = storedKind();
@@ -144,6 +143,7 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
               [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }});
+    onClick(BtnNovo, storedWork(), &StoredWorkController::Novo); // as the tool bar's "Novo"
 }
 
 TFormCaixa::~TFormCaixa() = default;

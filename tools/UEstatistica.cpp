@@ -63,6 +63,7 @@ TFormEstatistica::TFormEstatistica() : SupportTool(toolFrame("FormEstatistica"))
 
     onClick(BtnAvancar, this, &TFormEstatistica::BtnAvancarClick);
     onClick(BtnCalcular, this, &TFormEstatistica::BtnCalcularClick);
+    tools().onClick(ToolRole::Novo, [this] { BtnLimparClick(); });
     showCountEntry();
 }
 
@@ -72,7 +73,7 @@ void TFormEstatistica::showCountEntry()
     Ed1->setEnabled(true);
     BtnAvancar->setEnabled(true);
     BtnCalcular->setEnabled(false);
-    toolButton(ToolAction::Novo)->setEnabled(false);
+    toolButton(ToolRole::Novo)->setEnabled(false);
     for (QLineEdit* e : Edd)
         e->setEnabled(false);
     Lb1->hide();
@@ -103,7 +104,7 @@ void TFormEstatistica::CriaEdit()
     for (QLineEdit* e : Edd)
         e->setEnabled(true);
     BtnCalcular->setEnabled(true);
-    toolButton(ToolAction::Novo)->setEnabled(true);
+    toolButton(ToolRole::Novo)->setEnabled(true);
     BtnAvancar->setEnabled(false);
     Lb1->show();
 }

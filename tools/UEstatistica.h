@@ -34,8 +34,6 @@ public:
     void Destruir();
     void Ed2Change();
 
-    void Novo() override { BtnLimparClick(); }
-
 protected:
     void ToolActivate() override;
     void FormClose() override;

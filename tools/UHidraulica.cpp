@@ -163,6 +163,7 @@ TFormHidraulica::TFormHidraulica() : SupportTool(toolFrame("FormHidraulica"))
               [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnLimparClick(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }, QStringLiteral("Deseja gravar esta ficha?")});
+    onClick(BtnLimpar, storedWork(), &StoredWorkController::Novo); // as the tool bar's "Novo"
 }
 
 TFormHidraulica::~TFormHidraulica()
@@ -288,7 +289,6 @@ void TFormHidraulica::buildFirstPage()
     results_->setFocusTarget([this](int input) -> QWidget* { return input >= 0 && input < 6 ? Ed[input] : nullptr; });
     connect(CBoxSel1, &QComboBox::currentIndexChanged, this, [this] { guard([this] { CBoxSel1Change(); }); });
     onClick(BtnCalcular, this, &TFormHidraulica::BtnCalcularClick);
-    onClick(BtnLimpar, this, &TFormHidraulica::Novo);
 }
 
 void TFormHidraulica::buildChannelPage()
@@ -420,7 +420,7 @@ void TFormHidraulica::TabSheet1Show()
 
 void TFormHidraulica::TabSheet3Show()
 {
-    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir})
+    for (ToolRole a : {ToolRole::Novo, ToolRole::Abrir})
         toolButton(a)->setEnabled(false);
     storedWork()->setSaveOffered(false);
     PGC1->resize(PGC1->width(), ChannelPageHeight);
@@ -430,7 +430,7 @@ void TFormHidraulica::TabSheet3Show()
 
 void TFormHidraulica::TabSheet3Exit()
 {
-    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir})
+    for (ToolRole a : {ToolRole::Novo, ToolRole::Abrir})
         toolButton(a)->setEnabled(true);
     storedWork()->setSaveOffered(true);
     for (Channel& c : channels)

@@ -122,7 +122,7 @@ TFormHoras::TFormHoras() : SupportTool(toolFrame("FormHoras"))
                       (TitleHeight - title->textSize().height()) / 2});
     }
     // "Imprimir" is in use from the start.
-    toolButton(ToolAction::Imprimir)->setEnabled(true);
+    toolButton(ToolRole::Imprimir)->setEnabled(true);
 
     QWidget* c = client();
     const QFont labels = Font::arial(13).bold();

@@ -438,7 +438,7 @@ void TFormPeticao1::LimparTudo()
 void TFormPeticao1::setPrintable(bool on)
 {
     BtnImprimir->setEnabled(on);
-    toolButton(ToolAction::Imprimir)->setEnabled(on);
+    toolButton(ToolRole::Imprimir)->setEnabled(on);
 }
 
 // ===== THE FILL

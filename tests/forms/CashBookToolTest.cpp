@@ -139,7 +139,7 @@ TEST_F(CashBookToolTest, NovoKeepsTheSheetsIdentityAndAsksBeforeDroppingUnsavedW
     EXPECT_FALSE(f.storedWork()->unsaved());
 
     // Nothing new to save: no question.
-    f.toolButton(ToolAction::Novo)->click();
+    f.toolButton(ToolRole::Novo)->click();
     EXPECT_EQ(host.questions.size(), 1);
 }
 
@@ -208,7 +208,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
         open(f);
         fillIn(f);
         host.nextSaveFileName(file);
-        f.toolButton(ToolAction::Gravar)->click();
+        f.toolButton(ToolRole::Gravar)->click();
         EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         EXPECT_EQ(saved.tables[0][2], (QStringList{"5", "Cimento e areia", "2345,67", "0"}));
@@ -218,7 +218,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
     TFormCaixa f;
     open(f);
     host.nextOpenFileName(file);
-    f.toolButton(ToolAction::Abrir)->click();
+    f.toolButton(ToolRole::Abrir)->click();
     EXPECT_EQ(f.record().fields, saved.fields);
     EXPECT_EQ(f.record().tables, saved.tables);
     EXPECT_EQ(f.cell(2, TFormCaixa::Saldo)->text(), QStringLiteral("7.654,33"));
@@ -247,7 +247,7 @@ TEST_F(CashBookToolTest, AStoredSheetComesBackAsItWasAndADamagedOneChangesNothin
         writeUncheckedStoredWork(kind, bad, r);
         host.errors.clear();
         host.nextOpenFileName(bad);
-        f.toolButton(ToolAction::Abrir)->click();
+        f.toolButton(ToolRole::Abrir)->click();
         ASSERT_EQ(host.errors.size(), 1);
         EXPECT_TRUE(host.errors[0].startsWith(QStringLiteral("Arquivo inválido ou corrompido.")));
         EXPECT_EQ(f.record().fields, saved.fields);

@@ -4,6 +4,7 @@
 // walked through their own suites.
 #include "common/MethodForm.h"
 #include "common/PageFrame.h"
+#include "common/UCalendario.h"
 #include "platform/Controls.h"
 #include "tests/support/FormTest.h"
 
@@ -30,7 +31,7 @@ StoredWork::FileKind sampleKind()
 
 // A method form of three identification fields (the last one after the middle, an edit of its
 // own) and every tool, menu entry and heading line the frame knows.
-MethodFrame sampleFrame(int* calendars, int* guides, int* opened)
+MethodFrame sampleFrame(int* opened)
 {
     MethodFrame f;
     f.formName = QStringLiteral("FormAmostra");
@@ -43,12 +44,11 @@ MethodFrame sampleFrame(int* calendars, int* guides, int* opened)
               {QStringLiteral("Fichas1"), QStringLiteral("Fichas"), {},
                {{QStringLiteral("Lote1"), QStringLiteral("Lote"), [opened] { *opened += 10; }, {}}}}};
     f.toolBarWidth = 560;
-    f.tools = {{MethodTool::Novo, QStringLiteral("ToolButton4")},       {MethodTool::Sair, QStringLiteral("TBSair")},
-               {MethodTool::Abrir, QStringLiteral("TbAbrir")},          {MethodTool::Gravar, QStringLiteral("TbSalvar")},
-               {MethodTool::Imprimir, QStringLiteral("TbImprimir")},    {MethodTool::Calculadora, QStringLiteral("Calc")},
-               {MethodTool::Calendario, QStringLiteral("TbCalendario")}, {MethodTool::ComoUtilizar, QStringLiteral("Guia")}};
-    f.calendar = [calendars] { ++*calendars; };
-    f.howToUse = [guides] { ++*guides; };
+    f.tools = {{ToolRole::Novo, QStringLiteral("ToolButton4")},       {ToolRole::Sair, QStringLiteral("TBSair")},
+               {ToolRole::Abrir, QStringLiteral("TbAbrir")},          {ToolRole::Gravar, QStringLiteral("TbSalvar")},
+               {ToolRole::Imprimir, QStringLiteral("TbImprimir")},    {ToolRole::Calculadora, QStringLiteral("Calc")},
+               {ToolRole::Calendario, QStringLiteral("TbCalendario")}, {ToolRole::ComoUtilizar, QStringLiteral("Guia")}};
+    f.guide = HowTo::Foto;
     f.heading.rect = {2, 32, 540, 60};
     f.heading.lines = {{QStringLiteral("Label8"), QStringLiteral("MÉTODO DE AMOSTRA"), Font::arial(19).bold(), {-1, -1}},
                        {QStringLiteral("Label9"), QStringLiteral("urbano"), Font::arial(12), {10, 40}}};
@@ -105,8 +105,8 @@ using FormFramesTest = FormTest;
 
 TEST_F(FormFramesTest, AMethodFrameGivesTheToolBarWithItsNamesHintsAndHandlers)
 {
-    int calendars = 0, guides = 0, opened = 0;
-    SampleMethodForm form(sampleFrame(&calendars, &guides, &opened));
+    int opened = 0;
+    SampleMethodForm form(sampleFrame(&opened));
     form.show();
     drainEvents();
 
@@ -139,8 +139,14 @@ TEST_F(FormFramesTest, AMethodFrameGivesTheToolBarWithItsNamesHintsAndHandlers)
     type(&form, QStringLiteral("EdMeio"), QStringLiteral("x"));
     EXPECT_TRUE(form.TbSalvar->isEnabled());
     EXPECT_TRUE(form.isModified());
+    int calendars = 0, guides = 0;
     click(&form, QStringLiteral("TbImprimir"));
+    host.onModal<TFormCalendario>([&](TFormCalendario&) { ++calendars; });
     click(&form, QStringLiteral("TbCalendario"));
+    host.onModal<HowToUseForm>([&](HowToUseForm& guide) {
+        EXPECT_EQ(guide.guide(), HowTo::Foto);
+        ++guides;
+    });
     click(&form, QStringLiteral("Guia"));
     host.setStartablePrograms({QStringLiteral("galculator")});
     click(&form, QStringLiteral("Calc"));
@@ -160,8 +166,8 @@ TEST_F(FormFramesTest, AMethodFrameGivesTheToolBarWithItsNamesHintsAndHandlers)
 
 TEST_F(FormFramesTest, AMethodFrameGivesTheWindowMenuHeadingAndIdentificationBlock)
 {
-    int calendars = 0, guides = 0, opened = 0;
-    SampleMethodForm form(sampleFrame(&calendars, &guides, &opened));
+    int opened = 0;
+    SampleMethodForm form(sampleFrame(&opened));
     EXPECT_EQ(form.objectName(), QStringLiteral("FormAmostra"));
     EXPECT_EQ(form.caption(), QStringLiteral("Quintor 6.0 - Amostra"));
     EXPECT_EQ(form.font(), QFont(Font::arial(12)));
@@ -227,7 +233,7 @@ TEST_F(FormFramesTest, APageFrameGivesItsToolsAndMenuAndHoldsItsSize)
     layout.outerSize = {500, 400};
     layout.scrollStep = 16;
     layout.menu = {{QStringLiteral("MenuRotina"), QStringLiteral("Funções de Apoio"), {}}};
-    layout.tools = {{QStringLiteral("ToolButton6"), PageTool::Print}, {QStringLiteral("ToolButton8"), PageTool::Calculator}};
+    layout.tools = {{ToolRole::Imprimir, QStringLiteral("ToolButton6")}, {ToolRole::Calculadora, QStringLiteral("ToolButton8")}};
     SamplePage page(layout);
     layout.menuAfterSize = true;
     SamplePage grown(layout); // the same, its bar put on once its size is set

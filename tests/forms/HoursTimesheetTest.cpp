@@ -165,7 +165,7 @@ TEST_F(HoursTimesheetTest, NovoAndClosingAskBeforeDroppingTheSheet)
     f.Edd2->setText(QStringLiteral("Maria da Silva"));
     build(f, "3", "5");
     host.answerNext(false);
-    f.toolButton(ToolAction::Novo)->click();
+    f.toolButton(ToolRole::Novo)->click();
     EXPECT_EQ(host.questions, QStringList{StoredWork::SaveQuestion});
     EXPECT_EQ(f.rowCount(), 0);
     EXPECT_EQ(f.Edd2->text(), QStringLiteral("Maria da Silva"));
@@ -204,7 +204,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
             times(f, row, {8, 0, 12, 0, 13, 0, 17, row % 60});
         click(&f, QStringLiteral("BtnCalcular"));
         host.nextSaveFileName(file);
-        f.toolButton(ToolAction::Gravar)->click();
+        f.toolButton(ToolRole::Gravar)->click();
         EXPECT_FALSE(f.storedWork()->unsaved());
         saved = f.record();
         ASSERT_EQ(saved.tables[0].size(), 31);
@@ -213,7 +213,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
     TFormHoras f;
     open(f);
     host.nextOpenFileName(file);
-    f.toolButton(ToolAction::Abrir)->click();
+    f.toolButton(ToolRole::Abrir)->click();
     EXPECT_EQ(f.record().fields, saved.fields);
     EXPECT_EQ(f.record().tables, saved.tables);
     EXPECT_EQ(f.rowCount(), 31);
@@ -233,7 +233,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
         writeUncheckedStoredWork(TFormHoras::storedKind(), bad, r);
         host.errors.clear();
         host.nextOpenFileName(bad);
-        f.toolButton(ToolAction::Abrir)->click();
+        f.toolButton(ToolRole::Abrir)->click();
         ASSERT_EQ(host.errors.size(), 1) << n;
         EXPECT_EQ(f.record().tables, saved.tables);
     }
@@ -243,7 +243,7 @@ TEST_F(HoursTimesheetTest, AStoredMonthComesBackExactlyAndForeignFilesChangeNoth
                       {{QStringLiteral("x")}, {}});
     host.errors.clear();
     host.nextOpenFileName(foreign);
-    f.toolButton(ToolAction::Abrir)->click();
+    f.toolButton(ToolRole::Abrir)->click();
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_EQ(f.record().fields, saved.fields);
 }
@@ -263,9 +263,9 @@ TEST_F(HoursTimesheetTest, ThePrintDialogIsOneInstanceTickedAgainWithOneCopyAfte
         d.close();
     };
     host.onModal<TFormImpRelHoras>(dialog);
-    f.toolButton(ToolAction::Imprimir)->click(); // no table: nothing computed, the blank sheet
+    f.toolButton(ToolRole::Imprimir)->click(); // no table: nothing computed, the blank sheet
     host.onModal<TFormImpRelHoras>(dialog);
-    f.toolButton(ToolAction::Imprimir)->click();
+    f.toolButton(ToolRole::Imprimir)->click();
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(FormImpRelHoras->SpinEdit1->value(), 1);
     EXPECT_EQ(FormImpRelHoras->size(), QSize(617 - 16, 257 - 38));
@@ -275,7 +275,7 @@ TEST_F(HoursTimesheetTest, ThePrintDialogIsOneInstanceTickedAgainWithOneCopyAfte
     // A failing calculation keeps the dialog closed.
     build(f, "2", "2");
     times(f, 0, {17, 0, 0, 0, 0, 0, 8, 0});
-    f.toolButton(ToolAction::Imprimir)->click();
+    f.toolButton(ToolRole::Imprimir)->click();
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(host.errors.size(), 1);
 }
@@ -296,7 +296,7 @@ TEST_F(HoursTimesheetTest, TheSupportMenuOpensItAndItPrintsTheMonthToPdf)
             click(&d, QStringLiteral("BtnImprimir"));
             click(&d, QStringLiteral("BtnSair"));
         });
-        f.toolButton(ToolAction::Imprimir)->click();
+        f.toolButton(ToolRole::Imprimir)->click();
         EXPECT_EQ(results(f, 2), (QStringList{"8", "0", "24", "0"}));
         // On paper typed and worked-out times take one form.
         ASSERT_EQ(f.sheet().rows.size(), 3);

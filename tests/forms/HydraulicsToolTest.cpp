@@ -77,7 +77,7 @@ QStringList results(QWidget& form)
 bool saveEnabled(TFormHidraulica& f)
 {
     drainEvents();
-    return f.toolButton(ToolAction::Gravar)->isEnabled();
+    return f.toolButton(ToolRole::Gravar)->isEnabled();
 }
 
 TEST_F(HydraulicsTool, ChecksInTheirOrderThenTheResults)
@@ -264,14 +264,14 @@ TEST_F(HydraulicsTool, WalkSaveNewOpen)
             const QStringList computed = results(f);
             EXPECT_EQ(textOf(&f, QStringLiteral("EdR18S")), QStringLiteral("0"));
             host.nextSaveFileName(file);
-            f.toolButton(ToolAction::Gravar)->click();
+            f.toolButton(ToolRole::Gravar)->click();
             EXPECT_FALSE(saveEnabled(f));
             const StoredWork::Record saved = f.record();
-            f.toolButton(ToolAction::Novo)->click();
+            f.toolButton(ToolRole::Novo)->click();
             EXPECT_EQ(results(f), QStringList(8, QString()));
             EXPECT_EQ(textOf(&f, QStringLiteral("CBox1")), QString());
             host.nextOpenFileName(file);
-            f.toolButton(ToolAction::Abrir)->click();
+            f.toolButton(ToolRole::Abrir)->click();
             EXPECT_EQ(results(f), computed);
             EXPECT_EQ(f.record().fields, saved.fields);
             EXPECT_EQ(f.record().tables, saved.tables);
@@ -301,11 +301,11 @@ TEST_F(HydraulicsTool, EverySlotRoundTripsAndADamagedFileChangesNothing)
     }
     const StoredWork::Record saved = form.record();
     host.nextSaveFileName(file);
-    form.toolButton(ToolAction::Gravar)->click();
+    form.toolButton(ToolRole::Gravar)->click();
     form.BtnLimparClick();
     host.answerNext(false); // "Deseja gravar esta ficha?": the sheet just emptied is not kept
     host.nextOpenFileName(file);
-    form.toolButton(ToolAction::Abrir)->click();
+    form.toolButton(ToolRole::Abrir)->click();
     EXPECT_EQ(host.questions, QStringList{QStringLiteral("Deseja gravar esta ficha?")});
     EXPECT_EQ(form.record().fields, saved.fields);
     EXPECT_EQ(form.record().tables, saved.tables);
@@ -331,7 +331,7 @@ TEST_F(HydraulicsTool, EverySlotRoundTripsAndADamagedFileChangesNothing)
         writeUncheckedStoredWork(TFormHidraulica::sheetKind(), name, bad);
         const auto errorsBefore = host.errors.size();
         host.nextOpenFileName(name);
-        form.toolButton(ToolAction::Abrir)->click();
+        form.toolButton(ToolRole::Abrir)->click();
         ASSERT_EQ(host.errors.size(), errorsBefore + 1);
         EXPECT_TRUE(host.errors.last().startsWith(QStringLiteral("Arquivo inválido ou corrompido."))) << host.errors.last().toStdString();
         EXPECT_EQ(form.record().tables, saved.tables);
@@ -346,9 +346,9 @@ TEST_F(HydraulicsTool, ChannelPage)
     QApplication::setActiveWindow(&form);
     form.PGC1->setActivePage(form.TabSheet3);
     EXPECT_EQ(focusName(&form), QStringLiteral("Edc2"));
-    for (ToolAction a : {ToolAction::Novo, ToolAction::Abrir, ToolAction::Gravar})
+    for (ToolRole a : {ToolRole::Novo, ToolRole::Abrir, ToolRole::Gravar})
         EXPECT_FALSE(form.toolButton(a)->isEnabled());
-    EXPECT_TRUE(form.toolButton(ToolAction::Sair)->isEnabled());
+    EXPECT_TRUE(form.toolButton(ToolRole::Sair)->isEnabled());
     const QString required = QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório");
     const struct {
         const char* button;

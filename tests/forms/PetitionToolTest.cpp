@@ -117,7 +117,7 @@ TEST_F(PetitionToolTest, OpensOnTheFeeProposalWithNothingFilled)
         EXPECT_FALSE(f->documents[d]->isEnabled()) << d;
     EXPECT_FALSE(f->unsaved());
     EXPECT_FALSE(f->BtnImprimir->isEnabled());
-    EXPECT_FALSE(f->toolButton(ToolAction::Imprimir)->isEnabled());
+    EXPECT_FALSE(f->toolButton(ToolRole::Imprimir)->isEnabled());
     EXPECT_EQ(focusName(f.get()), QStringLiteral("ToolBar1"));
     EXPECT_EQ(platform::maskedText(static_cast<QLineEdit*>(f->field(QStringLiteral("MData")))),
               QStringLiteral("  /  /    "));
@@ -277,7 +277,7 @@ TEST_F(PetitionToolTest, AChangeEmptiesTheLetterAndKeepsThePrintButtons)
     click(f.get(), QStringLiteral("BtnLimpar"));
     EXPECT_TRUE(letterShown().isEmpty());
     EXPECT_FALSE(f->BtnImprimir->isEnabled());
-    EXPECT_FALSE(f->toolButton(ToolAction::Imprimir)->isEnabled());
+    EXPECT_FALSE(f->toolButton(ToolRole::Imprimir)->isEnabled());
     EXPECT_EQ(f->field(QStringLiteral("Ed22B"))->property("text").toString(), QStringLiteral("10"));
 }
 
@@ -360,12 +360,12 @@ TEST_F(PetitionToolTest, NovoAsksAboutUnsavedWorkThenKeepsTheFieldsOnTheFeePropo
     // "Sim", then the file name cancelled: nothing changes.
     host.answerNext(true);
     host.nextSaveFileName(QString());
-    f->toolButton(ToolAction::Novo)->click();
+    f->toolButton(ToolRole::Novo)->click();
     EXPECT_EQ(f->kind(), Kind::ReportFiling);
     EXPECT_TRUE(f->unsaved());
     // "Não": the fee proposal, every field and the letter kept.
     host.answerNext(false);
-    f->toolButton(ToolAction::Novo)->click();
+    f->toolButton(ToolRole::Novo)->click();
     EXPECT_EQ(host.questions, QStringList(2, QStringLiteral("Deseja gravar antes de sair?")));
     EXPECT_EQ(f->kind(), Kind::FeeProposal);
     EXPECT_TRUE(f->Panel1->isVisible());
@@ -399,14 +399,14 @@ TEST_F(PetitionToolTest, EachKindComesBackFromItsFile)
         ASSERT_EQ(saved.fields.size(), 82);
         const QString file = dir.filePath(QStringLiteral("peticao%1").arg(static_cast<int>(kind)));
         host.nextSaveFileName(file);
-        f->toolButton(ToolAction::Gravar)->click();
+        f->toolButton(ToolRole::Gravar)->click();
         EXPECT_FALSE(f->unsaved());
 
         discard();
         f = std::make_unique<TFormPeticao1>();
         f->show();
         host.nextOpenFileName(file + QStringLiteral(".MTP"));
-        f->toolButton(ToolAction::Abrir)->click();
+        f->toolButton(ToolRole::Abrir)->click();
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_EQ(f->record().fields, saved.fields);
         EXPECT_EQ(f->kind(), kind);
@@ -452,7 +452,7 @@ TEST_F(PetitionToolTest, ADamagedFileChangesNothing)
         writeUncheckedStoredWork(TFormPeticao1::storedKind(), file, d.record);
         host.answerNext(false); // the unsaved work is not saved first
         host.nextOpenFileName(file);
-        f->toolButton(ToolAction::Abrir)->click();
+        f->toolButton(ToolRole::Abrir)->click();
         EXPECT_EQ(host.errors, QStringList{QStringLiteral("Arquivo inválido ou corrompido.")});
         EXPECT_EQ(f->record().fields, before.fields);
     }
@@ -563,7 +563,7 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
             EXPECT_EQ(textOf(&d, QStringLiteral("CheckBox1")), QStringLiteral("Página 01"));
             printToPdf(host, d, pdf);
         });
-        t.toolButton(ToolAction::Imprimir)->click();
+        t.toolButton(ToolRole::Imprimir)->click();
         host.answerNext(false);
         t.close();
     });

@@ -566,7 +566,7 @@ printing::Report timesheet(ScriptedHost& host)
         for (int k = 0; k < 8; ++k)
             sheet.input(day, k + 1)->setText(QString::fromLatin1(times[k]));
     }
-    return reportOf<TFormImpRelHoras>(host, [&] { sheet.toolButton(ToolAction::Imprimir)->click(); });
+    return reportOf<TFormImpRelHoras>(host, [&] { sheet.toolButton(ToolRole::Imprimir)->click(); });
 }
 
 // ----- the table of documents --------------------------------------------------------------

@@ -28,7 +28,7 @@ protected:
         EXPECT_TRUE(f.Ed1->isEnabled());
         EXPECT_TRUE(f.BtnAvancar->isEnabled());
         EXPECT_FALSE(f.BtnCalcular->isEnabled());
-        EXPECT_FALSE(f.toolButton(ToolAction::Novo)->isEnabled());
+        EXPECT_FALSE(f.toolButton(ToolRole::Novo)->isEnabled());
         for (QLineEdit* e : f.Edd) {
             EXPECT_FALSE(e->isEnabled());
             EXPECT_TRUE(e->text().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(StatisticsToolTest, TheCountIsCheckedBeforeTheTableIsBuilt)
         EXPECT_FALSE(f.Ed1->isEnabled());
         EXPECT_FALSE(f.BtnAvancar->isEnabled());
         EXPECT_TRUE(f.BtnCalcular->isEnabled());
-        EXPECT_TRUE(f.toolButton(ToolAction::Novo)->isEnabled());
+        EXPECT_TRUE(f.toolButton(ToolRole::Novo)->isEnabled());
         EXPECT_TRUE(f.Lb1->isVisible());
         for (QLineEdit* e : f.Edd)
             EXPECT_TRUE(e->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(StatisticsToolTest, NovoAndClosingReturnToTheCountEntry)
     f.Ed1->setText(QStringLiteral("6"));
     click(&f, QStringLiteral("BtnAvancar"));
     f.valueFields()[0]->setText(QStringLiteral("3"));
-    f.toolButton(ToolAction::Novo)->click();
+    f.toolButton(ToolRole::Novo)->click();
     expectCountEntry(f);
     EXPECT_EQ(f.Ed1->text(), QStringLiteral("6"));
     EXPECT_EQ(focusName(&f), QStringLiteral("Ed1"));

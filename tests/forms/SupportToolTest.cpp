@@ -60,14 +60,14 @@ TEST_F(SupportToolTest, EveryToolBuildsItsWindowTitleAndToolBarFromItsRow)
         ASSERT_EQ(buttons, static_cast<int>(row.buttons.size()));
         int lastRight = -1;
         for (const ToolBarButton& b : row.buttons) {
-            QToolButton* button = tool.toolButton(b.action);
+            QToolButton* button = tool.toolButton(b.role);
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->objectName(), QString::fromLatin1(b.name));
-            EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint));
+            EXPECT_EQ(button->objectName(), b.name);
+            EXPECT_EQ(button->toolTip(), b.hint.isEmpty() ? toolHint(b.role) : b.hint);
             EXPECT_GT(button->x(), lastRight); // a gap between neighbours
             lastRight = button->x() + button->width();
-            const bool disabledAtStart = b.action == ToolAction::Gravar || b.action == ToolAction::Imprimir;
-            EXPECT_EQ(button->isEnabled(), !disabledAtStart) << b.name;
+            const bool disabledAtStart = b.role == ToolRole::Gravar || b.role == ToolRole::Imprimir;
+            EXPECT_EQ(button->isEnabled(), !disabledAtStart) << b.name.toStdString();
         }
         EXPECT_EQ(tool.toolBar()->actions().size(), 2 * static_cast<int>(row.buttons.size()) - 1);
 
@@ -132,11 +132,11 @@ TEST_F(SupportToolTest, TheStoringButtonsDoNothingWithoutStoredWork)
     ProbeTool tool(toolFrame("FormPeticao1"));
     tool.show();
     EXPECT_EQ(tool.storedWork(), nullptr);
-    EXPECT_FALSE(tool.toolButton(ToolAction::Gravar)->isEnabled());
-    EXPECT_FALSE(tool.toolButton(ToolAction::Imprimir)->isEnabled());
-    for (const char* name : {"TbNovo", "TbAbrir"})
+    EXPECT_FALSE(tool.toolButton(ToolRole::Gravar)->isEnabled());
+    EXPECT_FALSE(tool.toolButton(ToolRole::Imprimir)->isEnabled());
+    tool.toolButton(ToolRole::Gravar)->setEnabled(true);
+    for (const char* name : {"TbNovo", "TbAbrir", "TbSalvar"})
         click(&tool, QString::fromLatin1(name));
-    tool.Gravar();
     EXPECT_TRUE(host.allTexts().isEmpty());
     EXPECT_TRUE(host.fileCaptions.isEmpty());
 }
@@ -205,7 +205,7 @@ public:
     bool gravarEnabled()
     {
         drainEvents();
-        return toolButton(ToolAction::Gravar)->isEnabled();
+        return toolButton(ToolRole::Gravar)->isEnabled();
     }
 
     QLineEdit* field;
