@@ -136,9 +136,9 @@ ModuleMenu::ModuleMenu(const ModuleMenuLayout& layout, FormOpeners openers)
     // The heading and the title centred on the panel, the subtitle under the title's right half,
     // as on the entry screen.
     const int width = layout.panel.width();
-    Label2->move((width - Label2->width()) / 2, layout.headingTop);
-    Label1->move((width - Label1->width()) / 2, 157);
-    Label3->move(Label1->x() + 144, 277);
+    Label2->place({(width - Label2->textSize().width()) / 2, layout.headingTop});
+    Label1->place({(width - Label1->textSize().width()) / 2, 157});
+    Label3->place({Label1->placed().x() + 144, 277});
 }
 
 void ModuleMenu::MethodClick(const QString& button)

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <array>
 #include <stdexcept>
@@ -209,6 +213,17 @@ HowToUseForm::HowToUseForm(HowTo guide) : Form(howToUseMember(guide).formName), 
 
 void HowToUseForm::FormShow()
 {
+    if (howToUseMember(guide_).wheelScroll) {
+        // The memo reaches below the window as far as its text goes: the window scrolls to its
+        // last line. Its lines are known once it is laid out at its width, on screen.
+        const QTextDocument* text = Memo1->document();
+        qreal lines = 0;
+        for (QTextBlock b = text->begin(); b.isValid(); b = b.next())
+            lines += text->documentLayout()->blockBoundingRect(b).height();
+        const int height = qCeil(lines + 2 * text->documentMargin()) + 2 * Memo1->frameWidth();
+        if (height > Memo1->height())
+            Memo1->resize(Memo1->width(), height);
+    }
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
     if (Memo1->focusPolicy() & Qt::TabFocus)

@@ -31,7 +31,8 @@ QWidget* build(QWidget* parent, const IdentificationField& f, const QFont& font,
         Label* l = f.heading ? label(parent, labelName, f.labelPos, f.label, headingFont, Colors::navy)
                              : label(parent, labelName, f.labelPos, f.label, font);
         if (f.labelPos.isNull())
-            l->move(f.rect.left() - 4 - l->width(), f.rect.top() + (f.rect.height() - l->height()) / 2);
+            l->place({f.rect.left() - 4 - l->textSize().width(),
+                      f.rect.top() + (f.rect.height() - l->textSize().height()) / 2});
     }
     QWidget* control = nullptr;
     switch (f.kind) {

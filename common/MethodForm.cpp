@@ -133,8 +133,8 @@ QFrame* MethodForm::buildHeading()
                                                  h.rect.width() - 2 * (heading_->frameWidth() + TitleMargin))
                                : line.font;
         Label* l = label(heading_, line.name, {0, 0}, line.text, font, Colors::silver);
-        l->move(line.pos.x() < 0 ? (h.rect.width() - l->width()) / 2 : line.pos.x(),
-                line.pos.y() < 0 ? (h.rect.height() - l->height()) / 2 : line.pos.y());
+        l->place({line.pos.x() < 0 ? (h.rect.width() - l->textSize().width()) / 2 : line.pos.x(),
+                  line.pos.y() < 0 ? (h.rect.height() - l->textSize().height()) / 2 : line.pos.y()});
     }
     heading_->hide(); // slides into view when the form is activated
     return heading_;

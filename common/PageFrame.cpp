@@ -42,8 +42,13 @@ PageFrame::PageFrame(const QString& formName, const PageFrameLayout& layout) : F
                                                                                         : PageKeys::FromAnyControl);
     if (!layout.outerSize.isEmpty())
         centreOnScreen();
-    if (layout.menuAfterSize)
+    if (layout.menuAfterSize) {
         buildMenu();
+        // The window keeps its size: the client, pushed down by the bar, loses as much at its
+        // bottom.
+        if (!layout.outerSize.isEmpty())
+            setOuterSize(layout.outerSize.width(), layout.outerSize.height());
+    }
     if (layout.clientText.isValid())
         setColors(client(), Colors::face, layout.clientText);
 

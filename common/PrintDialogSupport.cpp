@@ -69,7 +69,7 @@ void PrintDialogFrame::buildHeading(int width, const QColor& labelColor, int lab
     Panel1 = panel(client(), QStringLiteral("Panel1"), {17, 2, width, 39}, Colors::navy, Bevel::Single);
     Label1 = label(Panel1, QStringLiteral("Label1"), {0, 7}, QStringLiteral("Imprimir"), Font::arial(19).bold(),
                    labelColor);
-    Label1->move(labelLeft >= 0 ? labelLeft : (width - Label1->width()) / 2, 7);
+    Label1->place({labelLeft >= 0 ? labelLeft : (width - Label1->textSize().width()) / 2, 7});
 }
 
 void PrintDialogFrame::MGpdfClick()

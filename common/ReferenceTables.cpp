@@ -245,9 +245,13 @@ QFrame* buildPanel(QWidget* parent, const Panel& layout)
         }
         static_cast<CellPainter*>(t->itemDelegate())->setTitledRows(covered);
     }
-    // The titles lie over the grids' top rows.
+    // The titles lie over the grids' top rows. A title whose box reaches into the one after it (a
+    // table's name over its reference line) lies above it: each reads whole.
+    std::vector<QLineEdit*> titles;
     for (const Title& t : layout.titles)
-        buildTitle(p, t);
+        titles.push_back(buildTitle(p, t));
+    for (auto t = titles.rbegin(); t != titles.rend(); ++t)
+        (*t)->raise();
     for (const Caption& c : layout.captions)
         label(p, QString::fromLatin1(c.name), c.at, QString::fromUtf8(c.text), p->font());
     return p;

@@ -98,6 +98,9 @@ std::vector<Grid> ruralUsefulLifeGrids();
 inline const QColor ValueCellColour{51, 153, 255};
 // The width of the grid lines, in pixels.
 inline constexpr int GridLineWidth = 2;
+// A grid's frame around its cells, its two sides together: a grid that shows all its cells is as
+// much wider and taller than they are.
+inline constexpr int GridFrame = 2;
 
 // Builds a read-only grid (its cells empty), out of the focus, in parent.
 QTableWidget* buildGrid(QWidget* parent, const Grid& grid);

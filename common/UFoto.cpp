@@ -76,7 +76,8 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
         PhotoBoxes[i]->setCursor(Qt::PointingHandCursor);
         const QString photoCaption = QStringLiteral("Foto %1 - Arquivo.jpg - Clique aqui").arg(twoDigits(n));
         PhotoLabels[i] = label(PhotoBoxes[i], QStringLiteral("LbFoto%1").arg(n), {0, 0}, photoCaption, Font::arial(13));
-        PhotoLabels[i]->move((328 - PhotoLabels[i]->width()) / 2, (340 - PhotoLabels[i]->height()) / 2);
+        const QSize text = PhotoLabels[i]->textSize();
+        PhotoLabels[i]->place({(328 - text.width()) / 2, (340 - text.height()) / 2});
         Img[i] = new QLabel(PhotoBoxes[i]);
         Img[i]->setObjectName(QStringLiteral("Img%1").arg(n));
         Img[i]->setGeometry(28, 18, 280, 280);

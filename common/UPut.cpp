@@ -42,12 +42,12 @@ TFormPut::TFormPut() : Form(QStringLiteral("FormPut"))
     Label1 = label(Panel1, QStringLiteral("Label1"), {0, 8},
                    QStringLiteral("Parâmetros mínimos para a utilização do programa Quintor 6.0:"),
                    Font::arial(16).underline(), Colors::yellow);
-    Label1->move((width - Label1->width()) / 2, 8);
+    Label1->place({(width - Label1->textSize().width()) / 2, 8});
     int number = 2;
     for (const Line& line : Requirements) {
         Label* l = label(Panel1, QStringLiteral("Label%1").arg(number++), {0, line.top}, QString::fromUtf8(line.text),
                          Font::arial(13), Colors::yellow);
-        l->move((width - l->width()) / 2, line.top);
+        l->place({(width - l->textSize().width()) / 2, line.top});
         lines.push_back(l);
     }
     BBtnOk = button(Panel1, QStringLiteral("BBtnOk"), {206, 312, 107, 25}, QStringLiteral("Fechar"),

@@ -103,15 +103,15 @@ platform::Label* CalculatorPanel::addHeading(const QString& text, const QColor& 
     while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > width() - 10)
         f.setPixelSize(f.pixelSize() - 1);
     Label* l = label(this, nextName("Heading"), {0, y_}, text, f, colour);
-    l->move(std::max(4, (width() - l->width()) / 2), y_);
-    y_ += l->height() + 4;
+    l->place({std::max(4, (width() - l->textSize().width()) / 2), y_});
+    y_ += l->textSize().height() + 4;
     return l;
 }
 
 platform::Label* CalculatorPanel::addLine(const QString& text, const QColor& colour, int x)
 {
     Label* l = lineAt(this, text, {x, y_}, colour);
-    y_ += l->height() + 2;
+    y_ += l->textSize().height() + 2;
     return l;
 }
 
@@ -284,7 +284,7 @@ FactorCalculator::FactorCalculator(QWidget* parent, const QString& name, int wid
     addHeading(utf8(layout.heading));
     if (layout.subheading) {
         Label* sub = addLine(utf8(layout.subheading), layout.subheadingColour);
-        sub->move(std::max(4, (width - sub->width()) / 2), sub->y());
+        sub->place({std::max(4, (width - sub->textSize().width()) / 2), sub->placed().y()});
     }
     skip(6);
     if (layout.resultsBeside) {
@@ -418,7 +418,7 @@ EquivalentAreaCalculator::EquivalentAreaCalculator(QWidget* parent, const QStrin
         const int x = 12 + c * (column + 12);
         for (const auto& [text, left] : {std::pair{areaHead, areaLeft}, std::pair{weightHead, weightLeft}}) {
             Label* head = label(this, nextName("Label"), {0, y_}, text, small);
-            head->move(x + left + (EditWidth - head->width()) / 2, y_);
+            head->place({x + left + (EditWidth - head->textSize().width()) / 2, y_});
         }
     }
     y_ += 18;
@@ -573,7 +573,7 @@ RossHeideckeCalculator::RossHeideckeCalculator(QWidget* parent, const QString& n
 {
     addHeading(QStringLiteral("FATOR DE CONSERVAÇÃO"));
     Label* sub = addLine(QStringLiteral("(Depreciação - Método de Ross - Heidecke)"), Colors::blue);
-    sub->move(std::max(4, (width - sub->width()) / 2), sub->y());
+    sub->place({std::max(4, (width - sub->textSize().width()) / 2), sub->placed().y()});
     skip(6);
 
     const int inner = (width - 36) / 2;

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Icons.h"
+#include "platform/TextFit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,7 +209,7 @@ void ComparisonInputForm::buildLimitsGroup()
     for (const Row& r : rows) {
         Label* caption = label(GroupBox2, QStringLiteral("LabelLimite") + QString::number(i / 2 + 1), {0, r.top + 4},
                                QString::fromUtf8(r.caption), Font::standard());
-        caption->move(274 - caption->width(), r.top + 4);
+        caption->place({274 - caption->textSize().width(), r.top + 4});
         for (int side = 0; side < 2; ++side) {
             QLineEdit* e = edit(GroupBox2, QString::fromLatin1(side == 0 ? r.minName : r.maxName),
                                 {side == 0 ? 278 : 334, r.top, 49, 23}, Font::arial(12).bold());
@@ -285,7 +286,7 @@ void ComparisonInputForm::buildFactorNaming()
         const int row = j < 5 ? top + 20 : top + 58;
         const QString number = QString::number(j + 1);
         Lb[j] = label(c, QStringLiteral("Lb") + number, {0, row + 4}, QStringLiteral("F") + number + u':', formFont());
-        Lb[j]->move(lefts[j] - 3 - Lb[j]->width(), row + 4);
+        Lb[j]->place({lefts[j] - 3 - Lb[j]->textSize().width(), row + 4});
         FactorNames[j] = combo(c, QStringLiteral("Ed") + number, {lefts[j], row, 133, 23}, d_.factorNames,
                                ComboKind::Editable, formFont());
         FactorNames[j]->lineEdit()->setMaxLength(17);
@@ -296,10 +297,10 @@ void ComparisonInputForm::buildFactorNaming()
         Lb[j]->hide();
         FactorNames[j]->hide();
     }
-    Label7 = label(c, QStringLiteral("Label7"), {PanelLeft, top + 81}, underscores(160), d_.separatorFont,
+    // As many underscores as the separator's width holds whole.
+    Label7 = label(c, QStringLiteral("Label7"), {PanelLeft, top + 81},
+                   fillTo(d_.separatorFont, QString(), u'_', QString(), d_.separatorWidth), d_.separatorFont,
                    Colors::silver);
-    Label7->setAutoSize(false);
-    Label7->resize(d_.separatorWidth, Label7->height());
     Label7->hide();
 
     struct Mark {

@@ -365,7 +365,7 @@ void ComparisonInputForm::RBSClick()
 {
     storedWorkChanged();
     Label5->hide();
-    Label14->move(21, 74);
+    Label14->place({21, 74});
     Label14->show();
     Label15->show();
 }

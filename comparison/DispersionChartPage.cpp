@@ -381,12 +381,12 @@ void DispersionChartPage::BtnTodosClick()
 
 void DispersionChartPage::PontoMh(int y)
 {
-    Mh->move(7, y);
+    Mh->place({7, y});
 }
 
 void DispersionChartPage::PontoMo(int y)
 {
-    MoA->move(7, y);
+    MoA->place({7, y});
 }
 
 void DispersionChartPage::PontoN3()

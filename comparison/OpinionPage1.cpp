@@ -146,8 +146,7 @@ OpinionPage1::OpinionPage1(const QString& formName, ReportSide side, const Compa
         setTabStop(square, false);
         Label* caption = label(Panel3, QStringLiteral("LbLegend%1").arg(legendNumber), {left + 19, 100}, l.caption,
                                legendFont, Colors::blue);
-        caption->adjustSize();
-        left += 19 + caption->width() + 20;
+        left += 19 + caption->textSize().width() + 20;
     }
 
     // the rows: three columns of five

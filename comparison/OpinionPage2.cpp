@@ -67,7 +67,7 @@ OpinionPage2::OpinionPage2(const QString& formName, ReportSide side, const Compa
     label(Panel4, QStringLiteral("Label3"), {Field[1], 46}, QStringLiteral("VALOR MÉDIO %1:").arg(unitValue), small);
     Label* upperCaption =
         label(Panel4, QStringLiteral("Label4"), {0, 46}, QStringLiteral("LIMITE SUPERIOR %1:").arg(unitValue), small);
-    upperCaption->move(Field[2] + EditWidth - upperCaption->width(), 46); // ends with its edit
+    upperCaption->place({Field[2] + EditWidth - upperCaption->textSize().width(), 46}); // ends with its edit
     Ed10 = resultEdit(Panel4, QStringLiteral("Ed10"), {Field[0], 64, EditWidth, 21}, font);
     Ed11 = resultEdit(Panel4, QStringLiteral("Ed11"), {Field[1], 64, EditWidth, 21}, font);
     Ed12 = resultEdit(Panel4, QStringLiteral("Ed12"), {Field[2], 64, EditWidth, 21}, font);

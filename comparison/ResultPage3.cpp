@@ -60,7 +60,7 @@ std::optional<int> levelOf(const QString& text)
 // A label whose right edge is at right.
 void alignRight(Label* l, int right)
 {
-    l->move(right - l->width(), l->y());
+    l->place({right - l->textSize().width(), l->placed().y()});
 }
 
 
@@ -147,9 +147,9 @@ ResultPage3::ResultPage3(const QString& formName, ReportSide side, const Compari
     new Arrow(Panel3, QStringLiteral("Arrow2"), {leftArrowStart, 64, arrowLength, 21}, Arrow::Direction::Left);
     new Arrow(Panel3, QStringLiteral("Arrow3"), {Field[1] + EditWidth + 8, 64, arrowLength, 21}, Arrow::Direction::Right);
     Label* minus = label(Panel3, QStringLiteral("Label15"), {0, 84}, QStringLiteral("- 15%"), bold, Colors::navy);
-    minus->move(leftArrowStart + (arrowLength - minus->width()) / 2, 84);
+    minus->place({leftArrowStart + (arrowLength - minus->textSize().width()) / 2, 84});
     Label* plus = label(Panel3, QStringLiteral("Label16"), {0, 84}, QStringLiteral("+ 15%"), bold, Colors::navy);
-    plus->move(Field[1] + EditWidth + 8 + (arrowLength - plus->width()) / 2, 84);
+    plus->place({Field[1] + EditWidth + 8 + (arrowLength - plus->textSize().width()) / 2, 84});
     Panel3->resize(PanelWidth, 106);
 
     // 5.7) the conclusion and 6) the notes

@@ -162,8 +162,8 @@ LandUseCalculator::LandUseCalculator(QWidget* parent, const QString& name, int w
         const int x = 20 + s * (pairWidth + 20);
         Label* title = label(this, QString::fromLatin1(side.titleName), {x, top}, utf8(side.title), font(),
                              side.titleColour);
-        title->move(x + (pairWidth - title->width()) / 2, top);
-        const int groupTop = top + title->height() + 6;
+        title->place({x + (pairWidth - title->textSize().width()) / 2, top});
+        const int groupTop = top + title->textSize().height() + 6;
         QFrame* classGroup = panel(this, QString::fromLatin1(side.classPanel), {x, groupTop, groupWidth, groupHeight},
                                    side.groupColour, Bevel::Raised);
         QFrame* situationGroup =
@@ -172,7 +172,7 @@ LandUseCalculator::LandUseCalculator(QWidget* parent, const QString& name, int w
         for (QFrame* group : {classGroup, situationGroup}) {
             Label* heading = lineAt(group, group == classGroup ? QStringLiteral("CLASSE") : QStringLiteral("SITUAÇÃO"),
                                     {0, 6}, Colors::navy);
-            heading->move((groupWidth - heading->width()) / 2, 6);
+            heading->place({(groupWidth - heading->textSize().width()) / 2, 6});
         }
         for (int i = 0; i < classes + situations; ++i) {
             const bool isClass = i < classes;
@@ -189,8 +189,8 @@ LandUseCalculator::LandUseCalculator(QWidget* parent, const QString& name, int w
         Label* see = label(this, QString::fromLatin1(side.titleName) + QStringLiteral("Tabelas"),
                            {x, groupTop + groupHeight + 6}, QStringLiteral("Vide Tabelas Abaixo"), font(),
                            side.titleColour);
-        see->move(x + (pairWidth - see->width()) / 2, see->y());
-        y_ = see->y() + see->height() + 16;
+        see->place({x + (pairWidth - see->textSize().width()) / 2, see->placed().y()});
+        y_ = see->placed().y() + see->textSize().height() + 16;
     }
 
     resultCaptionColour_ = Colors::white;

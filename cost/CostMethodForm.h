@@ -6,6 +6,7 @@
 // descriptors.
 #pragma once
 #include "common/MethodForm.h"
+#include "common/StoredFields.h"
 #include "cost/CostFormDescriptor.h"
 
 #include <array>
@@ -137,6 +138,9 @@ public:
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
 
+    // The stored fields in the file's order, each with what it holds; the report prints them.
+    StoredFields::Declaration storedFields() const;
+
     // What "Calcular" reads now.
     cost::CostInputs inputs() const;
 
@@ -154,10 +158,6 @@ private:
     void connectHandlers();
     void installKeyFilters();
 
-    // The stored controls in the stored work's order, and their count.
-    std::vector<QWidget*> storedControls() const;
-    // Each stored control with what its field may hold.
-    std::vector<std::pair<QWidget*, StoredWork::Field>> storedFields() const;
     QWidget* storedControl(const StoredWork::Place& place) const;
     void restore(const StoredWork::Record& record);
     void resetToFresh();

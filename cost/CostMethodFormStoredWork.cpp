@@ -6,54 +6,22 @@
 // use.
 #include "cost/CostMethodForm.h"
 
-#include "common/PrintDialogSupport.h"
+#include "common/ItemCountSelector.h"
 #include "cost/CostResultPage.h"
-#include "platform/Errors.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <algorithm>
 
-using namespace platform;
-
-namespace {
-
+using printing::NumberKind;
+using StoredFields::Control;
 using StoredWork::Field;
 
-// The method, the state of repair and the two counts, after the controls.
-constexpr int TrailingFields = 4;
-
-QString textOf(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() ? e->text() : StoredWork::dateOf(e);
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->toPlainText();
-    return QString();
-}
-
-void showText(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->inputMask().isEmpty())
-            e->setText(text);
-        else
-            StoredWork::showDate(e, text);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setCurrentIndex(c->findText(text));
-        if (c->isEditable())
-            c->setEditText(text);
-    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        t->setPlainText(text);
-    }
-}
+namespace {
 
 // What a free-text combo may hold: what can be typed into it, or any of its items.
 Field comboText(const QComboBox* c, int typingLimit)
@@ -64,163 +32,128 @@ Field comboText(const QComboBox* c, int typingLimit)
     return Field::text(longest);
 }
 
-} // namespace
-
-std::vector<QWidget*> CostMethodForm::storedControls() const
+template <std::size_t N>
+Control radios(const std::array<QRadioButton*, N>& buttons, int first)
 {
-    std::vector<QWidget*> controls;
-    for (const auto& [w, field] : storedFields())
-        controls.push_back(w);
-    return controls;
+    QList<QAbstractButton*> list;
+    QStringList values;
+    for (std::size_t i = 0; i < N; ++i) {
+        list << buttons[i];
+        values << QString::number(first + int(i));
+    }
+    return Control::radios(list, values);
 }
 
-std::vector<std::pair<QWidget*, StoredWork::Field>> CostMethodForm::storedFields() const
+} // namespace
+
+StoredFields::Declaration CostMethodForm::storedFields() const
 {
-    std::vector<std::pair<QWidget*, Field>> fields;
-    const auto number = [&](QLineEdit* e) { fields.emplace_back(e, Field::typedNumber(e->maxLength())); };
-    const auto text = [&](QLineEdit* e) { fields.emplace_back(e, Field::text(e->maxLength())); };
-    // The identification block, in the method's order.
-    for (const IdentificationField& f : d_.identification) {
-        if (f.kind == IdentificationField::Kind::MaskEdit)
-            continue;
-        QWidget* w = Panel2->findChild<QWidget*>(f.name);
-        switch (f.kind) {
-        case IdentificationField::Kind::Edit: fields.emplace_back(w, Field::text(f.maxLength)); break;
-        case IdentificationField::Kind::ListCombo: fields.emplace_back(w, Field::item(f.items)); break;
+    StoredFields::Declaration fields;
+    // The identification block but the date, in the method's order: Ed1, CBox3, CBox2, Ed2,
+    // then the address and the state.
+    std::vector<const IdentificationField*> identification;
+    for (const IdentificationField& f : d_.identification)
+        if (f.kind != IdentificationField::Kind::MaskEdit)
+            identification.push_back(&f);
+    const auto rank = [](const IdentificationField* f) {
+        return f->name == QLatin1String("Ed1") ? 0 : f->name == QLatin1String("CBox3") ? 1 : f->name == QLatin1String("CBox2") ? 2 : 3;
+    };
+    std::stable_sort(identification.begin(), identification.end(),
+                     [&](const auto* a, const auto* b) { return rank(a) < rank(b); });
+    for (const IdentificationField* f : identification) {
+        QWidget* w = Panel2->findChild<QWidget*>(f->name);
+        switch (f->kind) {
+        case IdentificationField::Kind::Edit: fields.text(w, Field::text(f->maxLength)); break;
+        case IdentificationField::Kind::ListCombo: fields.item(w, Field::item(f->items)); break;
         case IdentificationField::Kind::EditCombo:
-            fields.emplace_back(w, comboText(static_cast<QComboBox*>(w), f.maxLength));
+            fields.text(w, comboText(static_cast<QComboBox*>(w), f->maxLength));
             break;
         case IdentificationField::Kind::MaskEdit: break;
         }
     }
-    // Their order: Ed1, CBox3, CBox2, Ed2, then the address and the state.
-    std::stable_sort(fields.begin(), fields.end(), [this](const auto& a, const auto& b) {
-        const auto rank = [this](QWidget* w) { return w == Ed1 ? 0 : w == CBox3 ? 1 : w == CBox2 ? 2 : 3; };
-        return rank(a.first) < rank(b.first);
-    });
     // The land inputs a form hides hold "0".
-    for (QLineEdit* e : {LandInput, E1B})
-        fields.emplace_back(e, d_.landHidden ? Field::matching(QStringLiteral("0")) : Field::typedNumber(e->maxLength()));
-    for (QLineEdit* e : {E1, E4, E3, E2, E4A, E4B, E4C})
-        number(e);
-    text(E5);
-    fields.emplace_back(CBox4, comboText(CBox4, 12));
-    number(E7);
-    number(E8);
+    for (auto [e, printed] : {std::pair{LandInput, NumberKind::Money}, std::pair{E1B, NumberKind::Decimal}}) {
+        if (d_.landHidden)
+            fields.number(e, printed, Field::matching(QStringLiteral("0")));
+        else
+            fields.number(e, printed);
+    }
+    fields.number(E1, NumberKind::Whole)      // months
+        .number(E4, NumberKind::Decimal)      // percentages
+        .number(E3, NumberKind::Decimal)
+        .number(E2, NumberKind::Decimal)
+        .number(E4A, NumberKind::Whole)       // years
+        .number(E4B, NumberKind::Whole)
+        .number(E4C, NumberKind::Decimal)
+        .text(E5)
+        .text(CBox4, comboText(CBox4, 12))
+        .number(E7, NumberKind::Decimal)      // square metres
+        .number(E8, NumberKind::Money);       // reais per square metre
     // The rows' numbers as the form numbers them.
     int n = 0;
-    for (const AreaRow& row : Areas) {
-        fields.emplace_back(row.number, Field::matching(QString::number(++n)));
-        text(row.identification);
-        fields.emplace_back(row.finish, comboText(row.finish, 12));
-        number(row.area);
-        number(row.cub);
-    }
+    for (const AreaRow& row : Areas)
+        fields.result(row.number, NumberKind::Whole, Field::matching(QString::number(++n)))
+            .text(row.identification)
+            .text(row.finish, comboText(row.finish, 12))
+            .number(row.area, NumberKind::Decimal)
+            .number(row.cub, NumberKind::Money);
     n = 0;
-    for (const CostRow& row : Costs) {
-        fields.emplace_back(row.number, Field::matching(QString::number(++n)));
-        fields.emplace_back(row.item, comboText(row.item, 14));
-        number(row.value);
-    }
+    for (const CostRow& row : Costs)
+        fields.result(row.number, NumberKind::Whole, Field::matching(QString::number(++n)))
+            .text(row.item, comboText(row.item, 14))
+            .number(row.value, NumberKind::Money);
     for (QLineEdit* e : HiddenLines)
-        text(e);
-    CostResultPage* page = d_.page ? d_.page() : nullptr;
-    fields.emplace_back(page ? page->factorBox() : nullptr, Field::typedNumber(5));
-    fields.emplace_back(RE1, Field::text(0, 3));
-    fields.emplace_back(MaskEdit1, Field::date());
-    fields.emplace_back(MaskEdit2, Field::date());
-    text(EDT1); // the Ross-Heidecke ages take any text
-    text(EDT2);
+        fields.text(e);
+    if (CostResultPage* page = d_.page ? d_.page() : nullptr)
+        fields.number(page->factorBox(), NumberKind::Decimal, Field::typedNumber(5));
+    else
+        fields.unused();
+    // The Ross-Heidecke ages take any text; printed as the years they are.
+    fields.text(RE1, Field::text(0, 3))
+        .date(MaskEdit1)
+        .date(MaskEdit2)
+        .number(EDT1, NumberKind::Whole, Field::text(EDT1->maxLength()))
+        .number(EDT2, NumberKind::Whole, Field::text(EDT2->maxLength()))
+        .item(radios(std::array{RB1D, RB2D}, 1), Field::item({QStringLiteral("1"), QStringLiteral("2")}))
+        .count(radios(RX, 1), 1, 9) // empty: no state chosen
+        .count(Control::counter(areaCount_), 0, 9)
+        .count(Control::counter(costCount_), 0, 18);
     return fields;
 }
 
 StoredWork::FileKind CostMethodForm::storedWorkKind() const
 {
-    std::vector<Field> fields;
-    std::vector<int> rowNumbers; // never empty: the form always shows them
-    const auto isRowNumber = [this](const QWidget* w) {
-        return std::any_of(Areas.begin(), Areas.end(), [w](const AreaRow& r) { return r.number == w; })
-            || std::any_of(Costs.begin(), Costs.end(), [w](const CostRow& r) { return r.number == w; });
-    };
-    for (const auto& [w, field] : storedFields()) {
-        if (isRowNumber(w))
-            rowNumbers.push_back(int(fields.size()));
-        fields.push_back(field);
+    const StoredFields::Declaration fields = storedFields();
+    // Never empty: the rows' numbers, the method and the counts (the state of repair may be).
+    std::vector<int> shown;
+    for (int i = 0; i < fields.size(); ++i) {
+        const StoredFields::Declared& d = fields.fields()[std::size_t(i)];
+        if (d.kind == StoredFields::Kind::Result || d.control.widget() == RB1D
+            || (d.kind == StoredFields::Kind::Count && d.control.widget() != RX[0]))
+            shown.push_back(i);
     }
-    fields.push_back(Field::item({QStringLiteral("1"), QStringLiteral("2")})); // straight line, Ross-Heidecke
-    fields.push_back(Field::count(1, 9));                                      // RX1 .. RX9; empty: none
-    fields.push_back(Field::count(0, 9));
-    fields.push_back(Field::count(0, 18));
-    const int n = int(fields.size()) - TrailingFields;
-    return {d_.storedWorkType, d_.storedWorkDescription, fields, {}, [n, rowNumbers](const StoredWork::Record& r) {
-                return !r.fields[n].isEmpty() && !r.fields[n + 2].isEmpty() && !r.fields[n + 3].isEmpty()
-                       && std::none_of(rowNumbers.begin(), rowNumbers.end(),
-                                       [&r](int i) { return r.fields[i].isEmpty(); });
-            }};
+    return fields.fileKind(d_.storedWorkType, d_.storedWorkDescription, {}, [shown](const StoredWork::Record& r) {
+        return std::none_of(shown.begin(), shown.end(), [&r](int i) { return r.fields[i].isEmpty(); });
+    });
 }
 
 StoredWork::Record CostMethodForm::storedRecord() const
 {
-    StoredWork::Record record;
-    for (const QWidget* w : storedControls())
-        record.fields << textOf(w);
-    int state = 0;
-    for (int i = 0; i < 9; ++i)
-        if (RX[i]->isChecked())
-            state = i + 1;
-    record.fields << (RB2D->isChecked() ? QStringLiteral("2") : QStringLiteral("1"))
-                  << (state ? QString::number(state) : QString())
-                  << QString::number(std::max(0, areaCount_->count()))
-                  << QString::number(std::max(0, costCount_->count()));
-    return record;
+    return storedFields().record();
 }
 
 void CostMethodForm::restore(const StoredWork::Record& r)
 {
-    const std::vector<QWidget*> controls = storedControls();
-    const int n = int(controls.size());
-    // The method and the counts first: each empties the inputs it takes out of use.
-    const bool ross = r.fields[n] == QLatin1String("2");
-    {
-        const QSignalBlocker quiet1(RB1D), quiet2(RB2D);
-        (ross ? RB2D : RB1D)->setChecked(true);
-    }
-    GB1->setEnabled(!ross);
-    Gb2->setEnabled(ross);
-    for (QRadioButton* x : RX) {
-        const QSignalBlocker quiet(x);
-        x->setAutoExclusive(false);
-        x->setChecked(false);
-        x->setAutoExclusive(true);
-    }
-    if (!r.fields[n + 1].isEmpty()) {
-        QRadioButton* x = RX[r.fields[n + 1].toInt() - 1];
-        const QSignalBlocker quiet(x);
-        x->setChecked(true);
-    }
-    const int areas = r.fields[n + 2].toInt();
-    const int costs = r.fields[n + 3].toInt();
-    for (auto [selector, count] : {std::pair{areaCount_, areas}, std::pair{costCount_, costs}}) {
-        QRadioButton* radio = selector->radio(count);
-        const QSignalBlocker quiet(radio);
-        radio->setChecked(true);
-        selector->setRowsInUse(count);
-    }
-    for (int i = 0; i < n; ++i) {
-        QWidget* w = controls[size_t(i)];
-        auto* e = qobject_cast<QLineEdit*>(w);
-        const bool numberCell = e && e->isReadOnly();
-        const bool hiddenLand = d_.landHidden && (w == LandInput || w == E1B);
-        if (w && !numberCell && !hiddenLand)
-            showText(w, r.fields[i]);
-    }
+    storedFields().fill(r);
+    // What the method's choice would have enabled.
+    GB1->setEnabled(!RB2D->isChecked());
+    Gb2->setEnabled(RB2D->isChecked());
     Ed1->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* CostMethodForm::storedControl(const StoredWork::Place& p) const
 {
-    const std::vector<QWidget*> controls = storedControls();
-    return p.field >= 0 && p.field < int(controls.size()) ? controls[size_t(p.field)] : nullptr;
+    return storedFields().controlAt(p);
 }
 
 void CostMethodForm::resetToFresh()

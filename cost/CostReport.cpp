@@ -26,20 +26,32 @@ namespace CostReport {
 
 namespace {
 
-QString textOf(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() ? e->text() : e->displayText().replace(u'_', u' ').trimmed();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return QString();
-}
+// What the report prints of the form: the record it would save, each field printed by its
+// declared kind. Without a form (a page printed on its own) every field is empty.
+class FormData {
+public:
+    explicit FormData(const CostMethodForm* form) : form_(form)
+    {
+        if (form_) {
+            fields_ = form_->storedFields();
+            record_ = fields_.record();
+        }
+    }
+    const CostMethodForm* form() const { return form_; }
+    bool stores(const QWidget* w) const { return form_ && fields_.indexOf(w) >= 0; }
+    // The field a control shows, printed; "" when the form has no control of that name.
+    QString operator()(const QString& name) const
+    {
+        return form_ && form_->findChild<QWidget*>(name) ? fields_.printed(record_, name) : QString();
+    }
+    QString operator()(const char* name) const { return (*this)(QString::fromLatin1(name)); }
+    QString operator()(const QWidget* w) const { return form_ ? fields_.printed(record_, w) : QString(); }
 
-// The text of a form's control by name ("" when the form or the control is missing).
-QString text(const CostMethodForm* form, const QString& name)
-{
-    return form ? textOf(form->findChild<QWidget*>(name)) : QString();
-}
+private:
+    const CostMethodForm* form_;
+    StoredFields::Declaration fields_;
+    StoredWork::Record record_;
+};
 
 // A label's caption without its dot leader and colon: "Bairro :" -> "Bairro:".
 QString caption(const CostMethodForm* form, const char* labelName, const char* fallback)
@@ -50,10 +62,11 @@ QString caption(const CostMethodForm* form, const char* labelName, const char* f
     return t.trimmed() + u':';
 }
 
-HeaderRows header(const CostMethodForm* f)
+HeaderRows header(const FormData& data)
 {
+    const CostMethodForm* f = data.form();
     const auto cell = [&](const char* label, const char* fallback, const char* control, double width) {
-        return ReportSheets::HeaderCell{caption(f, label, fallback), text(f, QString::fromLatin1(control)), width};
+        return ReportSheets::HeaderCell{caption(f, label, fallback), data(control), width};
     };
     HeaderRows rows{
         {cell("", "Identificação", "Ed1", 0.5), cell("Label38", "Data", "MaskEdit1", 0.22),
@@ -73,12 +86,10 @@ HeaderRows header(const CostMethodForm* f)
     return rows;
 }
 
-// A line of the form's data: a number (its unit in brackets) printed in the form of its kind, a
-// text (unit ":") as typed.
-ValueLine line(const QString& caption, const char* unit, const QString& value, bool bold = false)
+// A line of the form's data, its value as printed.
+ValueLine line(const QString& caption, const char* unit, const QString& value)
 {
-    const QString u = QString::fromUtf8(unit);
-    return {caption, u, u.contains(u'(') ? printing::printedNumber(value, printing::numberKindOfUnit(u)) : value, bold};
+    return {caption, QString::fromUtf8(unit), value, false};
 }
 
 // The form's heading of a block with the number it has in the printed report: the urban and
@@ -90,16 +101,16 @@ QString numbered(const QString& heading, const char* number)
 }
 
 // Sheet 1: the enterprise, the depreciation and the predominant area.
-SheetContents dataSheet(const CostMethodForm* f)
+SheetContents dataSheet(const FormData& t)
 {
+    const CostMethodForm* f = t.form();
     const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
-    const auto t = [&](const char* name) { return text(f, QString::fromLatin1(name)); };
     Section enterprise;
     enterprise.heading = QStringLiteral("2) ENTRADA DE DADOS:");
     if (d)
         enterprise.heading += QStringLiteral("  ") + numbered(d->enterpriseHeading, "2.1)");
     if (d && !d->landHidden) {
-        enterprise.lines << line(d->landLabel, "( R$ ):", t(d->landControl.toLatin1().constData()))
+        enterprise.lines << line(d->landLabel, "( R$ ):", t(d->landControl))
                          << line(QStringLiteral("Custo financeiro do terreno durante a construção"), "( % ):", t("E1B"));
     }
     enterprise.lines << line(QStringLiteral("Prazo estimado para conclusão da obra"), "( meses ):", t("E1"))
@@ -109,12 +120,10 @@ SheetContents dataSheet(const CostMethodForm* f)
 
     Section depreciation;
     depreciation.heading = d ? numbered(d->depreciationHeading, "2.2)") : QString();
-    const bool ross = f && f->RB2D->isChecked();
+    const bool ross = f && t(f->RB1D) == QLatin1String("2");
     if (ross) {
-        QString state;
-        for (int i = 0; i < 9; ++i)
-            if (f->RX[i]->isChecked())
-                state = QString::fromUtf8(RossHeideckeStateTable[i].caption);
+        const int chosen = t(f->RX[0]).toInt(); // 1 to 9; 0: none
+        const QString state = chosen > 0 ? QString::fromUtf8(RossHeideckeStateTable[chosen - 1].caption) : QString();
         depreciation.lines << line(QStringLiteral("Método"), ":", QStringLiteral("Ross - Heidecke"))
                            << line(QStringLiteral("Idade Real (Ia)"), "( anos ):", t("EDT1"))
                            << line(QStringLiteral("Previsão de vida útil total (Na)"), "( anos ):", t("EDT2"));
@@ -137,8 +146,9 @@ SheetContents dataSheet(const CostMethodForm* f)
 }
 
 // Sheet 2: the other areas and the costs in use, and the note.
-SheetContents tablesSheet(const CostMethodForm* f)
+SheetContents tablesSheet(const FormData& t)
 {
+    const CostMethodForm* f = t.form();
     const CostFormDescriptor* d = f ? &f->descriptor() : nullptr;
     Section areas;
     areas.heading = d ? numbered(d->otherAreasHeading, "2.4)") : QString();
@@ -151,18 +161,15 @@ SheetContents tablesSheet(const CostMethodForm* f)
     costs.tableAlignment = {Qt::AlignHCenter};
     SheetContents sheet;
     if (f) {
-        const int areaCount = std::max(0, const_cast<CostMethodForm*>(f)->areaCount().count());
+        const int areaCount = t(f->AreaCountRadios[0]).toInt();
         for (int i = 0; i < areaCount; ++i) {
             const CostMethodForm::AreaRow& r = f->Areas[i];
-            areas.tableRows << QStringList{QString::number(i + 1), r.identification->text(), r.finish->currentText(),
-                                           printing::printedNumber(r.area->text(), printing::NumberKind::Decimal),
-                                           printing::printedNumber(r.cub->text(), printing::NumberKind::Money)};
+            areas.tableRows << QStringList{t(r.number), t(r.identification), t(r.finish), t(r.area), t(r.cub)};
         }
-        const int costCount = std::max(0, const_cast<CostMethodForm*>(f)->costCount().count());
+        const int costCount = t(f->CostCountRadios[0]).toInt();
         for (int j = 0; j < costCount; ++j) {
             const CostMethodForm::CostRow& r = f->Costs[j];
-            costs.tableRows << QStringList{QString::number(j + 1), r.item->currentText(),
-                                           printing::printedNumber(r.value->text(), printing::NumberKind::Money)};
+            costs.tableRows << QStringList{t(r.number), t(r.item), t(r.value)};
         }
     }
     if (areas.tableRows.isEmpty()) {
@@ -174,7 +181,7 @@ SheetContents tablesSheet(const CostMethodForm* f)
         costs.texts << TextBlock{QString(), QStringLiteral("Nenhum custo fora do CUB.")};
     }
     sheet << areas << costs;
-    const QString note = f ? f->RE1->toPlainText().trimmed() : QString();
+    const QString note = f ? t(f->RE1).trimmed() : QString();
     if (!note.isEmpty()) {
         Section remarks;
         remarks.heading = QStringLiteral("OBSERVAÇÕES GERAIS:");
@@ -194,11 +201,15 @@ Section conclusion(const CostResultPage& page)
     return s;
 }
 
-Section finalValue(const CostResultPage& page)
+Section finalValue(const FormData& data, const CostResultPage& page)
 {
     Section s;
+    // The factor as stored with the form; a page printed on its own, as it shows it.
     if (page.Ed11a)
-        s.lines << line(QStringLiteral("Fator de atualização de mercado"), "( decimal ):", page.Ed11a->text());
+        s.lines << line(QStringLiteral("Fator de atualização de mercado"), "( decimal ):",
+                        data.stores(page.Ed11a)
+                            ? data(page.Ed11a)
+                            : printing::printedNumber(page.Ed11a->text(), printing::NumberKind::Decimal));
     s.lines << ValueLine{page.descriptor().finalCaption, QStringLiteral("( R$ ):"), page.Ed12->text(), true};
     const QString words = page.Memo1->toPlainText().trimmed();
     if (!words.isEmpty())
@@ -236,18 +247,19 @@ QString propertyKind(bool rural)
 
 printing::Report build(const CostMethodForm* form, const CostResultPage& page, const QString& heading)
 {
-    const QString id = form ? form->Ed1->text().trimmed() : QString();
+    const FormData data(form);
+    const QString id = form ? data(form->Ed1).trimmed() : QString();
     ReportSheets::Document document(id.isEmpty() ? heading : heading + QStringLiteral(" - ") + id, heading,
-                                    header(form));
-    document.addSections(dataSheet(form));
-    document.addSections(tablesSheet(form));
+                                    header(data));
+    document.addSections(dataSheet(data));
+    document.addSections(tablesSheet(data));
     Section withChart = shares(page);
     withChart.figures << chart(page);
     if (page.descriptor().marketFactor) {
         document.addSections({conclusion(page)});
-        document.addSections({withChart, finalValue(page)});
+        document.addSections({withChart, finalValue(data, page)});
     } else {
-        document.addSections({conclusion(page), finalValue(page), withChart});
+        document.addSections({conclusion(page), finalValue(data, page), withChart});
     }
     return document.report();
 }

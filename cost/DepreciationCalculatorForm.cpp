@@ -62,10 +62,10 @@ DepreciationCalculatorForm::DepreciationCalculatorForm(const QString& formName, 
                    Colors::face, Bevel::Raised);
     Label* heading = label(Panel1, QStringLiteral("Label42"), {0, 10}, QStringLiteral("FATOR DE CONSERVAÇÃO"),
                            Font::arial(16).bold().underline());
-    heading->move((Panel1->width() - heading->width()) / 2, 10);
+    heading->place({(Panel1->width() - heading->textSize().width()) / 2, 10});
     Label* sub = label(Panel1, QString::fromLatin1(subheadingName), {0, 36}, subheading, Font::arial(12).bold(),
                        Colors::blue);
-    sub->move((Panel1->width() - sub->width()) / 2, 36);
+    sub->place({(Panel1->width() - sub->textSize().width()) / 2, 36});
 
     onClick(ToolButton6, this, &DepreciationCalculatorForm::ToolButton6Click);
     onClick(ToolButton8, this, &DepreciationCalculatorForm::ToolButton8Click);

@@ -145,32 +145,29 @@ void ImprovementsCostList::BtnCalcularClick()
 
 void ImprovementsCostList::TbImprimirClick()
 {
+    // The list as it would be saved, each field printed by its kind.
+    const StoredFields::Declaration fields = storedFields();
+    const StoredWork::Record record = fields.record();
+    const auto printed = [&](const QWidget* w) { return fields.printed(record, w); };
     ImprovementsSheet sheet;
     sheet.title = d_.printHeading;
-    sheet.header.identification = Ed1->text();
-    // An empty date shows only its separators.
-    const QString date = MaskEdit1->text();
-    sheet.header.date = QString(date).remove(u'/').trimmed().isEmpty() ? QString() : date;
-    sheet.header.reportType = CBox2->currentText();
-    sheet.header.requester = Ed2->text();
-    sheet.header.street = Ed3->text();
-    sheet.header.city = Ed7->text();
-    sheet.header.state = CBox1->currentText();
-    sheet.header.grade = CBox3->currentText();
-    using printing::NumberKind;
-    using printing::printedNumber;
-    for (int n = 1; n <= std::max(0, counts_->count()); ++n) {
+    sheet.header.identification = printed(Ed1);
+    sheet.header.date = printed(MaskEdit1);
+    sheet.header.reportType = printed(CBox2);
+    sheet.header.requester = printed(Ed2);
+    sheet.header.street = printed(Ed3);
+    sheet.header.city = printed(Ed7);
+    sheet.header.state = printed(CBox1);
+    sheet.header.grade = printed(CBox3);
+    const int count = printed(Rbt[0]).toInt();
+    for (int n = 1; n <= count; ++n) {
         const ImprovementRow& r = Rows[n - 1];
-        sheet.rows << QStringList{r.number->text(),
-                                  r.identification->currentText(),
-                                  r.unit->currentText(),
-                                  printedNumber(r.quantity->text(), NumberKind::Decimal),
-                                  printedNumber(r.unitValue->text(), NumberKind::Money),
-                                  printedNumber(r.depreciation->text(), NumberKind::Decimal),
-                                  r.value->text()};
+        sheet.rows << QStringList{printed(r.number),   printed(r.identification), printed(r.unit),
+                                  printed(r.quantity), printed(r.unitValue),      printed(r.depreciation),
+                                  printed(r.value)};
     }
-    sheet.total = Ed12->text();
-    sheet.words = Memo1->toPlainText();
-    sheet.notes = RE1->toPlainText();
+    sheet.total = printed(Ed12);
+    sheet.words = printed(Memo1);
+    sheet.notes = printed(RE1);
     d_.printDialog(ImprovementsCostReport(sheet));
 }

@@ -186,9 +186,6 @@ void ImprovementsCostList::buildIdentificationBlock()
     Ed3 = static_cast<QLineEdit*>(controls[5]);
     Ed7 = static_cast<QLineEdit*>(controls[6]);
     CBox1 = static_cast<QComboBox*>(controls[7]);
-    // The list-only combos remember their list: the cipher walks may show a text beyond it.
-    CBox3->setProperty("listedItems", CBox3->count());
-    CBox1->setProperty("listedItems", CBox1->count());
 
     // Completion from the list in the report type alone; Enter moves on, the lists take no typing.
     for (QWidget* w : std::initializer_list<QWidget*>{Ed1, Ed2, Ed3, Ed7, CBox2})

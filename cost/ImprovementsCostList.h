@@ -6,6 +6,7 @@
 // their descriptors.
 #pragma once
 #include "common/MethodForm.h"
+#include "common/StoredFields.h"
 #include "cost/ImprovementsCostCalculation.h"
 #include "cost/ImprovementsCostDescriptor.h"
 
@@ -98,6 +99,9 @@ public:
     // block, the 25 rows (number, identification, unit, quantity, unit value, depreciation,
     // value), the words and the notes.
     std::vector<QWidget*> fieldSequence() const;
+    // The stored fields: the field sequence, then the date, the count of rows in use and the
+    // total; the printed list prints them.
+    StoredFields::Declaration storedFields() const;
     StoredWork::FileKind storedWorkKind() const;
     StoredWork::Record storedRecord() const;
 

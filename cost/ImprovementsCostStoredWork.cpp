@@ -11,24 +11,22 @@
 
 #include "common/IdentificationField.h"
 #include "common/ItemCountSelector.h"
+#include "common/StoredFields.h"
 #include "common/UFuncao.h"
-#include "platform/Errors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QToolButton>
 
-using namespace platform;
 using ImprovementsCost::RowCount;
+using printing::NumberKind;
 
 namespace {
 
 constexpr int HeaderFields = 7;
 constexpr int RowPlaces = 7;
 constexpr int SequenceLength = HeaderFields + RowCount * RowPlaces + 2; // 184
-constexpr int DateField = SequenceLength;
 constexpr int CountField = SequenceLength + 1;
 constexpr int TotalField = SequenceLength + 2;
 constexpr int WordsField = SequenceLength - 2;
@@ -38,53 +36,6 @@ constexpr int WordsField = SequenceLength - 2;
 int position(int n, int place)
 {
     return HeaderFields + RowPlaces * (n - 1) + place;
-}
-
-// The items a list-only combo was built with; beyond them it may hold one text of its own.
-const char* const ListedItems = "listedItems";
-
-QString textOf(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* cb = qobject_cast<const QComboBox*>(w))
-        return cb->currentText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->toPlainText();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-        return m->toPlainText();
-    return {};
-}
-
-// Writes text into a control as the program does: an edit's text, a combo's (a list-only
-// combo shows a text outside its list as an item of its own while it holds it), a text box's.
-void setTextOf(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
-    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (cb->isEditable()) {
-            cb->setCurrentIndex(cb->findText(text));
-            cb->setEditText(text);
-            return;
-        }
-        const int listed = cb->property(ListedItems).toInt();
-        const QSignalBlocker quiet(cb);
-        while (cb->count() > listed)
-            cb->removeItem(cb->count() - 1);
-        int index = cb->findText(text);
-        if (index < 0 && !text.isEmpty()) {
-            cb->addItem(text);
-            index = cb->count() - 1;
-        }
-        cb->blockSignals(false);
-        cb->setCurrentIndex(index);
-    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        if (t->toPlainText() != text)
-            t->setPlainText(text);
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        m->setPlainText(text);
-    }
 }
 
 // A row's identification or unit: what may be typed into it, or one of its list's entries
@@ -114,7 +65,7 @@ std::vector<QWidget*> ImprovementsCostList::fieldSequence() const
 void ImprovementsCostList::Limpar()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Ed1, Ed2, Ed3, Ed7, CBox3, CBox2, CBox1, MaskEdit1, RE1})
-        setTextOf(w, QString());
+        StoredFields::setTextOf(w, QString());
     // The rows go only when "0" is the chosen count.
     counts_->run(0);
     Ed1->setFocus(Qt::OtherFocusReason);
@@ -128,10 +79,10 @@ void walk(const std::vector<QWidget*>& sequence, const QString& mode)
 {
     QStringList texts;
     for (QWidget* w : sequence)
-        texts << UFuncao::TextCipher(mode, textOf(w));
+        texts << UFuncao::TextCipher(mode, StoredFields::textOf(w));
     for (std::size_t i = 0; i < sequence.size(); ++i)
-        if (textOf(sequence[i]) != texts[static_cast<int>(i)])
-            setTextOf(sequence[i], texts[static_cast<int>(i)]);
+        if (StoredFields::textOf(sequence[i]) != texts[static_cast<int>(i)])
+            StoredFields::setTextOf(sequence[i], texts[static_cast<int>(i)]);
 }
 
 } // namespace
@@ -148,35 +99,39 @@ void ImprovementsCostList::Descriptografia()
 
 // ===== STORED WORK
 
-StoredWork::FileKind ImprovementsCostList::storedWorkKind() const
+StoredFields::Declaration ImprovementsCostList::storedFields() const
 {
     using StoredWork::Field;
-    std::vector<Field> fields{
-        Field::text(21),
-        Field::item({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}),
-        listOrTyped(Identification::ReportTypes(), 26),
-        Field::text(24),
-        Field::text(79),
-        Field::text(50),
-        Field::item(d_.stateNames),
-    };
+    StoredFields::Declaration fields;
+    fields.text(Ed1, Field::text(21))
+        .item(CBox3, Field::item({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}))
+        .text(CBox2, listOrTyped(Identification::ReportTypes(), 26))
+        .text(Ed2, Field::text(24))
+        .text(Ed3, Field::text(79))
+        .text(Ed7, Field::text(50))
+        .item(CBox1, Field::item(d_.stateNames));
     for (int n = 1; n <= RowCount; ++n) {
         const bool first = n == 1;
-        fields.push_back(Field::matching(QString::number(n)));
-        fields.push_back(listOrTyped(d_.identificationItems, first ? 15 : 18));
-        fields.push_back(listOrTyped(d_.unitItems, 4));
-        fields.push_back(Field::typedNumber(10));
-        fields.push_back(Field::typedNumber(first ? 12 : 11));
-        fields.push_back(Field::typedNumber(first ? 5 : 10));
-        fields.push_back(Field::computed());
+        const ImprovementRow& r = Rows[n - 1];
+        fields.result(r.number, NumberKind::Whole, Field::matching(QString::number(n)))
+            .text(r.identification, listOrTyped(d_.identificationItems, first ? 15 : 18))
+            .text(r.unit, listOrTyped(d_.unitItems, 4))
+            .number(r.quantity, NumberKind::Decimal, Field::typedNumber(10))
+            .number(r.unitValue, NumberKind::Money, Field::typedNumber(first ? 12 : 11))
+            .number(r.depreciation, NumberKind::Decimal, Field::typedNumber(first ? 5 : 10))
+            .result(r.value, NumberKind::Money);
     }
-    fields.push_back(Field::text()); // the words
-    fields.push_back(Field::text(0, 3)); // the notes
-    fields.push_back(Field::date());
-    fields.push_back(Field::count(0, RowCount));
-    fields.push_back(Field::computed()); // the total
-    Q_ASSERT(fields.size() == static_cast<std::size_t>(TotalField + 1));
+    fields.result(Memo1, NumberKind::Money, Field::text()) // the words
+        .text(RE1, Field::text(0, 3))                     // the notes
+        .date(MaskEdit1)
+        .count(StoredFields::Control::counter(counts_), 0, RowCount)
+        .result(Ed12, NumberKind::Money); // the total
+    Q_ASSERT(fields.size() == TotalField + 1);
+    return fields;
+}
 
+StoredWork::FileKind ImprovementsCostList::storedWorkKind() const
+{
     const auto consistent = [](const StoredWork::Record& r) {
         const int count = r.fields[CountField].toInt();
         ImprovementsCost::Inputs in;
@@ -198,26 +153,17 @@ StoredWork::FileKind ImprovementsCostList::storedWorkKind() const
         }
         return ImprovementsCost::resultsAgree(in, values, r.fields[TotalField], r.fields[WordsField]);
     };
-    return {d_.storedWorkType, d_.storedWorkDescription, fields, {}, consistent};
+    return storedFields().fileKind(d_.storedWorkType, d_.storedWorkDescription, {}, consistent);
 }
 
 StoredWork::Record ImprovementsCostList::storedRecord() const
 {
-    StoredWork::Record r;
-    for (QWidget* w : fieldSequence())
-        r.fields << textOf(w);
-    r.fields << StoredWork::dateOf(MaskEdit1) << QString::number(std::max(0, counts_->count())) << Ed12->text();
-    return r;
+    return storedFields().record();
 }
 
 QWidget* ImprovementsCostList::storedControl(const StoredWork::Place& p) const
 {
-    const std::vector<QWidget*> sequence = fieldSequence();
-    if (p.field >= 0 && p.field < static_cast<int>(sequence.size()))
-        return sequence[p.field];
-    if (p.field == DateField)
-        return MaskEdit1;
-    return nullptr;
+    return storedFields().controlAt(p);
 }
 
 void ImprovementsCostList::resetToFresh()
@@ -232,20 +178,6 @@ void ImprovementsCostList::resetToFresh()
 void ImprovementsCostList::restore(const StoredWork::Record& r)
 {
     resetToFresh();
-    // The count first (its rows come into use empty), then the inputs, then the results, which
-    // the inputs' change handlers would empty.
-    counts_->choose(r.fields[CountField].toInt());
-    const std::vector<QWidget*> sequence = fieldSequence();
-    for (int i = 0; i < static_cast<int>(sequence.size()); ++i) {
-        const bool result = i == WordsField || (i >= HeaderFields && i < WordsField && (i - HeaderFields) % RowPlaces == 6);
-        const bool number = i >= HeaderFields && i < WordsField && (i - HeaderFields) % RowPlaces == 0;
-        if (!result && !number)
-            setTextOf(sequence[i], r.fields[i]);
-    }
-    StoredWork::showDate(MaskEdit1, r.fields[DateField]);
-    for (int n = 1; n <= RowCount; ++n)
-        Rows[n - 1].value->setText(r.fields[position(n, 6)]);
-    Ed12->setText(r.fields[TotalField]);
-    Memo1->setPlainText(r.fields[WordsField]);
+    storedFields().fill(r);
     Ed1->setFocus(Qt::OtherFocusReason);
 }

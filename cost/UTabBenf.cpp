@@ -70,11 +70,11 @@ constexpr int ServiceRows = 70;
 constexpr int ServiceRowHeight = 19;
 constexpr int StripTop = 112;
 constexpr int GridTop = StripTop + ServiceRowHeight + 2;
-constexpr int GridHeight = ServiceRows * (ServiceRowHeight + GridLineWidth);
+constexpr int GridHeight = ServiceRows * (ServiceRowHeight + GridLineWidth) + GridFrame;
 constexpr int ServicesLeft = 14;
 constexpr int ServicesColumn = 240;
 constexpr int ServicesWidth = 2 * (ServicesColumn + GridLineWidth);
-constexpr int ShareLeft = ServicesLeft + ServicesWidth + 6;
+constexpr int ShareLeft = ServicesLeft + ServicesWidth + GridFrame + 6;
 constexpr int ShareColumn = 54;
 constexpr int Strip = ServiceRowHeight + GridLineWidth;
 
@@ -118,10 +118,10 @@ const std::vector<Panel>& panels()
         {"Panel4",
          {18, 1032, 794, GridTop + GridHeight + 28},
          QColor(),
-         {{"StgOrc", {ServicesLeft, GridTop, ServicesWidth, GridHeight}, 2, ServiceRows, 0, 0, ServicesColumn,
-           ServiceRowHeight, 12, false, true, servicesCells()},
-          {"StgOrc1", {ShareLeft, GridTop, 5 * (ShareColumn + GridLineWidth), GridHeight}, 5, ServiceRows, 0, 0,
-           ShareColumn, ServiceRowHeight, 12, false, false, {}}},
+         {{"StgOrc", {ServicesLeft, GridTop, ServicesWidth + GridFrame, GridHeight}, 2, ServiceRows, 0, 0,
+           ServicesColumn, ServiceRowHeight, 12, false, true, servicesCells()},
+          {"StgOrc1", {ShareLeft, GridTop, 5 * (ShareColumn + GridLineWidth) + GridFrame, GridHeight}, 5, ServiceRows,
+           0, 0, ShareColumn, ServiceRowHeight, 12, false, false, {}}},
          {{"EditServicos", {ServicesLeft, StripTop, ServicesWidth, 2 * Strip - 1}, 14, true, 48, "Serviços"},
           {"EditParcial", {shareColumnLeft(0), StripTop, ShareColumn, 2 * Strip - 1}, 12, true, 1, "Parcial"},
           {"EditGlobal", {shareColumnLeft(1), StripTop, 4 * (ShareColumn + GridLineWidth) - 2, Strip - 1}, 12, true,
@@ -147,7 +147,7 @@ TFormTabBenf::TFormTabBenf() : ReferenceTableForm(QStringLiteral("FormTabBenf"),
     Label* heading = label(services, QStringLiteral("Label1"), {0, 10},
                            QStringLiteral("DISTRIBUIÇÃO DOS SERVIÇOS PARA CONSTRUÇÃO DE EDIFÍCIOS"),
                            Font::arial(15).bold());
-    heading->move((services->width() - heading->width()) / 2, 10);
+    heading->place({(services->width() - heading->textSize().width()) / 2, 10});
     const char* const classes[] = {
         ("I )  Grandes edifícios com estrutura de concreto armado, fundações em estacas e com rebaixamento do nível "
          "d'água;"),

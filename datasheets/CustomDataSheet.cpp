@@ -188,7 +188,7 @@ void CustomDataSheet::buildBody()
 void CustomDataSheet::buildTitle()
 {
     Heading->setObjectName(QStringLiteral("Label15"));
-    Heading->move(Heading->x(), 5);
+    Heading->place({Heading->placed().x(), 5});
     constexpr int TitleWidth = 360;
     const int x = (GroupWidth - TitleWidth) / 2;
     Label14 = label(Panel1, QStringLiteral("Label14"), {x, 36}, QStringLiteral("Selecione o Formulário:"),

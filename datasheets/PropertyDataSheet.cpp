@@ -119,7 +119,8 @@ void PropertyDataSheet::buildFrame()
     Panel1 = panel(c, r.frame.headingPanel, {ClientLeft, 31, GroupWidth, r.frame.headingHeight}, Colors::navy,
                    r.frame.headingBevel);
     Heading = label(Panel1, QStringLiteral("Label1"), {0, 0}, r.heading, Font::arial(21).bold(), Colors::silver);
-    Heading->move((GroupWidth - Heading->width()) / 2, (r.frame.headingHeight - Heading->height()) / 2);
+    Heading->place({(GroupWidth - Heading->textSize().width()) / 2,
+                    (r.frame.headingHeight - Heading->textSize().height()) / 2});
 
     onClick(TbNovo, this, &PropertyDataSheet::TbNovoClick);
     onClick(TbSair, this, &PropertyDataSheet::TbSairClick);
@@ -293,7 +294,7 @@ void PropertyDataSheet::addControl(QWidget* input)
 void PropertyDataSheet::setHeading(const QString& text)
 {
     Heading->setText(text);
-    Heading->move((GroupWidth - Heading->width()) / 2, Heading->y());
+    Heading->place({(GroupWidth - Heading->textSize().width()) / 2, Heading->placed().y()});
 }
 
 // ----- values ------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ namespace {
 // "Fator de Gleba" in two columns: the areas and their factors under the title and heading rows.
 Grid tractGrid(const char* name, int rows)
 {
-    return {name, {11, 14, 371, rows * 23}, 2, rows, 2, 0, 181, 21, 13, false, false,
+    return {name, {11, 14, 371, rows * (21 + GridLineWidth) + GridFrame}, 2, rows, 2, 0, 181, 21, 13, false, false,
             {{0, 1, 15, "Área (m2)"}, {1, 1, 19, "Fator"}}};
 }
 
@@ -42,7 +42,7 @@ const std::vector<Panel>& LandFactorTables()
         {"Panel4",
          {418, 640, 393, 157},
          Colors::skyBlue,
-         {{"StgAces", {11, 14, 371, 125}, 2, 5, 3, 1, 181, 23, 13, false, false,
+         {{"StgAces", {11, 14, 371, 5 * (23 + GridLineWidth) + GridFrame}, 2, 5, 3, 1, 181, 23, 13, false, false,
            join({{0, 2, 11, "Tipo de Acesso"}, {1, 2, 18, "Fator"}},
                 columnLabels(0, 3, {"Condução menos q/ 1000 m", "Condução Direta"}))}},
          {{"Edit4", {13, 15, 365, 24}, 16, true, 24, "Fator de Acessibilidade"},

@@ -43,36 +43,105 @@ Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setText(const QString& text)
 {
+    const QPoint at = placed();
     QLabel::setText(text);
     if (autoSize_)
-        resize(fittedSize());
+        fitTo(at);
 }
 
 void Label::setAutoSize(bool on)
 {
+    const QPoint at = placed();
     autoSize_ = on;
-    if (on)
-        resize(fittedSize());
+    if (on) {
+        fitTo(at);
+        return;
+    }
+    // From now on the form gives the box: it starts as the font's box of the text, where it was.
+    const QSize text = textSize();
+    setContentsMargins(QMargins());
+    setGeometry(QRect(at, text));
 }
 
-QSize Label::fittedSize() const
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && autoSize_)
+        fitTo(placed());
+}
+
+void Label::place(QPoint at)
+{
+    const QMargins ink = contentsMargins();
+    move(at - QPoint(ink.left(), ink.top()));
+}
+
+QPoint Label::placed() const
+{
+    const QMargins ink = contentsMargins();
+    return pos() + QPoint(ink.left(), ink.top());
+}
+
+QSize Label::textSize() const
+{
+    return size().shrunkBy(contentsMargins());
+}
+
+QMargins inkBeyondBox(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(u'\n');
+    int advance = 0;
+    for (const QString& line : lines)
+        advance = std::max(advance, metrics.horizontalAdvance(line));
+    QMargins beyond;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        // The rect covers every pixel the line inks, from its baseline at its start.
+        const QRect ink = metrics.boundingRect(lines[i]);
+        beyond.setLeft(std::max(beyond.left(), -ink.left()));
+        beyond.setRight(std::max(beyond.right(), ink.left() + ink.width() - advance));
+        if (i == 0)
+            beyond.setTop(std::max(0, -(metrics.ascent() + ink.top())));
+        if (i == lines.size() - 1)
+            beyond.setBottom(std::max(0, ink.top() + ink.height() - metrics.descent()));
+    }
+    return beyond;
+}
+
+void Label::fitTo(QPoint at)
 {
     // Measuring a text lays it out, the dearest part of a label: a text measured once in a font
-    // and a label's settings keeps its size for the program's life.
-    if (!pixmap().isNull() || movie() || !picture().isNull() || testAttribute(Qt::WA_StyleSheet))
-        return sizeHint();
+    // and a label's settings keeps its ink and its size for the program's life.
+    const bool plainText = textFormat() == Qt::PlainText
+                           || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    const bool image = !pixmap().isNull() || movie() || !picture().isNull();
+    if (image || !plainText || wordWrap()) {
+        setContentsMargins(QMargins());
+        setGeometry(QRect(at, sizeHint()));
+        return;
+    }
+    static QHash<QString, QMargins> inks;
     static QHash<QString, QSize> sizes;
-    const QMargins m = contentsMargins();
-    const QString key = font().key() + u'\x1f' + text() + u'\x1f'
-                        + QString::number(static_cast<int>(textFormat())) + u',' + QString::number(wordWrap()) + u','
-                        + QString::number(static_cast<int>(alignment())) + u',' + QString::number(indent()) + u','
-                        + QString::number(margin()) + u',' + QString::number(frameWidth()) + u','
-                        + QString::number(m.left()) + u',' + QString::number(m.top()) + u','
-                        + QString::number(m.right()) + u',' + QString::number(m.bottom());
-    auto it = sizes.constFind(key);
-    if (it == sizes.constEnd())
-        it = sizes.insert(key, sizeHint());
-    return *it;
+    const QString textKey = font().key() + u'\x1f' + text();
+    auto ink = inks.constFind(textKey);
+    if (ink == inks.constEnd())
+        ink = inks.insert(textKey, inkBeyondBox(font(), text()));
+    setContentsMargins(*ink);
+    const QString key = textKey + u'\x1f' + QString::number(static_cast<int>(alignment())) + u','
+                        + QString::number(indent()) + u',' + QString::number(margin()) + u','
+                        + QString::number(frameWidth());
+    const QPoint topLeft = at - QPoint(ink->left(), ink->top());
+    // A style sheet may pad a label: its size is measured afresh.
+    if (testAttribute(Qt::WA_StyleSheet)) {
+        setGeometry(QRect(topLeft, sizeHint()));
+        return;
+    }
+    auto size = sizes.constFind(key);
+    if (size == sizes.constEnd())
+        size = sizes.insert(key, sizeHint());
+    setGeometry(QRect(topLeft, *size));
 }
 
 void setColors(QWidget* control, const QColor& background, const QColor& text)
@@ -133,7 +202,7 @@ Label* label(QWidget* parent, const QString& name, QPoint pos, const QString& te
     auto* l = new Label(parent);
     l->setObjectName(name);
     l->setFont(font);
-    l->move(pos);
+    l->place(pos);
     setColors(l, background, color);
     if (!background.isValid())
         l->setAutoFillBackground(false);

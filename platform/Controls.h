@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -84,21 +85,43 @@ inline const QColor window{255, 255, 255};
 } // namespace Colors
 
 // A label that, like the original's, sizes itself to its text unless told otherwise.
+//
+// Its text is laid out from the point the form gives it, in a box as tall as the font (the
+// original's box). Where a letter's ink reaches beyond that box (an accent over a capital above
+// the font's ascent, a descender below its descent, a letter beside its advance), an auto-sized
+// label's box reaches as far: the label's widget then starts a little above or left of the point
+// given, and its text stays where the point puts it. Forms move a label by its text, with place(),
+// placed() and textSize(), so that the text lands where it did before its box grew.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
-    // Sets the text and, when auto-sizing, fits the label to it.
+    // Sets the text and, when auto-sizing, fits the label to it; the text keeps its place.
     void setText(const QString& text);
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
 
+    // Moves the label so that its text is laid out from at (in the parent).
+    void place(QPoint at);
+    // Where the text is laid out from (in the parent).
+    QPoint placed() const;
+    // The box the font gives the text, without the room for ink beyond it.
+    QSize textSize() const;
+
+protected:
+    // A new font refits an auto-sized label, its text where it was.
+    void changeEvent(QEvent* event) override;
+
 private:
-    // The size the text needs (QLabel's size hint).
-    QSize fittedSize() const;
+    // Fits the box to the text (its ink included), the text laid out from at.
+    void fitTo(QPoint at);
 
     bool autoSize_ = true;
 };
+
+// How far the ink of text, laid out from the top left of its box in font, reaches beyond the box
+// the font gives it (its lines' advances wide, as tall as the lines' ascents and descents).
+QMargins inkBeyondBox(const QFont& font, const QString& text);
 
 enum class Bevel { None, Raised, Lowered, Single };
 enum class ComboKind {

@@ -141,6 +141,12 @@ void Form::setOuterSize(int width, int height)
     setClientSize(width - FrameWidth, height - FrameHeight - menuHeight);
 }
 
+QSize Form::outerSize() const
+{
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    return clientSize_ + QSize(FrameWidth, FrameHeight + menuHeight);
+}
+
 void Form::setColor(const QColor& color)
 {
     setColors(this, color);

@@ -33,6 +33,8 @@ public:
     void setClientSize(int width, int height);
     // The window's outer size: the client loses the frame (16 x 38) and the main menu.
     void setOuterSize(int width, int height);
+    // The window's outer size, as setOuterSize takes it.
+    QSize outerSize() const;
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     QString caption() const { return windowTitle(); }
     void setColor(const QColor& color);

@@ -198,7 +198,7 @@ SupportTool::SupportTool(const ToolFrame& frame) : Form(QString::fromLatin1(fram
                             Colors::navy, Bevel::Raised);
         Label* title = label(titlePanel_, titlePanel_->objectName() + QStringLiteral("Title"), {0, 0},
                              QString::fromUtf8(frame.title), Font::arial(24).bold(), frame.titleColour);
-        title->move((width - title->width()) / 2, (TitleHeight - title->height()) / 2);
+        title->place({(width - title->textSize().width()) / 2, (TitleHeight - title->textSize().height()) / 2});
     }
 }
 
@@ -292,8 +292,12 @@ void SupportTool::fitBandsToView()
         return;
     if (titlePanel_ && titlePanel_->width() == toolBar_->width()) {
         titlePanel_->resize(width, titlePanel_->height());
-        for (QWidget* title : titlePanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            title->move((width - title->width()) / 2, title->y());
+        for (QWidget* child : titlePanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* title = qobject_cast<Label*>(child))
+                title->place({(width - title->textSize().width()) / 2, title->placed().y()});
+            else
+                child->move((width - child->width()) / 2, child->y());
+        }
     }
     toolBar_->resize(width, toolBar_->height());
     updateScrollRange();

@@ -63,7 +63,7 @@ TFormBDI::TFormBDI() : SupportTool(toolFrame("FormBDI"))
     Label* title = label(PanelBDI, QStringLiteral("Label13"), {0, 12},
                          QStringLiteral("B.D.I. - Bonificação e Despesas Indiretas"),
                          Font::arial(19).bold().underline(), Colors::navy);
-    title->move((PanelBDI->width() - title->width()) / 2, title->y());
+    title->place({(PanelBDI->width() - title->textSize().width()) / 2, title->placed().y()});
 
     const Font caption = Font::arial(12).bold();
     // Every caption's dot leader ends at one place, a little before the edits, so the "(%):"

@@ -118,7 +118,8 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
         Label* heading = label(c, QStringLiteral("LbCol%1").arg(col + 1), {column.x, HeadingTop},
                                QString::fromUtf8(Headings[col].heading), labels, Headings[col].color);
         const bool narrow = col == It || col == Dia;
-        heading->move(narrow ? column.x + (column.width - heading->width()) / 2 : column.x + HeadingInset, HeadingTop);
+        heading->place({narrow ? column.x + (column.width - heading->textSize().width()) / 2 : column.x + HeadingInset,
+                        HeadingTop});
     }
 
     for (QWidget* w : {static_cast<QWidget*>(Ed1), static_cast<QWidget*>(Ed4), static_cast<QWidget*>(Ed3),

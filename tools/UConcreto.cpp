@@ -13,9 +13,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace platform;
@@ -39,6 +41,16 @@ QTableWidget* grid(QWidget* parent, const char* name, QRect rect, int columns, i
     g.valueColour = Colors::cream;
     g.textColour = Colors::black;
     return ReferenceTables::buildGrid(parent, g);
+}
+
+// Sizes a grid to show rows whole rows and every column, clear of its frame and of its vertical
+// bar where it has one.
+void showWhole(QTableWidget* grid, int rows)
+{
+    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
+    if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width += grid->verticalScrollBar()->sizeHint().width();
+    grid->resize(width, 2 * grid->frameWidth() + rows * grid->rowHeight(0));
 }
 
 // A read-only borderless heading.
@@ -211,12 +223,16 @@ TFormConcreto::TFormConcreto() : SupportTool(toolFrame("FormConcreto"))
         t->setEnabled(true);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
+    for (QTableWidget* t : {Stg2A, Stg1A, Stg2B})
+        showWhole(t, 4);
+    showWhole(Stg1B, 3);
 
     // Page 2: the slab table.
     heading(TabSheet2, QStringLiteral("Edit7"), {60, 4, 500, 18},
             QStringLiteral("Valores dos espaçamentos (cm) - As em cm2 / m"));
     heading(TabSheet2, QStringLiteral("Edit8"), {8, 4, 50, 18}, QStringLiteral("D(mm)"));
     StgEsp1 = grid(TabSheet2, "StgEsp1", {8, 22, 940, 17 * 20}, 26, 17, 1, 1, 34);
+    showWhole(StgEsp1, 17);
     label(TabSheet2, QStringLiteral("Label1"), {8, 366}, QStringLiteral("Obs:"), Font::arial(11).bold());
     label(TabSheet2, QStringLiteral("Label2"), {40, 366},
           QStringLiteral("* Tabela com seção de ferros em função do espaçamento. "
@@ -257,6 +273,7 @@ TFormConcreto::TFormConcreto() : SupportTool(toolFrame("FormConcreto"))
     BtnLimparBarr->setText(QStringLiteral("&Limpar"));
     new BeamSection(TabSheet3);
     StgBrita = grid(TabSheet3, "StgBrita", {440, 220, 250, 6 * 20}, 3, 6, 1, 1, 80);
+    showWhole(StgBrita, 6);
 
     // Page 4: the anchorage tables, good bond on the left and poor bond on the
     // right.
@@ -309,8 +326,10 @@ TFormConcreto::TFormConcreto() : SupportTool(toolFrame("FormConcreto"))
 
 void TFormConcreto::setSizes(int formHeight, int formWidth, int pagesHeight, int pagesWidth)
 {
-    if (formHeight >= 0 || formWidth >= 0)
-        setOuterSize(formWidth >= 0 ? formWidth : width(), formHeight >= 0 ? formHeight : height());
+    if (formHeight >= 0 || formWidth >= 0) {
+        const QSize outer = outerSize();
+        setOuterSize(formWidth >= 0 ? formWidth : outer.width(), formHeight >= 0 ? formHeight : outer.height());
+    }
     PageControl1->resize(pagesWidth, pagesHeight);
     titlePanel()->resize(pagesWidth, titlePanel()->height());
     client()->resize(std::max(client()->width(), PageControl1->geometry().right() + 1),

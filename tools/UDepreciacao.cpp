@@ -39,10 +39,10 @@ void pageHeading(QWidget* page, const QString& subtitle)
 {
     Label* heading = label(page, page->objectName() + QStringLiteral("Heading"), {0, 10},
                            QStringLiteral("FATOR DE CONSERVAÇÃO"), Font::arial(19).bold(), Colors::navy);
-    heading->move((PageWidth - heading->width()) / 2, heading->y());
+    heading->place({(PageWidth - heading->textSize().width()) / 2, heading->placed().y()});
     Label* sub = label(page, page->objectName() + QStringLiteral("Subtitle"), {0, 38}, subtitle,
                        Font::arial(13).bold(), Colors::navy);
-    sub->move((PageWidth - sub->width()) / 2, sub->y());
+    sub->place({(PageWidth - sub->textSize().width()) / 2, sub->placed().y()});
 }
 
 // "Calcular", "Limpar" and "Sair" side by side, centred on the page, with their hints.

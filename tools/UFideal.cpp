@@ -37,7 +37,7 @@ TFormFideal::TFormFideal() : SupportTool(toolFrame("FormFideal"))
                    Bevel::Raised);
     Label* heading = label(Panel1, QStringLiteral("Label1"), {0, 14}, QStringLiteral("Fração Ideal de Terreno"),
                            Font::arial(21).bold().underline(), Colors::navy);
-    heading->move((Panel1->width() - heading->width()) / 2, heading->y());
+    heading->place({(Panel1->width() - heading->textSize().width()) / 2, heading->placed().y()});
 
     const Font caption = Font::arial(12).bold();
     struct Row {

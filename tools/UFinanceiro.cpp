@@ -132,7 +132,7 @@ Label* centred(QWidget* parent, const char* name, int top, const QString& text, 
                const QColor& colour = Colors::navy)
 {
     Label* l = label(parent, QString::fromLatin1(name), {0, top}, text, font, colour);
-    l->move((parent->width() - l->width()) / 2, top);
+    l->place({(parent->width() - l->textSize().width()) / 2, top});
     return l;
 }
 

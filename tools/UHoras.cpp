@@ -115,11 +115,11 @@ TFormHoras::TFormHoras() : SupportTool(toolFrame("FormHoras"))
 {
     using ToolControls::InputKind;
     // The title band's own lettering.
-    if (auto* title = titlePanel()->findChild<QLabel*>()) {
+    if (auto* title = titlePanel()->findChild<Label*>()) {
         title->setFont(Font::arial(21).bold());
         setColors(title, Colors::navy, Colors::white);
-        title->adjustSize();
-        title->move((titlePanel()->width() - title->width()) / 2, (TitleHeight - title->height()) / 2);
+        title->place({(titlePanel()->width() - title->textSize().width()) / 2,
+                      (TitleHeight - title->textSize().height()) / 2});
     }
     // "Imprimir" is in use from the start.
     toolButton(ToolAction::Imprimir)->setEnabled(true);

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -58,8 +60,14 @@ TEST_F(ConcreteTools, ConcretePagesTheirSizesAndTables)
         EXPECT_EQ(cell(form.StgEsp1, 1, 8), "5,20");    // 6,3 every 6
         EXPECT_EQ(cell(form.StgEsp1, 25, 16), "10,47"); // 20,0 every 30
 
+        form.PageControl1->setActivePage(form.TabSheet3);
         form.PageControl1->setActivePage(form.TabSheet4);
         EXPECT_EQ(form.PageControl1->height(), 1167);
+        // The window keeps the width the first page gave it; the anchorage tables fit across it
+        // beside the vertical bar.
+        EXPECT_EQ(form.outerSize(), QSize(735, 540));
+        drainEvents();
+        EXPECT_EQ(form.scrollArea()->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(cell(form.StgReta50, 2, 4), "43,7");    // D 10,0, fck 20
         EXPECT_EQ(cell(form.StgReta50M, 1, 10), "242,1"); // D 32,0, fck 15
         EXPECT_EQ(cell(form.StgReta25M, 1, 10), "272,3");

@@ -182,11 +182,12 @@ TEST_F(FormFramesTest, AMethodFrameGivesTheWindowMenuHeadingAndIdentificationBlo
     QFrame* heading = form.heading();
     EXPECT_EQ(heading->objectName(), QStringLiteral("Panel1"));
     EXPECT_EQ(heading->geometry(), QRect(2, 32, 540, 60));
-    auto* title = heading->findChild<QLabel*>(QStringLiteral("Label8"));
-    auto* second = heading->findChild<QLabel*>(QStringLiteral("Label9"));
+    auto* title = heading->findChild<platform::Label*>(QStringLiteral("Label8"));
+    auto* second = heading->findChild<platform::Label*>(QStringLiteral("Label9"));
     ASSERT_TRUE(title && second);
-    EXPECT_EQ(title->pos(), QPoint((540 - title->width()) / 2, (60 - title->height()) / 2));
-    EXPECT_EQ(second->pos(), QPoint(10, 40));
+    EXPECT_EQ(title->placed(),
+              QPoint((540 - title->textSize().width()) / 2, (60 - title->textSize().height()) / 2));
+    EXPECT_EQ(second->placed(), QPoint(10, 40));
     EXPECT_TRUE(heading->isHidden());
     form.show();
     drainEvents();
@@ -243,7 +244,7 @@ TEST_F(FormFramesTest, APageFrameGivesItsToolsAndMenuAndHoldsItsSize)
     EXPECT_EQ(page.size(), QSize(500 - 16, 400 - 38));
     EXPECT_EQ(page.scrollArea()->geometry(), QRect(0, bar, 500 - 16, 400 - 38 - bar));
     EXPECT_EQ(grown.size(), QSize(500 - 16, 400 - 38));
-    EXPECT_EQ(grown.scrollArea()->y(), bar);
+    EXPECT_EQ(grown.scrollArea()->geometry(), QRect(0, bar, 500 - 16, 400 - 38 - bar));
     EXPECT_EQ(page.ToolBar1->width(), 500 - 16 - page.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     EXPECT_EQ(page.tool(QStringLiteral("ToolButton6"))->toolTip(), QStringLiteral("Imprimir"));

@@ -4,8 +4,10 @@
 #include "common/URegraFator.h"
 #include "platform/Controls.h"
 #include "tests/support/FormTest.h"
+#include "tests/support/WindowFit.h"
 
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -131,6 +133,30 @@ TEST_F(HowToUseFormTest, AGuideShowsItsTextFromTheTopAndCannotBeChanged)
     // The rural guide's other file type never leaks into the urban one, nor the reverse.
     EXPECT_FALSE(HowToUseForm(HowTo::Comparativo).Memo1->toPlainText().contains(QStringLiteral(".CMR")));
     EXPECT_FALSE(HowToUseForm(HowTo::ComparativoR).Memo1->toPlainText().contains(QStringLiteral(".CMP")));
+}
+
+// Every guide shows all its text: within its memo's own scroll range, or, where the window
+// scrolls, in a memo that reaches down to its last line.
+TEST_F(HowToUseFormTest, EveryGuideShowsItsWholeText)
+{
+    for (int i = 0; i < HowToCount; ++i) {
+        const HowTo guide = static_cast<HowTo>(i);
+        if (!HowToUseForm::hasText(guide))
+            continue;
+        HowToUseForm g(guide);
+        g.show();
+        drainEvents();
+        EXPECT_EQ(windowFitFaults(g).join(u'\n').toStdString(), "");
+    }
+    HowToUseForm hours(HowTo::Horas);
+    hours.show();
+    drainEvents();
+    EXPECT_EQ(hours.size() + QSize(16, 38), QSize(707, 395));
+    EXPECT_GT(hours.Memo1->height(), 457);
+    EXPECT_EQ(hours.Memo1->verticalScrollBar()->maximum(), 0);
+    hours.setScrollPosition(hours.client()->height());
+    EXPECT_EQ(hours.scrollPosition() + hours.scrollArea()->viewport()->height(), hours.client()->height());
+    EXPECT_GE(hours.client()->height(), hours.Memo1->geometry().bottom() + 1);
 }
 
 TEST_F(HowToUseFormTest, TheFactorRuleGivesTheThreeRulesAndCloses)
