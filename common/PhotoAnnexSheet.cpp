@@ -36,17 +36,20 @@ void drawFitted(QPainter& painter, const QRectF& rect, const QImage& picture)
     painter.drawImage(target, picture);
 }
 
-// The JPEG data a stored picture holds: base64 text of a picture that decodes; empty when
-// coded is anything else.
-QByteArray jpegOf(const QString& coded)
+} // namespace
+
+QString storedPicture(const QByteArray& jpeg)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(coded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return QString::fromLatin1(jpeg.toBase64());
+}
+
+QByteArray pictureOf(const QString& stored)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decodeJpeg(*decoded).isNull())
         return QByteArray();
     return *decoded;
 }
-
-} // namespace
 
 const StoredWork::FileKind& photoAnnexFileKind()
 {
@@ -55,7 +58,7 @@ const StoredWork::FileKind& photoAnnexFileKind()
     // a line feed: a carriage return would come back as another character.
     static const StoredWork::FileKind kind = [] {
         std::vector<Field> fields(6, Field::text(0, PhotoCaptionLines, QStringLiteral("\r")));
-        fields.insert(fields.end(), 6, Field::custom([](const QString& coded) { return !jpegOf(coded).isEmpty(); }));
+        fields.insert(fields.end(), 6, Field::custom([](const QString& coded) { return !pictureOf(coded).isEmpty(); }));
         return StoredWork::FileKind{QStringLiteral("FTG"), QStringLiteral("Anexo Fotográfico"), fields, {}, {}};
     }();
     return kind;
@@ -67,7 +70,7 @@ StoredWork::Record photoAnnexRecord(const PhotoAnnexSheet& sheet)
     for (const QString& caption : sheet.captions)
         record.fields << caption;
     for (const QByteArray& jpeg : sheet.jpeg)
-        record.fields << QString::fromLatin1(jpeg.toBase64());
+        record.fields << storedPicture(jpeg);
     return record;
 }
 
@@ -81,7 +84,7 @@ PhotoAnnexSheet photoAnnexSheet(const StoredWork::Record& record)
         const QString& coded = record.fields[6 + i];
         if (coded.isEmpty())
             continue;
-        sheet.jpeg[i] = jpegOf(coded);
+        sheet.jpeg[i] = pictureOf(coded);
         if (sheet.jpeg[i].isEmpty())
             throw StoredWork::invalidFile();
     }

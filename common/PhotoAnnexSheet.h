@@ -24,6 +24,10 @@ const StoredWork::FileKind& photoAnnexFileKind();
 StoredWork::Record photoAnnexRecord(const PhotoAnnexSheet& sheet);
 // The sheet a record holds; throws StoredWork::invalidFile() when a picture is not a JPEG.
 PhotoAnnexSheet photoAnnexSheet(const StoredWork::Record& record);
+// A frame's picture as the file keeps it: base64 text of its JPEG data, empty without a picture;
+// and back, the JPEG data of a kept picture (empty when the text holds no JPEG picture).
+QString storedPicture(const QByteArray& jpeg);
+QByteArray pictureOf(const QString& stored);
 // The annex printed: one A4 sheet with the six frames in two columns.
 printing::Report photoAnnexReport(const PhotoAnnexSheet& sheet);
 

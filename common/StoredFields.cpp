@@ -1,6 +1,7 @@
 #include "common/StoredFields.h"
 
 #include "common/ItemCountSelector.h"
+#include "platform/DateMask.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -173,6 +174,16 @@ Control Control::value(std::function<QString()> read, std::function<void(const Q
     return c;
 }
 
+Control Control::shownMask(QWidget* maskedEdit)
+{
+    if (!qobject_cast<QLineEdit*>(maskedEdit))
+        unknownControl(maskedEdit);
+    Control c;
+    c.kind_ = Kind::ShownMask;
+    c.widget_ = maskedEdit;
+    return c;
+}
+
 QWidget* Control::widget() const
 {
     return widget_;
@@ -194,6 +205,7 @@ QString textOf(const Control& c)
         return item ? item->text() : QString();
     }
     case Control::Kind::Value: return c.read_();
+    case Control::Kind::ShownMask: return platform::maskedText(static_cast<const QLineEdit*>(c.widget_));
     }
     return QString();
 }
@@ -234,6 +246,7 @@ void setTextOf(const Control& c, const QString& text)
             c.grid_->setItem(c.row_, c.column_, new QTableWidgetItem(text));
         return;
     case Control::Kind::Value: c.write_(text); return;
+    case Control::Kind::ShownMask: platform::setMaskedText(static_cast<QLineEdit*>(c.widget_), text); return;
     }
 }
 
@@ -374,7 +387,10 @@ QString printedValue(Kind kind, printing::NumberKind printed, const QString& val
 {
     switch (kind) {
     case Kind::Number: return printing::printedNumber(value, printed);
-    case Kind::Date: return QString(value).remove(u' ');
+    case Kind::Date:
+        // Nothing typed (a date kept as its mask shows it: "  /  /    ") prints nothing.
+        return std::any_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); }) ? QString(value).remove(u' ')
+                                                                                            : QString();
     default: return value;
     }
 }

@@ -61,6 +61,10 @@ public:
     // read and written through the form's own functions; focus: the widget that shows it, if any.
     static Control value(std::function<QString()> read, std::function<void(const QString&)> write,
                          QWidget* focus = nullptr);
+    // A masked edit stored as it shows, place by place, its blank places as blanks even while
+    // nothing is typed in it ("  /  /    "), as the data sheets' and the petitions' files keep
+    // their dates; an edit whose mask the form took off stores its text.
+    static Control shownMask(QWidget* maskedEdit);
 
     // The widget the user is sent to for this control's value (a radio group: its first radio).
     QWidget* widget() const;
@@ -70,7 +74,7 @@ private:
     friend QString textOf(const Control&);
     friend void setTextOf(const Control&, const QString&);
     friend class Declaration;
-    enum class Kind { None, Widget, Radios, Counter, Cell, Value };
+    enum class Kind { None, Widget, Radios, Counter, Cell, Value, ShownMask };
     Control() = default; // no control: Declaration::unused
     Kind kind_ = Kind::None;
     QWidget* widget_ = nullptr;
@@ -93,7 +97,8 @@ void setTextOf(const Control& control, const QString& text);
 enum class Kind {
     Text,   // free text, printed as stored
     Number, // a number as the numeric key filter lets it be typed, printed by its NumberKind
-    Date,   // a masked date, whole or empty, printed without its blank places ("5/3/2026")
+    Date,   // a masked date, whole or empty, printed without its blank places ("5/3/2026"), or
+            // as nothing while no digit is typed
     Item,   // one item of a list (a list-only combo, a radio group), printed as stored
     Check,  // "1" or "0"
     Count,  // a whole number that says how much of the form is in use

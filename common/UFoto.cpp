@@ -97,11 +97,22 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
     setScrollable(30);
     setWheelScroll(true);
 
+    const StoredWork::FileKind& kind = photoAnnexFileKind();
+    for (int i = 0; i < 6; ++i)
+        fields_.text(Re[i], kind.fields[i]);
+    for (int i = 0; i < 6; ++i)
+        fields_.text(StoredFields::Control::value([this, i] { return storedPicture(jpeg_[i]); },
+                                                  [this, i](const QString& stored) { setPicture(i, pictureOf(stored)); }),
+                     kind.fields[6 + i]);
     stored_ = new StoredWorkController(
         *this, TbSalvar,
-        {[] { return photoAnnexFileKind(); }, [this] { return photoAnnexRecord(sheet()); },
-         [this](const StoredWork::Record& r) { fill(photoAnnexSheet(r)); }, [this] { clearSheet(); },
-         [this](const StoredWork::Place& p) -> QWidget* { return p.field >= 0 && p.field < 6 ? Re[p.field] : nullptr; }});
+        {[this] {
+             const StoredWork::FileKind& k = photoAnnexFileKind();
+             return fields_.fileKind(k.type, k.description);
+         },
+         [this] { return fields_.record(); },
+         [this](const StoredWork::Record& r) { fields_.fill(r); }, [this] { clearSheet(); },
+         [this](const StoredWork::Place& p) { return fields_.controlAt(p); }});
     stored_->startedAfresh();
     onClick(TBtnNovo, this, &TFormFoto::TBtnNovoClick);
     onClick(TBtnSair, this, &TFormFoto::TbSairClick);
@@ -143,12 +154,7 @@ const QString& TFormFoto::fileName() const
 
 PhotoAnnexSheet TFormFoto::sheet() const
 {
-    PhotoAnnexSheet s;
-    for (int i = 0; i < 6; ++i) {
-        s.captions[i] = Re[i]->toPlainText();
-        s.jpeg[i] = jpeg_[i];
-    }
-    return s;
+    return photoAnnexSheet(fields_.record());
 }
 
 void TFormFoto::setPicture(int frame, const QByteArray& jpeg)
@@ -177,14 +183,6 @@ void TFormFoto::clearSheet()
         if (!Re[i]->document()->isEmpty())
             Re[i]->clear();
         setPicture(i, QByteArray());
-    }
-}
-
-void TFormFoto::fill(const PhotoAnnexSheet& sheet)
-{
-    for (int i = 0; i < 6; ++i) {
-        Re[i]->setPlainText(sheet.captions[i]);
-        setPicture(i, sheet.jpeg[i]);
     }
 }
 

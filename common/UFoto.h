@@ -3,6 +3,7 @@
 // Every opener creates it, shows it modally and frees it.
 #pragma once
 #include "common/PhotoAnnexSheet.h"
+#include "common/StoredFields.h"
 #include "common/StoredWorkController.h"
 #include "platform/Form.h"
 
@@ -82,8 +83,9 @@ protected:
 private:
     void setPicture(int frame, const QByteArray& jpeg);
     void clearSheet();
-    void fill(const PhotoAnnexSheet& sheet);
 
     std::array<QByteArray, 6> jpeg_;
+    // The six captions, then the six pictures the frames show.
+    StoredFields::Declaration fields_;
     StoredWorkController* stored_ = nullptr;
 };

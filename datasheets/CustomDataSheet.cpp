@@ -267,82 +267,70 @@ QStringList CustomDataSheet::storedBesides() const
     return {QStringLiteral("CB5"), QStringLiteral("RE2")};
 }
 
-QStringList CustomDataSheet::recordFields() const
+StoredFields::Declaration CustomDataSheet::declaredFields() const
 {
-    return cipherFields() + storedBesides() + QStringList{QStringLiteral("R1")};
+    using StoredWork::Field;
+    StoredFields::Declaration fields;
+    for (const QString& name : cipherFields() + storedBesides()) {
+        QWidget* input = control(name);
+        if (name == QLatin1String("CE1"))
+            fields.text(input, Field::text(longest(titles(role()), TitleTyped)));
+        else if (name == QLatin1String("CB5"))
+            fields.text(input, Field::text(longest(propertyTypes(), TypeTyped)));
+        else if (name == QLatin1String("RE2"))
+            fields.text(input, Field::text(0, 2));
+        else if (isPair(name))
+            fields.text(input, Field::text(PairLimit));
+        else
+            declareSheetField(fields, name);
+    }
+    fields.count(StoredFields::Control::counter(Items), 1, PairCount);
+    return fields;
 }
 
 StoredWork::FileKind CustomDataSheet::storedKind() const
 {
-    using StoredWork::Field;
-    StoredWork::FileKind kind;
-    const RoleSheet& r = descriptor().role(role());
-    kind.type = r.fileType;
-    kind.description = QStringLiteral("Ficha Personalizada") +
-                       (role() == SheetRole::Sample ? QStringLiteral(" - Amostra") : QStringLiteral(" - Avaliando"));
-    for (const QString& name : cipherFields() + storedBesides()) {
-        if (name == QLatin1String("CE1"))
-            kind.fields.push_back(Field::text(longest(titles(role()), TitleTyped)));
-        else if (name == QLatin1String("CB5"))
-            kind.fields.push_back(Field::text(longest(propertyTypes(), TypeTyped)));
-        else if (name == QLatin1String("RE2"))
-            kind.fields.push_back(Field::text(0, 2));
-        else if (isPair(name))
-            kind.fields.push_back(Field::text(PairLimit));
-        else
-            kind.fields.push_back(storedField(descriptor(), role(), name));
-    }
-    kind.fields.push_back(Field::count(1, PairCount));
+    const StoredFields::Declaration fields = declaredFields();
     // No characteristic above the count holds a text.
-    const int firstPair = static_cast<int>(cipherFields().indexOf(QStringLiteral("T1")));
-    const int countField = static_cast<int>(kind.fields.size()) - 1;
-    kind.consistent = [firstPair, countField](const StoredWork::Record& record) {
-        const int n = record.fields.value(countField).toInt();
-        for (int k = n; k < PairCount; ++k)
-            if (!record.fields.value(firstPair + 2 * k).isEmpty() || !record.fields.value(firstPair + 2 * k + 1).isEmpty())
-                return false;
-        return true;
-    };
-    return kind;
-}
-
-StoredWork::Record CustomDataSheet::record() const
-{
-    StoredWork::Record r;
-    for (const QString& name : cipherFields() + storedBesides())
-        r.fields << textOf(control(name));
-    r.fields << QString::number(count());
-    return r;
-}
-
-void CustomDataSheet::fill(const StoredWork::Record& record)
-{
-    // The count first, so that its characteristics are in use when their texts come in.
-    Items->choose(record.fields.last().toInt());
-    const QStringList names = cipherFields() + storedBesides();
-    for (int i = 0; i < names.size(); ++i)
-        setTextOf(control(names[i]), record.fields.value(i));
+    const int firstPair = fields.indexOf(T[0]);
+    const int countField = fields.size() - 1;
+    return fields.fileKind(descriptor().role(role()).fileType,
+                           QStringLiteral("Ficha Personalizada") + (role() == SheetRole::Sample
+                                                                        ? QStringLiteral(" - Amostra")
+                                                                        : QStringLiteral(" - Avaliando")),
+                           {}, [firstPair, countField](const StoredWork::Record& record) {
+                               const int n = record.fields.value(countField).toInt();
+                               for (int k = n; k < PairCount; ++k)
+                                   if (!record.fields.value(firstPair + 2 * k).isEmpty() ||
+                                       !record.fields.value(firstPair + 2 * k + 1).isEmpty())
+                                       return false;
+                               return true;
+                           });
 }
 
 PrintedSheet CustomDataSheet::printed() const
 {
     PrintedSheet sheet = PropertyDataSheet::printed();
-    sheet.heading = Heading->text();
+    const StoredFields::Declaration fields = declaredFields();
+    const StoredWork::Record record = fields.record();
+    const auto value = [&](const QWidget* input) { return fields.printed(record, input); };
+    sheet.heading = value(CE1);
     sheet.groups << PrintedGroup{GroupBox3->title(),
-                                 {PrintedItem{PrintedItem::Kind::Row, {PrintedField{QStringLiteral("Tipo do Imóvel:"),
-                                                                                    CB5->currentText(), 1}},
-                                              {}, 1, {}}}};
+                                 {PrintedItem{PrintedItem::Kind::Row,
+                                              {PrintedField{QStringLiteral("Tipo do Imóvel:"), value(CB5), 1}}, {}, 1, {}}}};
+    // A characteristic's value is a text of any kind; its title, which the appraiser names, tells
+    // whether it is a quantity to print as a number.
+    const int inUse = record.fields.last().toInt();
     PrintedGroup pairs{Label4->text(), {}};
-    for (int k = 0; k < count(); k += 4) {
+    for (int k = 0; k < inUse; k += 4) {
         PrintedItem row{PrintedItem::Kind::Row, {}, {}, 1, {}};
         for (int i = k; i < k + 4; ++i)
-            row.fields << (i < count() ? PrintedField{T[i]->text(), printedValue(T[i]->text(), E[i]->text()), 1}
-                                       : PrintedField{});
+            row.fields << (i < inUse ? PrintedField{value(T[i]), printedValue(value(T[i]), value(E[i])), 1}
+                                     : PrintedField{});
         pairs.items << row;
     }
     sheet.groups << pairs;
     sheet.groups << PrintedGroup{QStringLiteral("Observações:"),
-                                 {PrintedItem{PrintedItem::Kind::Note, {PrintedField{QString(), RE2->toPlainText(), 1}},
-                                              {}, 1, {}}}};
+                                 {PrintedItem{PrintedItem::Kind::Note, {PrintedField{QString(), value(RE2), 1}}, {}, 1, {}}}};
     return sheet;
 }

@@ -47,10 +47,12 @@ public:
     sheets::PrintedSheet printed() const override;
     QStringList cipherFields() const override;
     StoredWork::FileKind storedKind() const override;
-    QStringList recordFields() const override;
-    StoredWork::Record record() const override;
-    void fill(const StoredWork::Record& record) override;
     QWidget* firstField() const override;
+
+protected:
+    // The title, the descriptor's texts, the characteristics, then what storedBesides names and
+    // the count of characteristics.
+    StoredFields::Declaration declaredFields() const override;
 
 private:
     void buildTitle();

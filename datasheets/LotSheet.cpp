@@ -24,9 +24,9 @@ Group lotSurroundings()
             {combo("Cb5", "Tipo do Loteamento:", 1, items::developmentTypes()), edit("Ed13", "Zoneamento:", 1, 4),
              // Typing stops one short of "Multifamiliar", which the list still gives whole.
              combo("Cb6", "Padrão de Aproveitamento:", 2, items::landUse(), 12),
-             edit("Ed14", "Área Padrão (m2):", 2, 10),
+             decimal("Ed14", "Área Padrão (m2):", 2, 10),
              combo("CB7", "Padrão Construtivo:", 3, items::constructionStandard()),
-             edit("Ed15", "Largura da Via (m):", 3, 5), note("RE2", "Observações:", 4)},
+             decimal("Ed15", "Largura da Via (m):", 3, 5), note("RE2", "Observações:", 4)},
             {surroundingsPanel(3)}};
     append(g, surroundingsBoxes());
     return g;
@@ -46,13 +46,13 @@ Group lotCharacteristics()
              combo("CB15", "Fechamento Frontal:", 2, closing, 15), combo("CB16", "Fechamento Lateral:", 2, closing, 15),
              combo("CB17", "Fechamento Fundos:", 2, closing, 15),
              combo("CB18", "Cota/Logradouro:", 2, items::streetLevel(), LongestItem, Completes),
-             edit("ED16", "Frente Principal (m):", 3, 12), edit("ED17", "Lateral Direita (m):", 3, 12),
-             edit("ED18", "Lateral Esquerda (m):", 3, 12), edit("ED19", "Fundos (m):", 3, 12),
-             edit("ED20", "Relação Frente:Fundos:", 3, 5), edit("ED21", "Nº de Frentes:", 3, 5),
-             edit("ED22", "Coef. de Aproveitamento:", 4, 6), edit("ED23", "Coef. de Permeabilidade:", 4, 6),
-             edit("ED24", "Área Total (m2):", 4, 16), edit("ED25", "Área Útil (m2):", 4, 16),
+             decimal("ED16", "Frente Principal (m):", 3, 12), decimal("ED17", "Lateral Direita (m):", 3, 12),
+             decimal("ED18", "Lateral Esquerda (m):", 3, 12), decimal("ED19", "Fundos (m):", 3, 12),
+             edit("ED20", "Relação Frente:Fundos:", 3, 5), whole("ED21", "Nº de Frentes:", 3, 5),
+             decimal("ED22", "Coef. de Aproveitamento:", 4, 6), decimal("ED23", "Coef. de Permeabilidade:", 4, 6),
+             decimal("ED24", "Área Total (m2):", 4, 16), decimal("ED25", "Área Útil (m2):", 4, 16),
              combo("CB19", "Benfeitorias:", 4, items::yesNo(), LongestItem, Unguarded),
-             edit("ED26", "Valor das Benfeitorias (R$):", 5, 16), edit("ED27", "Fração Ideal:", 5, 12),
+             money("ED26", "Valor das Benfeitorias (R$):", 5, 16), decimal("ED27", "Fração Ideal:", 5, 12),
              edit("ED28", "Nº do Registro / Cartório:", 5, 22), note("RE3", "Observações:", 6)},
             {}};
 }

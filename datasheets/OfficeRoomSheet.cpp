@@ -17,14 +17,14 @@ Group roomGroup()
               false}}};
     append(g, {combo("CB34", "Divisórias:", 3, items::partitions()),
                combo("CB35", "Posição de Fachada:", 3, items::facadePositions()),
-               combo("CB36", "Vista:", 3, items::view()), edit("ED29", "Nº de Garagens Cobertas:", 3, 3),
-               edit("ED30", "Nº de Garagens Descobertas:", 3, 3),
+               combo("CB36", "Vista:", 3, items::view()), whole("ED29", "Nº de Garagens Cobertas:", 3, 3),
+               whole("ED30", "Nº de Garagens Descobertas:", 3, 3),
                combo("CB37", "Padrão Construtivo:", 4, items::constructionStandard()),
-               combo("CB38", "Conservação:", 4, items::conservation()), edit("ED31", "Idade Real (Anos):", 4, 4),
-               edit("ED32", "Idade Aparente (Anos):", 4, 4), edit("ED33", "Área Privativa Coberta (m2):", 4, 10),
-               edit("ED34", "Área Privativa Descoberta (m2):", 5, 10), edit("ED35", "Área Comum (m2):", 5, 10),
-               edit("ED36", "Área Real Total (m2):", 5, 10), edit("ED37", "Áreas Não Averbadas (m2):", 5, 10),
-               edit("ED38", "Fração Ideal:", 5, 12), edit("ED39", "Nº do Registro / Cartório:", 6, 22),
+               combo("CB38", "Conservação:", 4, items::conservation()), whole("ED31", "Idade Real (Anos):", 4, 4),
+               whole("ED32", "Idade Aparente (Anos):", 4, 4), decimal("ED33", "Área Privativa Coberta (m2):", 4, 10),
+               decimal("ED34", "Área Privativa Descoberta (m2):", 5, 10), decimal("ED35", "Área Comum (m2):", 5, 10),
+               decimal("ED36", "Área Real Total (m2):", 5, 10), decimal("ED37", "Áreas Não Averbadas (m2):", 5, 10),
+               decimal("ED38", "Fração Ideal:", 5, 12), edit("ED39", "Nº do Registro / Cartório:", 6, 22),
                note("RE5", "Divisão Interna:", 7), note("RE6", "Observações:", 8)});
     append(g, boxes("CH", 15, {"Rede de Piso", "Internet a Cabo", "Ar Condicionado", "Outros"}));
     return g;

@@ -2,6 +2,7 @@
 
 #include "app/UnitPrincipalSP.h"
 #include "common/HowToUseForm.h"
+#include "common/ItemCountSelector.h"
 #include "common/UCalendario.h"
 #include "common/UFoto.h"
 #include "common/UFuncao.h"
@@ -97,7 +98,7 @@ PropertyDataSheet::PropertyDataSheet(SheetType type, SheetRole role)
              Limpar();
              firstField()->setFocus(Qt::OtherFocusReason);
          },
-         [this](const StoredWork::Place& p) { return control(recordFields().value(p.field)); }});
+         [this](const StoredWork::Place& p) { return declaredFields().controlAt(p); }});
     stored_->startedAfresh();
 }
 
@@ -266,8 +267,9 @@ void PropertyDataSheet::connectInputs()
 void PropertyDataSheet::applyOpeningTexts()
 {
     for (const auto& [name, text] : descriptor_.role(role_).openingTexts)
-        if (auto* cb = qobject_cast<QComboBox*>(control(name)))
-            cb->setEditText(text);
+        for (QComboBox* cb : combos_)
+            if (cb->objectName() == name)
+                cb->setEditText(text);
 }
 
 QWidget* PropertyDataSheet::control(const QString& name) const
@@ -299,63 +301,71 @@ void PropertyDataSheet::setHeading(const QString& text)
 
 // ----- values ------------------------------------------------------------------------------------
 
-QString PropertyDataSheet::textOf(const QWidget* w)
+void PropertyDataSheet::declareSheetField(StoredFields::Declaration& fields, const QString& name) const
 {
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() ? e->text() : maskedText(e);
-    if (auto* cb = qobject_cast<const QComboBox*>(w))
-        return cb->currentText();
-    if (auto* n = qobject_cast<const QTextEdit*>(w))
-        return n->toPlainText();
-    return QString();
+    QWidget* input = control(name);
+    const sheets::Field& f = *fieldNamed(descriptor_, name);
+    switch (f.kind) {
+    case FieldKind::Box:
+        fields.check(input);
+        return;
+    case FieldKind::Date:
+        // Kept as the mask shows it, blank throughout while nothing is typed.
+        fields.date(StoredFields::Control::shownMask(input), storedField(descriptor_, role_, name));
+        return;
+    case FieldKind::StateCombo:
+        fields.item(input, storedField(descriptor_, role_, name));
+        return;
+    case FieldKind::Edit:
+        if (f.quantity) {
+            fields.number(input, *f.quantity, storedField(descriptor_, role_, name));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Free text: an edit, a combo typed into, a note.
+    fields.text(input, storedField(descriptor_, role_, name));
 }
 
-void PropertyDataSheet::setTextOf(QWidget* w, const QString& text)
+StoredFields::Declaration PropertyDataSheet::sheetFields() const
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->inputMask().isEmpty())
-            e->setText(text);
-        else
-            setMaskedText(e, text);
-    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (cb->isEditable()) {
-            cb->setCurrentIndex(cb->findText(text));
-            cb->setEditText(text);
-        } else {
-            cb->setCurrentIndex(cb->findText(text));
-        }
-    } else if (auto* n = qobject_cast<QTextEdit*>(w)) {
-        n->setPlainText(text);
-    }
+    StoredFields::Declaration fields;
+    for (const QString& name : storedFields(descriptor_, role_))
+        declareSheetField(fields, name);
+    return fields;
+}
+
+StoredFields::Declaration PropertyDataSheet::declaredFields() const
+{
+    return sheetFields();
 }
 
 SheetValues PropertyDataSheet::values() const
 {
-    SheetValues v;
-    for (const QString& name : storedTextFields(descriptor_, role_))
-        v.texts << textOf(control(name));
-    for (const QString& name : dateFields(descriptor_, role_))
-        v.dates << textOf(control(name));
-    for (const QString& name : boxFields(descriptor_, role_))
-        v.boxes << static_cast<QCheckBox*>(control(name))->isChecked();
-    return v;
+    return sheetValues(sheetFields().record(), static_cast<int>(storedTextFields(descriptor_, role_).size()),
+                       static_cast<int>(dateFields(descriptor_, role_).size()));
 }
 
 void PropertyDataSheet::setValues(const SheetValues& values)
 {
-    const QStringList texts = storedTextFields(descriptor_, role_);
-    for (int i = 0; i < texts.size(); ++i)
-        setTextOf(control(texts[i]), values.texts.value(i));
-    const QStringList dates = dateFields(descriptor_, role_);
-    for (int i = 0; i < dates.size(); ++i)
-        setTextOf(control(dates[i]), values.dates.value(i));
-    const QStringList boxes = boxFields(descriptor_, role_);
-    for (int i = 0; i < boxes.size(); ++i)
-        static_cast<QCheckBox*>(control(boxes[i]))->setChecked(values.boxes.value(i));
+    sheetFields().fill(sheetRecord(values));
 }
 
 PrintedSheet PropertyDataSheet::printed() const
 {
+    // Printed from the record, each value by the kind its field declares.
+    const StoredFields::Declaration fields = sheetFields();
+    const StoredWork::Record record = fields.record();
+    const auto stored = [&](const QString& name) { return record.fields.value(fields.indexOf(control(name))); };
+    const auto ticked = [&](const QString& box) { return stored(box) == QLatin1String("1"); };
+    // A date prints as the sheet shows it, its blank places kept (" 5/ 3/2026"); with no digit
+    // typed, it prints nothing.
+    const auto printedValue = [&](const Field& f) {
+        const QString value = fields.printed(record, control(f.name));
+        return f.kind == FieldKind::Date && !value.isEmpty() ? stored(f.name) : value;
+    };
     PrintedSheet sheet;
     sheet.heading = descriptor_.role(role_).heading;
     const std::vector<const Group*> groups = roleGroups(descriptor_, role_);
@@ -369,7 +379,7 @@ PrintedSheet PropertyDataSheet::printed() const
             QList<PrintedBox> inTabOrder;
             for (const Field& f : g.fields)
                 if (f.kind == FieldKind::Box && f.panel == p)
-                    inTabOrder << PrintedBox{f.label, static_cast<QCheckBox*>(control(f.name))->isChecked()};
+                    inTabOrder << PrintedBox{f.label, ticked(f.name)};
             return PrintedItem{PrintedItem::Kind::Boxes, {}, bp.caption, bp.columns, inTabOrder, bp.downColumns};
         };
 
@@ -392,12 +402,7 @@ PrintedSheet PropertyDataSheet::printed() const
                     printedGroup.items << PrintedItem{PrintedItem::Kind::Subheading, {}, f.label.arg(gi + 1), 1, {}};
                     continue;
                 }
-                QString value = textOf(control(f.name));
-                if (f.kind == FieldKind::Date && value.trimmed() == QLatin1String("/  /"))
-                    value.clear();
-                if (f.kind == FieldKind::Edit || f.kind == FieldKind::Combo)
-                    value = printedValue(f.label, value);
-                const PrintedField printedField{f.label, value, double(place.fields[i].input.width())};
+                const PrintedField printedField{f.label, printedValue(f), double(place.fields[i].input.width())};
                 if (f.kind == FieldKind::Note)
                     printedGroup.items << PrintedItem{PrintedItem::Kind::Note, {printedField}, {}, 1, {}};
                 else
@@ -436,19 +441,10 @@ QList<QWidget*> PropertyDataSheet::clearedControls() const
 
 void PropertyDataSheet::Limpar()
 {
-    for (QWidget* w : clearedControls()) {
-        if (auto* b = qobject_cast<QCheckBox*>(w))
-            b->setChecked(false);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->clear();
-        else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            cb->setCurrentIndex(-1);
-            if (cb->isEditable())
-                cb->setEditText(QString());
-        } else if (auto* n = qobject_cast<QTextEdit*>(w)) {
-            n->clear();
-        }
-    }
+    for (QWidget* w : clearedControls())
+        emptyInput(w);
+    for (QCheckBox* b : boxes_)
+        b->setChecked(false);
 }
 
 QStringList PropertyDataSheet::cipherFields() const
@@ -459,16 +455,16 @@ QStringList PropertyDataSheet::cipherFields() const
 void PropertyDataSheet::Criptografia()
 {
     for (const QString& name : cipherFields()) {
-        QWidget* w = control(name);
-        setTextOf(w, UFuncao::TextCipher(QStringLiteral("C"), textOf(w)));
+        const StoredFields::Control input(control(name));
+        setTextOf(input, UFuncao::TextCipher(QStringLiteral("C"), textOf(input)));
     }
 }
 
 void PropertyDataSheet::Descriptografia()
 {
     for (const QString& name : cipherFields()) {
-        QWidget* w = control(name);
-        setTextOf(w, UFuncao::TextCipher(QStringLiteral("D"), textOf(w)));
+        const StoredFields::Control input(control(name));
+        setTextOf(input, UFuncao::TextCipher(QStringLiteral("D"), textOf(input)));
     }
 }
 
@@ -512,23 +508,18 @@ void PropertyDataSheet::TbAbrirClick()
 
 StoredWork::FileKind PropertyDataSheet::storedKind() const
 {
-    return sheetFileKind(descriptor_, role_);
+    const StoredWork::FileKind kind = sheetFileKind(descriptor_, role_);
+    return declaredFields().fileKind(kind.type, kind.description);
 }
 
 StoredWork::Record PropertyDataSheet::record() const
 {
-    return sheetRecord(values());
-}
-
-QStringList PropertyDataSheet::recordFields() const
-{
-    return storedFields(descriptor_, role_);
+    return declaredFields().record();
 }
 
 void PropertyDataSheet::fill(const StoredWork::Record& record)
 {
-    setValues(sheetValues(record, static_cast<int>(storedTextFields(descriptor_, role_).size()),
-                          static_cast<int>(dateFields(descriptor_, role_).size())));
+    declaredFields().fill(record);
 }
 
 bool PropertyDataSheet::TbSalvarClick()

@@ -8,6 +8,7 @@
 // Each sheet is a thin class in its unit (TFormBGalpao in UGalpao ...); every opener creates
 // one, shows it modally and frees it.
 #pragma once
+#include "common/StoredFields.h"
 #include "common/StoredWorkController.h"
 #include "datasheets/SheetDescriptor.h"
 #include "datasheets/SheetPrinting.h"
@@ -95,15 +96,15 @@ public:
     void AnexoFotogrfico1Click();
     void MduloSuporte1Click();
 
+    // Its stored work: the kind of file, the record of what the sheet shows, and a record its
+    // kind accepted put back into the sheet; all from the sheet's declared fields.
+    virtual StoredWork::FileKind storedKind() const;
+    StoredWork::Record record() const;
+    void fill(const StoredWork::Record& record);
+
     // --- what a sheet with parts of its own beside its groups gives differently
     // The text fields Criptografia and Descriptografia pass, in order.
     virtual QStringList cipherFields() const;
-    // Its kind of stored work, its record and the control of each of the record's fields.
-    virtual StoredWork::FileKind storedKind() const;
-    virtual StoredWork::Record record() const;
-    virtual QStringList recordFields() const;
-    // Puts a record its kind accepted into the sheet.
-    virtual void fill(const StoredWork::Record& record);
     // Where the focus goes on showing, activation, "Novo" and "Abrir".
     virtual QWidget* firstField() const;
 
@@ -113,14 +114,19 @@ protected:
     void addControl(QWidget* input);
     // The heading's text, centred across its panel.
     void setHeading(const QString& text);
-    static QString textOf(const QWidget* input);
-    static void setTextOf(QWidget* input, const QString& text);
+    // The stored fields in the file's order: the descriptor's (texts, dates, boxes) unless the
+    // sheet has parts of its own.
+    virtual StoredFields::Declaration declaredFields() const;
+    // The descriptor's field named name added to fields as the sheet stores it.
+    void declareSheetField(StoredFields::Declaration& fields, const QString& name) const;
 
 private:
     void buildFrame();
     void buildGroup(const sheets::Group& group, int number, int& top);
     void connectInputs();
     void applyOpeningTexts();
+    // The descriptor's fields alone, in the order of SheetValues.
+    StoredFields::Declaration sheetFields() const;
 
     sheets::SheetType type_;
     sheets::SheetRole role_;

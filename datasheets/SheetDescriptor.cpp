@@ -11,7 +11,33 @@ namespace sheets {
 
 Field edit(const char* name, const char* label, int row, int limit, unsigned flags)
 {
-    return {QString::fromLatin1(name), FieldKind::Edit, QString::fromUtf8(label), row, limit, {}, flags, 0};
+    return {QString::fromLatin1(name), FieldKind::Edit, QString::fromUtf8(label), row, limit, {}, flags, 0, {}};
+}
+
+namespace {
+
+Field quantity(const char* name, const char* label, int row, int limit, printing::NumberKind kind)
+{
+    Field f = edit(name, label, row, limit);
+    f.quantity = kind;
+    return f;
+}
+
+} // namespace
+
+Field money(const char* name, const char* label, int row, int limit)
+{
+    return quantity(name, label, row, limit, printing::NumberKind::Money);
+}
+
+Field decimal(const char* name, const char* label, int row, int limit)
+{
+    return quantity(name, label, row, limit, printing::NumberKind::Decimal);
+}
+
+Field whole(const char* name, const char* label, int row, int limit)
+{
+    return quantity(name, label, row, limit, printing::NumberKind::Whole);
 }
 
 Field combo(const char* name, const char* label, int row, const QStringList& items, int limit, unsigned flags)
@@ -21,7 +47,7 @@ Field combo(const char* name, const char* label, int row, const QStringList& ite
         for (const QString& item : items)
             limit = std::max(limit, static_cast<int>(item.size()));
     }
-    return {QString::fromLatin1(name), FieldKind::Combo, QString::fromUtf8(label), row, limit, items, flags, 0};
+    return {QString::fromLatin1(name), FieldKind::Combo, QString::fromUtf8(label), row, limit, items, flags, 0, {}};
 }
 
 Field stateCombo(const char* name, int row, const QStringList& states)
@@ -33,22 +59,22 @@ Field stateCombo(const char* name, int row, const QStringList& states)
 
 Field date(const char* name, const char* label, int row)
 {
-    return {QString::fromLatin1(name), FieldKind::Date, QString::fromUtf8(label), row, 0, {}, Plain, 0};
+    return {QString::fromLatin1(name), FieldKind::Date, QString::fromUtf8(label), row, 0, {}, Plain, 0, {}};
 }
 
 Field note(const char* name, const char* label, int row)
 {
-    return {QString::fromLatin1(name), FieldKind::Note, QString::fromUtf8(label), row, 0, {}, Plain, 0};
+    return {QString::fromLatin1(name), FieldKind::Note, QString::fromUtf8(label), row, 0, {}, Plain, 0, {}};
 }
 
 Field box(const char* name, const char* caption, int panel)
 {
-    return {QString::fromLatin1(name), FieldKind::Box, QString::fromUtf8(caption), 0, 0, {}, Plain, panel};
+    return {QString::fromLatin1(name), FieldKind::Box, QString::fromUtf8(caption), 0, 0, {}, Plain, panel, {}};
 }
 
 Field subheading(const char* text, int row)
 {
-    return {QString(), FieldKind::Subheading, QString::fromUtf8(text), row, 0, {}, Plain, 0};
+    return {QString(), FieldKind::Subheading, QString::fromUtf8(text), row, 0, {}, Plain, 0, {}};
 }
 
 std::vector<Field> boxes(const char* prefix, int first, const std::vector<const char*>& captions, int panel)
@@ -80,7 +106,7 @@ std::vector<Field> finishes(const char* floors, int firstCombo, const QStringLis
         {coldFloors, items::coldFloors()},      {"Esquadrias:", items::windowFrames()},
         {"Portas Internas:", items::doors()},   {"Portas Externas:", items::doors()},
     };
-    std::vector<Field> fields{edit(floors, "Nº de Pavimentos:", 1, 4)};
+    std::vector<Field> fields{whole(floors, "Nº de Pavimentos:", 1, 4)};
     for (int i = 0; i < 10; ++i) {
         const QByteArray name = "CB" + QByteArray::number(firstCombo + i);
         fields.push_back(combo(name.constData(), list[i].label, i < 5 ? 1 : 2, list[i].items));
@@ -116,7 +142,7 @@ Group sourcesGroup(int firstEdit)
              combo("Cb3", "Forma de Negócio:", 2,
                    {QStringLiteral("Locação Ofertada"), QStringLiteral("Venda Ofertada"),
                     QStringLiteral("Locação Efetivada"), QStringLiteral("Venda Efetivada")}),
-             edit(value.constData(), "Valor (R$):", 2, 13),
+             money(value.constData(), "Valor (R$):", 2, 13),
              combo("Cb4", "Forma Pagamento:", 2,
                    {QStringLiteral("A Vista"), QStringLiteral("Semanal"), QStringLiteral("Quinzenal"),
                     QStringLiteral("Mensal"), QStringLiteral("Bimestral"), QStringLiteral("Semestral"),
@@ -151,7 +177,7 @@ Group surroundingsGroup()
              combo("CB8", "Estacionamento nas Vias:", 2,
                    {QStringLiteral("Livre"), QStringLiteral("Não Permitido"), QStringLiteral("Regulamentado"),
                     QStringLiteral("Misto")}),
-             edit("Ed12", "Largura da Via (m):", 3, 12), note("RE2", "Observações:", 4)},
+             decimal("Ed12", "Largura da Via (m):", 3, 12), note("RE2", "Observações:", 4)},
             {surroundingsPanel(3)}};
     append(g, surroundingsBoxes());
     return g;
@@ -167,10 +193,10 @@ Group lotGroup()
              combo("CB11", "Topografia:", 1, items::lotTopography()),
              combo("CB12", "Situação:", 1, items::lotSituation()),
              combo("CB13", "Superfície:", 1, items::lotSurface()),
-             combo("CB14", "Cota/Logradouro:", 1, items::streetLevel()), edit("ED13", "Área Total (m2):", 2, 16),
-             edit("ED14", "Nº de Frentes:", 2, 4), edit("ED15", "Frente Principal (m):", 2, 12),
-             edit("ED16", "Lateral Direita (m):", 2, 12), edit("ED17", "Lateral Esquerda (m):", 2, 12),
-             edit("ED18", "Fundos (m):", 2, 12), edit("ED19", "Relação Frente:Fundos:", 2, 6),
+             combo("CB14", "Cota/Logradouro:", 1, items::streetLevel()), decimal("ED13", "Área Total (m2):", 2, 16),
+             whole("ED14", "Nº de Frentes:", 2, 4), decimal("ED15", "Frente Principal (m):", 2, 12),
+             decimal("ED16", "Lateral Direita (m):", 2, 12), decimal("ED17", "Lateral Esquerda (m):", 2, 12),
+             decimal("ED18", "Fundos (m):", 2, 12), edit("ED19", "Relação Frente:Fundos:", 2, 6),
              note("RE3", "Observações:", 3)},
             {}};
 }
@@ -211,6 +237,15 @@ std::vector<const Group*> roleGroups(const SheetDescriptor& sheet, SheetRole rol
         if (role == SheetRole::Sample || !g.sampleOnly)
             groups.push_back(&g);
     return groups;
+}
+
+const Field* fieldNamed(const SheetDescriptor& sheet, const QString& name)
+{
+    for (const Group& g : sheet.groups)
+        for (const Field& f : g.fields)
+            if (f.name == name)
+                return &f;
+    return nullptr;
 }
 
 QString groupCaption(const Group& group, int number)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct Field {
     QStringList items; // combos
     unsigned flags = Plain;
     int panel = 0;     // boxes: the box panel of the group they sit in
+    // An edit of a quantity: still free text as typed, printed as a number of this kind when it
+    // reads as one (an area "1.250,50", a value in reais, a count or an age "1.500").
+    std::optional<printing::NumberKind> quantity;
 };
 
 // A panel of check boxes inside a group.
@@ -117,6 +121,8 @@ const SheetDescriptor& sheetDescriptor(SheetType type);
 // --- What is derived from a descriptor
 // The groups of the sheet of role, in order (a subject sheet has no sample-only group).
 std::vector<const Group*> roleGroups(const SheetDescriptor& sheet, SheetRole role);
+// The field named name, of any group; nullptr when none.
+const Field* fieldNamed(const SheetDescriptor& sheet, const QString& name);
 // "3) Características do Entorno:": the caption of the group numbered number.
 QString groupCaption(const Group& group, int number);
 // The text fields (edits, combos, notes) in the order stored work keeps them.
@@ -133,6 +139,11 @@ int controlNumber(const QString& name);
 // A combo's limit: -1 takes the length of its longest item.
 inline constexpr int LongestItem = -1;
 Field edit(const char* name, const char* label, int row, int limit = 0, unsigned flags = Plain);
+// Edits of quantities: money in reais; a measure, rate or coefficient with its decimals; a
+// whole number (a count, an age in years).
+Field money(const char* name, const char* label, int row, int limit = 0);
+Field decimal(const char* name, const char* label, int row, int limit = 0);
+Field whole(const char* name, const char* label, int row, int limit = 0);
 Field combo(const char* name, const char* label, int row, const QStringList& items, int limit = LongestItem,
             unsigned flags = Plain);
 Field stateCombo(const char* name, int row, const QStringList& states);

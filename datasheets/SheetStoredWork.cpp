@@ -8,15 +8,6 @@ namespace sheets {
 
 namespace {
 
-const Field* fieldNamed(const SheetDescriptor& sheet, const QString& name)
-{
-    for (const Group& g : sheet.groups)
-        for (const Field& f : g.fields)
-            if (f.name == name)
-                return &f;
-    return nullptr;
-}
-
 // The subject sheets that refuse the characters of file names refuse them in stored work too.
 QString refusedCharacters(const SheetDescriptor& sheet, SheetRole role)
 {

@@ -26,11 +26,11 @@ Group shopGroup()
                                QStringLiteral("Outros")};
     Group g{QStringLiteral("Características da Loja:"),
             false,
-            {subheading("%1.1) Características Gerais:", 1), edit("ED28", "Nº de Pavimentos:", 2, 4),
-             edit("ED29", "Área Total (m2):", 2, 13), combo("CB26", "Localização:", 2, location),
+            {subheading("%1.1) Características Gerais:", 1), whole("ED28", "Nº de Pavimentos:", 2, 4),
+             decimal("ED29", "Área Total (m2):", 2, 13), combo("CB26", "Localização:", 2, location),
              combo("CB27", "Visibilidade:", 2, visibility), combo("CB28", "Aptidão:", 2, aptitude),
-             edit("ED30", "Nº de Frentes:", 2, 3), edit("ED31", "Nº de Vagas Cobertas:", 3, 3),
-             edit("ED32", "Nº de Vagas Descobertas:", 3, 3), edit("ED33", "Fração Ideal:", 3, 12),
+             whole("ED30", "Nº de Frentes:", 2, 3), whole("ED31", "Nº de Vagas Cobertas:", 3, 3),
+             whole("ED32", "Nº de Vagas Descobertas:", 3, 3), decimal("ED33", "Fração Ideal:", 3, 12),
              edit("ED34", "Nº do Registro / Cartório:", 3, 22)},
             {}};
 
@@ -47,8 +47,10 @@ Group shopGroup()
     };
     for (int k = 0; k < 3; ++k) {
         const int ed = 35 + 8 * k, cb = 29 + 12 * k, ch = 15 + 4 * k, re = 5 + 2 * k, row = 4 + 8 * k;
-        auto e = [&](int i, const char* label, int r, int limit) {
-            return edit(named("ED", ed + i).constData(), label, row + r, limit);
+        // Every edit of a part is a quantity: a measure, or an age in years.
+        using Quantity = Field (*)(const char*, const char*, int, int);
+        auto e = [&](Quantity quantity, int i, const char* label, int r, int limit) {
+            return quantity(named("ED", ed + i).constData(), label, row + r, limit);
         };
         auto c = [&](int i, const char* label, int r, const QStringList& list, int limit = LongestItem) {
             // The last part's "Forma:" steps through its list with the arrows.
@@ -58,8 +60,8 @@ Group shopGroup()
         const int panel = static_cast<int>(g.panels.size());
         g.panels.push_back({named("GroupBoxEquipamentos", k + 1), QStringLiteral("Equipamentos/Acessórios:"),
                             BoxPanel::Place::Row, row + 5, row + 5, 4, false});
-        append(g, {subheading(parts[k].heading, row), e(0, "Frente Principal (m):", 1, 4),
-                   e(1, "Profundidade (m):", 1, 4), e(2, "Altura Pé Direito (m):", 1, 4),
+        append(g, {subheading(parts[k].heading, row), e(decimal, 0, "Frente Principal (m):", 1, 4),
+                   e(decimal, 1, "Profundidade (m):", 1, 4), e(decimal, 2, "Altura Pé Direito (m):", 1, 4),
                    c(0, "Forma:", 1, items::roomShapes()), c(1, "Tetos:", 1, items::ceilings()),
                    c(2, "Forros:", 2, items::linings()), c(3, "Pisos:", 2, items::floors()),
                    c(4, "Paredes:", 2, items::walls()), c(5, "Rev. Paredes:", 2, items::wallFinishes()),
@@ -67,9 +69,9 @@ Group shopGroup()
                    c(8, "Portas Externas:", 3, items::doors()), c(9, "Divisórias:", 3, items::partitions()),
                    // Typing stops short of "Alto luxo / Alto", which the list still gives whole.
                    c(10, "Padrão Construtivo:", 3, items::constructionStandard(), 14),
-                   c(11, "Conservação:", 3, items::conservation()), e(3, "Idade Real (Anos):", 3, 4),
-                   e(4, "Idade Aparente (Anos):", 3, 4), e(5, parts[k].area, 4, 10),
-                   e(6, "Áreas Descobertas (m2):", 4, 10), e(7, parts[k].unregistered, 4, 10)});
+                   c(11, "Conservação:", 3, items::conservation()), e(whole, 3, "Idade Real (Anos):", 3, 4),
+                   e(whole, 4, "Idade Aparente (Anos):", 3, 4), e(decimal, 5, parts[k].area, 4, 10),
+                   e(decimal, 6, "Áreas Descobertas (m2):", 4, 10), e(decimal, 7, parts[k].unregistered, 4, 10)});
         append(g, boxes("CH", ch, {"Rede de Piso", "Internet a Cabo", "Ar Condicionado", "Outros"}, panel));
         append(g, {note(named("RE", re).constData(), "Divisão Interna:", row + 6),
                    note(named("RE", re + 1).constData(), "Observações:", row + 7)});
@@ -89,14 +91,14 @@ Group commercialBuildingGroup(int firstCombo, const char* unguarded)
                            QStringLiteral("Outros")};
     Group g{QStringLiteral("Características do Prédio:"),
             false,
-            {edit("ED20", "Nº de Pavimentos:", 1, 4), edit("ED21", "Nº de Unidades:", 1, 6),
-             edit("ED22", "Nº de Elevadores:", 1, 4), edit("ED23", "Recuo Frontal (m):", 2, 13),
-             edit("ED24", "Recuo Lateral (m):", 2, 13), edit("ED25", "Recuo Fundos (m):", 2, 13),
+            {whole("ED20", "Nº de Pavimentos:", 1, 4), whole("ED21", "Nº de Unidades:", 1, 6),
+             whole("ED22", "Nº de Elevadores:", 1, 4), decimal("ED23", "Recuo Frontal (m):", 2, 13),
+             decimal("ED24", "Recuo Lateral (m):", 2, 13), decimal("ED25", "Recuo Fundos (m):", 2, 13),
              c(0, "Tipo de Cobertura:", 3, items::buildingRoofs()), c(1, "Revest. Frontal:", 3, items::facadeFinishes()),
              c(2, "Revest. Lateral:", 3, items::facadeFinishes()), c(3, "Revest. Fundos:", 3, items::facadeFinishes()),
              c(4, "Paredes:", 3, items::brickWalls()), c(5, "Tipo de Estrutura:", 4, items::structures()),
-             c(6, "Finalidade de Uso:", 4, uses), edit("ED26", "Idade Real (Anos):", 4, 7),
-             edit("ED27", "Idade Aparente (Anos):", 4, 7), c(7, "Conservação:", 4, items::conservation()),
+             c(6, "Finalidade de Uso:", 4, uses), whole("ED26", "Idade Real (Anos):", 4, 7),
+             whole("ED27", "Idade Aparente (Anos):", 4, 7), c(7, "Conservação:", 4, items::conservation()),
              c(8, "Padrão Construtivo:", 4, items::constructionStandard()), note("RE4", "Observações:", 5)},
             {{QStringLiteral("GroupBox11"), QStringLiteral("Infraestrutura:"), BoxPanel::Place::Right, 1, 2, 3, true}}};
     append(g, boxes("CH", 1,

@@ -26,10 +26,10 @@ Group tractSurroundings()
              edit("ED11", "Zoneamento:", 1, 5),
              // Typing stops short of "Multifamiliar", which the list still gives whole.
              combo("CB6", "Padrão de Aproveitamento:", 2, items::landUse(), 11),
-             edit("ED12", "Área Padrão (m2):", 2, 10),
+             decimal("ED12", "Área Padrão (m2):", 2, 10),
              combo("CB7", "Padrão Construtivo:", 3, items::constructionStandard()),
-             edit("ED13", "Largura da Via (m):", 3, 12),
-             edit("ED14", "Valor Unitário Médio dos Lotes no Entorno (R$/m2):", 4, 16),
+             decimal("ED13", "Largura da Via (m):", 3, 12),
+             money("ED14", "Valor Unitário Médio dos Lotes no Entorno (R$/m2):", 4, 16),
              note("RE2", "Observações:", 5)},
             {surroundingsPanel(4)}};
     append(g, surroundingsBoxes());
@@ -49,14 +49,14 @@ Group tractGroup()
             false,
             {combo("CB8", "Localização:", 1, items::location()), combo("CB9", "Forma:", 1, items::lotShape()),
              combo("CB10", "Topografia:", 1, items::lotTopography()),
-             combo("CB11", "Superfície:", 1, items::lotSurface()), edit("ED15", "Área Total (m2):", 1, 22),
-             edit("ED16", "Coef. de Aproveitamento (%):", 1, 6), edit("ED17", "Área Útil (m2):", 2, 22),
+             combo("CB11", "Superfície:", 1, items::lotSurface()), decimal("ED15", "Área Total (m2):", 1, 22),
+             decimal("ED16", "Coef. de Aproveitamento (%):", 1, 6), decimal("ED17", "Área Útil (m2):", 2, 22),
              combo("CB12", "Finalidade de Uso:", 2, uses, 36),
              // Typing stops short of "Alto luxo / Alto", which the list still gives whole.
              combo("CB13", "Padrão Construtivo Esperado:", 2, items::constructionStandard(), 14),
-             edit("ED18", "Áreas dos Lotes (m2):", 2, 10),
+             decimal("ED18", "Áreas dos Lotes (m2):", 2, 10),
              combo("CB14", "Benfeitorias:", 3, items::yesNo(), LongestItem, Completes),
-             edit("ED19", "Valor das Benfeitorias (R$):", 3, 22), edit("ED20", "Fração Ideal:", 3, 12),
+             money("ED19", "Valor das Benfeitorias (R$):", 3, 22), decimal("ED20", "Fração Ideal:", 3, 12),
              edit("ED21", "Nº do Registro / Cartório:", 3, 22), note("RE3", "Observações:", 4)},
             {}};
 }

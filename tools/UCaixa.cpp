@@ -130,7 +130,18 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
     onClick(BtnNovo, this, &TFormCaixa::Novo);
     onClick(BtnAvancar, this, &TFormCaixa::BtnAvancarClick);
 
-    keepWork({[] { return storedKind(); }, [this] { return record(); },
+    const StoredWork::FileKind& kind = storedKind();
+    header_.text(Ed1, kind.fields[0])
+        .text(Ed4, kind.fields[1])
+        .item(CBox1, kind.fields[2])
+        .text(Ed2, kind.fields[3]) // the year, printed as typed
+        .text(Ed3, kind.fields[4])
+        .text(Ed5, kind.fields[5]);
+    keepWork({[this] {
+                  const StoredWork::FileKind& k = storedKind();
+                  return header_.fileKind(k.type, k.description, k.tables, k.consistent);
+              },
+              [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
@@ -248,13 +259,12 @@ void TFormCaixa::FormClose()
 
 StoredWork::Record TFormCaixa::record() const
 {
-    StoredWork::Record r;
-    r.fields = QStringList{Ed1->text(), Ed4->text(), CBox1->currentText(), Ed2->text(), Ed3->text(), Ed5->text()};
+    StoredWork::Record r = header_.record();
     QList<QStringList> table;
     for (const auto& row : rows_) {
         QStringList cells;
         for (Column col : StoredColumns)
-            cells << (row[col] ? row[col]->text() : QString());
+            cells << (row[col] ? StoredFields::textOf(row[col]) : QString());
         table << cells;
     }
     r.tables = {table};
@@ -263,12 +273,7 @@ StoredWork::Record TFormCaixa::record() const
 
 void TFormCaixa::fill(const StoredWork::Record& r)
 {
-    Ed1->setText(r.fields[0]);
-    Ed4->setText(r.fields[1]);
-    CBox1->setCurrentIndex(CBox1->findText(r.fields[2]));
-    Ed2->setText(r.fields[3]);
-    Ed3->setText(r.fields[4]);
-    Ed5->setText(r.fields[5]);
+    header_.fill(r);
     if (!hasRows())
         buildRows();
     bool amounts = false;
@@ -277,7 +282,7 @@ void TFormCaixa::fill(const StoredWork::Record& r)
         for (int k = 0; k < 4; ++k) {
             QLineEdit* cell = rows_[i][StoredColumns[k]];
             const QSignalBlocker hold(cell);
-            cell->setText(cells[k]);
+            StoredFields::setTextOf(cell, cells[k]);
             amounts = amounts || ((k == 2 || k == 3) && !cells[k].isEmpty());
         }
         rows_[i][Saldo]->clear();
@@ -290,9 +295,8 @@ void TFormCaixa::fill(const StoredWork::Record& r)
 
 QWidget* TFormCaixa::controlAt(const StoredWork::Place& place) const
 {
-    const QList<QWidget*> header{Ed1, Ed4, CBox1, Ed2, Ed3, Ed5};
     if (place.field >= 0)
-        return header.value(place.field);
+        return header_.controlAt(place);
     if (place.row >= 0 && place.row < CashBookRows && place.column >= 0 && place.column < 4)
         return rows_[place.row][StoredColumns[place.column]];
     return nullptr;
@@ -300,14 +304,17 @@ QWidget* TFormCaixa::controlAt(const StoredWork::Place& place) const
 
 ToolSheet TFormCaixa::sheet() const
 {
+    // Printed from the record; the balances, which a sheet does not keep, as worked out on screen.
+    const StoredWork::Record r = record();
+    const auto value = [&](const QWidget* input) { return header_.printed(r, input); };
     ToolSheet s;
     s.title = QStringLiteral("Livro Caixa");
-    s.header = {{{QStringLiteral("Nº Ficha:"), Ed1->text()},
-                 {QStringLiteral("Mês:"), CBox1->currentText()},
-                 {QStringLiteral("Ano:"), Ed2->text()}},
-                {{QStringLiteral("Nome da Obra:"), Ed4->text()}},
-                {{QStringLiteral("Endereço:"), Ed3->text()}},
-                {{QStringLiteral("Nome da Empresa:"), Ed5->text()}}};
+    s.header = {{{QStringLiteral("Nº Ficha:"), value(Ed1)},
+                 {QStringLiteral("Mês:"), value(CBox1)},
+                 {QStringLiteral("Ano:"), value(Ed2)}},
+                {{QStringLiteral("Nome da Obra:"), value(Ed4)}},
+                {{QStringLiteral("Endereço:"), value(Ed3)}},
+                {{QStringLiteral("Nome da Empresa:"), value(Ed5)}}};
     for (int col = 0; col < Columns; ++col) {
         ToolSheetColumn column;
         column.heading = QString::fromUtf8(Headings[col].heading);
@@ -319,9 +326,9 @@ ToolSheet TFormCaixa::sheet() const
     static_assert(int(Columns) == int(CashColumns) && int(Debito) == int(CashDebit) && int(Saldo) == int(CashBalance));
     QList<QStringList> shown;
     for (int i = 0; i < CashBookRows; ++i) {
-        QStringList cells;
-        for (int col = 0; col < Columns; ++col)
-            cells << (rows_[i][col] ? rows_[i][col]->text() : col == It ? QString::number(i + 1) : QString());
+        QStringList cells{QString::number(i + 1)};
+        cells << r.tables[0][i];
+        cells << (rows_[i][Saldo] ? rows_[i][Saldo]->text() : QString());
         shown << cells;
     }
     s.rows = printedCashBookRows(shown);

@@ -2,8 +2,9 @@
 // description, debit and credit, with the running balance and the balance carried to the next
 // sheet. Sheets are stored as ".CAX" files and print on one A4 page.
 #pragma once
-#include "tools/SupportTool.h"
+#include "common/StoredFields.h"
 #include "tools/CashBook.h"
+#include "tools/SupportTool.h"
 
 #include <array>
 #include <memory>
@@ -59,6 +60,8 @@ private:
     QWidget* controlAt(const StoredWork::Place& place) const;
 
     std::array<std::array<QLineEdit*, Columns>, CashBookRows> rows_{};
+    // The header's stored fields; the rows follow as the record's table.
+    StoredFields::Declaration header_;
 };
 
 extern TFormCaixa* FormCaixa;

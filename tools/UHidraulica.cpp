@@ -145,7 +145,22 @@ TFormHidraulica::TFormHidraulica() : SupportTool(toolFrame("FormHidraulica"))
     PGC1->onShow(TabSheet3, [this] { TabSheet3Show(); });
     PGC1->onLeave(TabSheet3, [this] { TabSheet3Exit(); });
 
-    keepWork({[] { return sheetKind(); }, [this] { return record(); },
+    const StoredWork::FileKind& kind = sheetKind();
+    using printing::NumberKind;
+    fields_.item(CBoxSel1, kind.fields[FSystem])
+        .number(EdSel1, NumberKind::Decimal, kind.fields[FZr])
+        .number(EdSel2, NumberKind::Decimal, kind.fields[FZs])
+        .number(EdSel3, NumberKind::Decimal, kind.fields[FZc])
+        .item(CBox1A, kind.fields[FPipe]);
+    for (int i = 0; i < 6; ++i)
+        fields_.number(Ed[i], NumberKind::Decimal, kind.fields[FEd1 + i]);
+    for (int i = 0; i < 8; ++i)
+        fields_.result(Edd[i], NumberKind::Decimal, kind.fields[FEdd1 + i]);
+    keepWork({[this] {
+                  const StoredWork::FileKind& k = sheetKind();
+                  return fields_.fileKind(k.type, k.description, k.tables, k.consistent);
+              },
+              [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnLimparClick(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }, QStringLiteral("Deseja gravar esta ficha?")});
 }
@@ -433,19 +448,21 @@ void TFormHidraulica::FormClose()
     BtnLimparClick();
 }
 
+// The fitting slot of a row of the table: delivery 1 to 18, then suction 1 to 18.
+QWidget* TFormHidraulica::slotControl(int row, int column) const
+{
+    const int n = row % Hydraulics::SlotsPerSide;
+    if (row < Hydraulics::SlotsPerSide)
+        return column == 0 ? static_cast<QWidget*>(deliveryFitting[n]) : deliveryQuantity[n];
+    return column == 0 ? static_cast<QWidget*>(suctionFitting[n]) : suctionQuantity[n];
+}
+
 StoredWork::Record TFormHidraulica::record() const
 {
-    StoredWork::Record r;
-    r.fields << CBoxSel1->currentText() << EdSel1->text() << EdSel2->text() << EdSel3->text() << CBox1A->currentText();
-    for (const QLineEdit* e : Ed)
-        r.fields << e->text();
-    for (const QLineEdit* e : Edd)
-        r.fields << e->text();
+    StoredWork::Record r = fields_.record();
     StoredWork::Table fittings;
-    for (int n = 0; n < Hydraulics::SlotsPerSide; ++n)
-        fittings.append(QStringList{deliveryFitting[n]->currentText(), deliveryQuantity[n]->text()});
-    for (int n = 0; n < Hydraulics::SlotsPerSide; ++n)
-        fittings.append(QStringList{suctionFitting[n]->currentText(), suctionQuantity[n]->text()});
+    for (int row = 0; row < SlotRows; ++row)
+        fittings.append(QStringList{StoredFields::textOf(slotControl(row, 0)), StoredFields::textOf(slotControl(row, 1))});
     r.tables.append(fittings);
     return r;
 }
@@ -453,40 +470,21 @@ StoredWork::Record TFormHidraulica::record() const
 void TFormHidraulica::fill(const StoredWork::Record& r)
 {
     BtnLimparClick();
-    // The inputs first (the system sets up its elevations), then the results they gave.
-    CBoxSel1->setCurrentIndex(CBoxSel1->findText(r.fields[FSystem]));
-    EdSel1->setText(r.fields[FZr]);
-    EdSel2->setText(r.fields[FZs]);
-    EdSel3->setText(r.fields[FZc]);
-    CBox1A->setCurrentIndex(CBox1A->findText(r.fields[FPipe]));
-    for (int i = 0; i < 6; ++i)
-        Ed[i]->setText(r.fields[FEd1 + i]);
+    // The fittings, then the fields: the system sets up its elevations before they come in, and
+    // the results, which every input empties, come last.
     const StoredWork::Table& fittings = r.tables[0];
-    for (int n = 0; n < Hydraulics::SlotsPerSide; ++n) {
-        const QStringList& delivery = fittings[n];
-        const QStringList& suction = fittings[Hydraulics::SlotsPerSide + n];
-        deliveryFitting[n]->setCurrentIndex(deliveryFitting[n]->findText(delivery[0]));
-        deliveryQuantity[n]->setText(delivery[1]);
-        suctionFitting[n]->setCurrentIndex(suctionFitting[n]->findText(suction[0]));
-        suctionQuantity[n]->setText(suction[1]);
-    }
-    for (int i = 0; i < 8; ++i)
-        Edd[i]->setText(r.fields[FEdd1 + i]);
+    for (int row = 0; row < SlotRows; ++row)
+        for (int column = 0; column < 2; ++column)
+            StoredFields::setTextOf(slotControl(row, column), fittings[row][column]);
+    fields_.fill(r);
 }
 
 QWidget* TFormHidraulica::controlAt(const StoredWork::Place& place) const
 {
-    if (place.field >= 0) {
-        const std::vector<QWidget*> fields{CBoxSel1, EdSel1, EdSel2, EdSel3, CBox1A};
-        if (place.field < FEd1)
-            return fields[place.field];
-        if (place.field < FEdd1)
-            return Ed[place.field - FEd1];
+    // A refused result sends the user nowhere: it is worked out, not typed.
+    if (place.field >= FEdd1)
         return nullptr;
-    }
-    const int n = place.row % Hydraulics::SlotsPerSide;
-    const bool delivery = place.row < Hydraulics::SlotsPerSide;
-    if (place.column == 0)
-        return delivery ? static_cast<QWidget*>(deliveryFitting[n]) : suctionFitting[n];
-    return delivery ? deliveryQuantity[n] : suctionQuantity[n];
+    if (place.field >= 0)
+        return fields_.controlAt(place);
+    return slotControl(place.row, place.column);
 }

@@ -2,7 +2,7 @@
 // sheet ".hdr") and the wetted geometry of four channel sections (second page, never stored).
 // The arithmetic is in tools/Hydraulics.h.
 #pragma once
-#include "common/StoredWork.h"
+#include "common/StoredFields.h"
 #include "tools/SupportTool.h"
 
 #include <array>
@@ -75,8 +75,11 @@ private:
     // "Calcular" of a channel section.
     void calculateChannel(int section);
     QWidget* controlAt(const StoredWork::Place& place) const;
+    QWidget* slotControl(int row, int column) const;
 
     ResultGroup* results_;
+    // The first page's stored fields; the fitting slots follow as the record's table.
+    StoredFields::Declaration fields_;
 };
 
 extern TFormHidraulica* FormHidraulica;

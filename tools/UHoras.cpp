@@ -178,7 +178,19 @@ TFormHoras::TFormHoras() : SupportTool(toolFrame("FormHoras"))
     onClick(BtnCalcular, this, &TFormHoras::BtnCalcularClick);
 
     showWithoutTable();
-    keepWork({[] { return storedKind(); }, [this] { return record(); },
+    // The days and the year are printed as typed.
+    const StoredWork::FileKind& kind = storedKind();
+    header_.text(Edd1, kind.fields[0])
+        .text(Edd2, kind.fields[1])
+        .text(Edd3, kind.fields[2])
+        .text(Edd4, kind.fields[3])
+        .item(CBox1, kind.fields[4])
+        .text(Edd5, kind.fields[5]);
+    keepWork({[this] {
+                  const StoredWork::FileKind& k = storedKind();
+                  return header_.fileKind(k.type, k.description, k.tables, k.consistent);
+              },
+              [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnNovoClick(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
@@ -339,15 +351,12 @@ void TFormHoras::FormClose()
 
 StoredWork::Record TFormHoras::record() const
 {
-    StoredWork::Record r;
-    r.fields = QStringList{Edd1->text(), Edd2->text(), Edd3->text(), Edd4->text(), CBox1->currentText(), Edd5->text()};
+    StoredWork::Record r = header_.record();
     QList<QStringList> table;
     for (int i = 0; i < rowCount(); ++i) {
         QStringList cells;
-        for (const QLineEdit* cell : inputs_[i])
-            cells << cell->text();
-        for (const QLineEdit* cell : results_[i])
-            cells << cell->text();
+        for (QLineEdit* cell : inputs_[i] + results_[i])
+            cells << StoredFields::textOf(cell);
         table << cells;
     }
     r.tables = {table};
@@ -358,12 +367,7 @@ void TFormHoras::fill(const StoredWork::Record& r)
 {
     if (!inputs_.isEmpty())
         DestruirTabela();
-    Edd1->setText(r.fields[0]);
-    Edd2->setText(r.fields[1]);
-    Edd3->setText(r.fields[2]);
-    Edd4->setText(r.fields[3]);
-    CBox1->setCurrentIndex(CBox1->findText(r.fields[4]));
-    Edd5->setText(r.fields[5]);
+    header_.fill(r);
     const StoredWork::Table& table = r.tables[0];
     if (table.isEmpty()) {
         showWithoutTable();
@@ -372,18 +376,17 @@ void TFormHoras::fill(const StoredWork::Record& r)
     CriaTabela(static_cast<int>(table.size()));
     for (int i = 0; i < rowCount(); ++i) {
         for (int k = 0; k < InputCells; ++k)
-            inputs_[i][k]->setText(table[i][k]);
+            StoredFields::setTextOf(inputs_[i][k], table[i][k]);
         for (int k = 0; k < ResultCells; ++k)
-            results_[i][k]->setText(table[i][InputCells + k]);
+            StoredFields::setTextOf(results_[i][k], table[i][InputCells + k]);
     }
     showWithTable();
 }
 
 QWidget* TFormHoras::controlAt(const StoredWork::Place& place) const
 {
-    const QList<QWidget*> header{Edd1, Edd2, Edd3, Edd4, CBox1, Edd5};
     if (place.field >= 0)
-        return header.value(place.field);
+        return header_.controlAt(place);
     if (place.row < 0 || place.row >= rowCount())
         return nullptr;
     return place.column < InputCells ? inputs_[place.row].value(place.column)
@@ -392,13 +395,16 @@ QWidget* TFormHoras::controlAt(const StoredWork::Place& place) const
 
 ToolSheet TFormHoras::sheet() const
 {
+    // Printed from the record.
+    const StoredWork::Record r = record();
+    const auto value = [&](const QWidget* input) { return header_.printed(r, input); };
     ToolSheet s;
     s.title = QStringLiteral("Cálculo de Horas");
-    s.header = {{{QStringLiteral("Nº:"), Edd1->text()}, {QStringLiteral("Nome:"), Edd2->text()}},
-                {{QStringLiteral("Do dia:"), Edd3->text()},
-                 {QStringLiteral("Até dia:"), Edd4->text()},
-                 {QStringLiteral("Mês:"), CBox1->currentText()},
-                 {QStringLiteral("Ano:"), Edd5->text()}}};
+    s.header = {{{QStringLiteral("Nº:"), value(Edd1)}, {QStringLiteral("Nome:"), value(Edd2)}},
+                {{QStringLiteral("Do dia:"), value(Edd3)},
+                 {QStringLiteral("Até dia:"), value(Edd4)},
+                 {QStringLiteral("Mês:"), value(CBox1)},
+                 {QStringLiteral("Ano:"), value(Edd5)}}};
     ToolSheetColumn day;
     day.heading = QStringLiteral("Dia");
     day.align = Qt::AlignHCenter;
@@ -413,10 +419,10 @@ ToolSheet TFormHoras::sheet() const
             s.columns << col;
         }
     // After the day, hours and minutes take turns: typed or worked out, each in one form.
-    for (int i = 0; i < rowCount(); ++i) {
-        QStringList cells{inputs_[i][0]->text()};
-        for (const QLineEdit* cell : inputs_[i].mid(1) + results_[i])
-            cells << (cells.size() % 2 ? timesheet::printedHours(cell->text()) : timesheet::printedMinutes(cell->text()));
+    for (const QStringList& row : r.tables[0]) {
+        QStringList cells{row[0]};
+        for (const QString& time : row.mid(1))
+            cells << (cells.size() % 2 ? timesheet::printedHours(time) : timesheet::printedMinutes(time));
         s.rows << cells;
     }
     s.closing << PrintedNote;

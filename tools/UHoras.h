@@ -2,6 +2,7 @@
 // day, with the time worked per day and the running total. Sheets are stored as ".hor" files and
 // print on one A4 page.
 #pragma once
+#include "common/StoredFields.h"
 #include "tools/SupportTool.h"
 
 #include <QList>
@@ -69,6 +70,8 @@ private:
 
     QList<QList<QLineEdit*>> inputs_;
     QList<QList<QLineEdit*>> results_;
+    // The header's stored fields; the rows follow as the record's table.
+    StoredFields::Declaration header_;
 };
 
 extern TFormHoras* FormHoras;

@@ -65,50 +65,32 @@ struct TFormPeticao1::Slot {
     QWidget* control;
     const FieldRow* row;
     Kind kind;
-    int document; // 0 to 7 for the documents, -1 otherwise
+    int document;             // 0 to 7 for the documents, -1 otherwise
+    QLineEdit* masked = nullptr; // a date or the taxpayer number
 
     Input input() const { return row ? row->input : Input::Document; }
     QString name() const { return control->objectName(); }
 
-    QString text() const
+    // As stored work reads and writes it: a masked field as it shows, its blanks included.
+    StoredFields::Control stored() const
     {
-        if (auto* e = qobject_cast<const QLineEdit*>(control))
-            return isMasked(input()) ? maskedText(e) : e->text();
-        return static_cast<const QComboBox*>(control)->currentText();
+        return masked ? StoredFields::Control::shownMask(masked) : StoredFields::Control(control);
     }
+    QString text() const { return StoredFields::textOf(stored()); }
     // Empty for the fill: no character, or no digit typed into a mask.
-    bool empty() const { return isMasked(input()) ? !hasDigit(text()) : text().isEmpty(); }
+    bool empty() const { return masked ? !hasDigit(text()) : text().isEmpty(); }
 
     void setText(const QString& text) const
     {
-        if (auto* e = qobject_cast<QLineEdit*>(control)) {
-            if (!isMasked(input())) {
-                e->setText(text);
-            } else if (text.isEmpty() || fitsMask(input(), text)) {
-                if (e->inputMask().isEmpty())
-                    e->setInputMask(qtInputMask(maskOf(input())));
-                setMaskedText(e, text);
-            } else {
-                // Only an enciphered text does not fit the mask: shown as it is until deciphered.
-                e->setInputMask(QString());
-                e->setText(text);
-            }
-            return;
+        if (masked) {
+            // Only an enciphered text does not fit the mask: shown without it until deciphered.
+            const bool fits = text.isEmpty() || fitsMask(input(), text);
+            if (!fits)
+                masked->setInputMask(QString());
+            else if (masked->inputMask().isEmpty())
+                masked->setInputMask(qtInputMask(maskOf(input())));
         }
-        auto* combo = static_cast<QComboBox*>(control);
-        const int item = combo->findText(text);
-        if (input() == Input::CourtType) {
-            combo->setCurrentIndex(item);
-            combo->setEditText(text);
-        } else if (item >= 0 || text.isEmpty()) {
-            if (combo->isEditable() && item >= 0)
-                combo->setEditable(false); // back from its enciphered text
-            combo->setCurrentIndex(item);
-        } else {
-            // Only an enciphered text is no item of a list: the list shows it until deciphered.
-            combo->setEditable(true);
-            combo->setEditText(text);
-        }
+        StoredFields::setTextOf(stored(), text);
     }
     void clear() const { setText(QString()); }
 };
@@ -124,6 +106,7 @@ TFormPeticao1::TFormPeticao1() : SupportTool(toolFrame("FormPeticao1"))
     buildLetterPanel();
     showKind(Kind::FeeProposal);
     setDocumentCount(1);
+    declareStoredFields();
 
     // "Novo" starts a new petition from the fee proposal; the fields of every kind and the letter stay.
     keepWork({[] { return storedKind(); }, [this] { return record(); },
@@ -203,6 +186,7 @@ void TFormPeticao1::buildFieldPanel(Kind kind)
         label(p, QStringLiteral("Lb") + name, at, caption, labels);
         const QRect rect(at.x(), at.y() + LabelHeight, row.width, InputHeight);
         QWidget* control = nullptr;
+        QLineEdit* masked = nullptr;
         if (isList(row.input)) {
             QComboBox* combo = nullptr;
             if (row.input == Input::CourtType) {
@@ -225,7 +209,7 @@ void TFormPeticao1::buildFieldPanel(Kind kind)
                 installNumericKeyFilter(e);
                 installMaskGuard(e, IncompleteCpfMessage);
             }
-            control = e;
+            control = masked = e;
         } else {
             QLineEdit* e = ToolControls::input(p, n, rect, row.limit > 0 ? row.limit : 32767, QString(),
                                                row.input == Input::Amount ? ToolControls::InputKind::Numeric
@@ -235,7 +219,7 @@ void TFormPeticao1::buildFieldPanel(Kind kind)
         }
         if (row.hint)
             setHint(control, QString::fromUtf8(row.hint));
-        slots_.push_back({control, &row, kind, -1});
+        slots_.push_back({control, &row, kind, -1, masked});
 
         if (name == QLatin1String("Ed23")) {
             Ed23 = static_cast<QLineEdit*>(control);
@@ -264,7 +248,7 @@ void TFormPeticao1::buildFieldPanel(Kind kind)
                                                ToolControls::InputKind::Text, inputs);
             e->setObjectName(QStringLiteral("Ed%1A").arg(11 + d));
             documents << e;
-            slots_.push_back({e, nullptr, kind, d});
+            slots_.push_back({e, nullptr, kind, d, nullptr});
             x += DocumentWidth + Gap;
         }
     }
@@ -333,6 +317,14 @@ const TFormPeticao1::Slot* TFormPeticao1::slotOf(const QString& name) const
 {
     for (const Slot& s : slots_)
         if (s.name() == name)
+            return &s;
+    return nullptr;
+}
+
+const TFormPeticao1::Slot* TFormPeticao1::slotShowing(const QWidget* control) const
+{
+    for (const Slot& s : slots_)
+        if (s.control == control)
             return &s;
     return nullptr;
 }
@@ -563,22 +555,11 @@ void TFormPeticao1::cipher(const QString& mode)
     const int count = static_cast<int>(r.fields.size()) - KindCount;
     for (int i = 0; i < count; ++i) {
         const QString text = UFuncao1::TextCipher(mode, r.fields[i]);
-        if (i == 0) {
-            // The kind list shows an enciphered kind until it is deciphered.
-            const int item = kindNames().indexOf(text);
+        if (const Slot* s = slotShowing(fields_.controlAt({i})))
+            s->setText(text);
+        else { // the kind list (showing an enciphered kind until it is deciphered) and the fee in words
             const QSignalBlocker quiet(CBox4);
-            CBox4->setEditable(item < 0);
-            if (item < 0)
-                CBox4->setEditText(text);
-            else
-                CBox4->setCurrentIndex(item);
-        } else if (QWidget* w = controlAt({i})) {
-            if (w == Memo1)
-                Memo1->setPlainText(text);
-            else
-                for (const Slot& s : slots_)
-                    if (s.control == w)
-                        s.setText(text);
+            StoredFields::setTextOf(fields_.fields()[static_cast<std::size_t>(i)].control, text);
         }
     }
 }
@@ -600,39 +581,47 @@ const StoredWork::FileKind& TFormPeticao1::storedKind()
     return PetitionFields::storedKind();
 }
 
+void TFormPeticao1::declareStoredFields()
+{
+    using printing::NumberKind;
+    const std::vector<StoredWork::Field>& kinds = storedKind().fields;
+    for (std::size_t i = 0; i < storedPlaces().size(); ++i) {
+        const StoredPlace& p = storedPlaces()[i];
+        const StoredWork::Field& field = kinds[i];
+        switch (p.what) {
+        case StoredPlace::KindList: fields_.item(CBox4, field); continue;
+        case StoredPlace::Words: fields_.result(Memo1, NumberKind::Money, field); continue;
+        case StoredPlace::Document: fields_.text(documents[p.document], field); continue;
+        case StoredPlace::Row:
+        case StoredPlace::Date: break;
+        }
+        const Slot* s = nullptr;
+        for (const Slot& t : slots_)
+            if (t.kind == p.kind && t.row == p.row)
+                s = &t;
+        switch (p.row->input) {
+        case Input::Date: fields_.date(s->stored(), field); break;
+        case Input::State:
+        case Input::Judge:
+        case Input::Party: fields_.item(s->control, field); break;
+        case Input::Count: fields_.count(s->control, field); break;
+        case Input::Amount:
+            // The fee in reais, or the report's number of sheets.
+            fields_.number(s->control, p.row->letter ? NumberKind::Whole : NumberKind::Money, field);
+            break;
+        default: fields_.text(s->stored(), field); break;
+        }
+    }
+}
+
 QWidget* TFormPeticao1::controlAt(const StoredWork::Place& place) const
 {
-    if (place.field < 0 || place.field >= static_cast<int>(storedPlaces().size()))
-        return nullptr;
-    const StoredPlace& p = storedPlaces()[static_cast<std::size_t>(place.field)];
-    switch (p.what) {
-    case StoredPlace::KindList: return CBox4;
-    case StoredPlace::Words: return Memo1;
-    case StoredPlace::Document: return documents[p.document];
-    case StoredPlace::Row:
-    case StoredPlace::Date: break;
-    }
-    for (const Slot& s : slots_)
-        if (s.kind == p.kind && s.row == p.row)
-            return s.control;
-    return nullptr;
+    return fields_.controlAt(place);
 }
 
 StoredWork::Record TFormPeticao1::record() const
 {
-    StoredWork::Record r;
-    for (int i = 0; i < static_cast<int>(storedPlaces().size()); ++i) {
-        QWidget* w = controlAt({i});
-        if (w == CBox4)
-            r.fields << CBox4->currentText();
-        else if (w == Memo1)
-            r.fields << Memo1->toPlainText();
-        else
-            for (const Slot& s : slots_)
-                if (s.control == w)
-                    r.fields << s.text();
-    }
-    return r;
+    return fields_.record();
 }
 
 void TFormPeticao1::fill(const StoredWork::Record& r)
@@ -640,21 +629,9 @@ void TFormPeticao1::fill(const StoredWork::Record& r)
     Novo1Click();
     const int k = kindNames().indexOf(r.fields[0]);
     showKind(k < 0 ? Kind::FeeProposal : static_cast<Kind>(k));
-    for (int i = 1; i < static_cast<int>(storedPlaces().size()); ++i) {
-        QWidget* w = controlAt({i});
-        if (w == CBoxDoc) {
-            setDocumentCount(r.fields[i].toInt());
-        } else if (w == Memo1) {
-            continue; // after the fee, whose change empties it
-        } else {
-            for (const Slot& s : slots_)
-                if (s.control == w)
-                    s.setText(r.fields[i]);
-        }
-    }
-    for (int i = 1; i < static_cast<int>(storedPlaces().size()); ++i)
-        if (controlAt({i}) == Memo1)
-            Memo1->setPlainText(r.fields[i]);
+    // The fee in words comes after the fee, whose change empties it.
+    fields_.fill(r);
+    setDocumentCount(r.fields[fields_.indexOf(CBoxDoc)].toInt());
     showLetter(QString());
     setPrintable(false);
     focusToolBar();

@@ -4,6 +4,7 @@
 // one field table. The work (the fields of all three panels) is stored as ".MTP" files.
 #pragma once
 #include "common/Printing.h"
+#include "common/StoredFields.h"
 #include "tools/PetitionLetters.h"
 #include "tools/SupportTool.h"
 
@@ -99,8 +100,12 @@ private:
     void fill(const StoredWork::Record& record);
     QWidget* controlAt(const StoredWork::Place& place) const;
     const Slot* slotOf(const QString& name) const;
+    const Slot* slotShowing(const QWidget* control) const;
+    // The stored fields in the file's order (PetitionFields::storedPlaces).
+    void declareStoredFields();
 
     std::vector<Slot> slots_;
+    StoredFields::Declaration fields_;
     QString letter_;
     platform::CaptionClock* clock_ = nullptr;
 };

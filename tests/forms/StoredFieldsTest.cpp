@@ -106,6 +106,12 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
         {"a value of the form's own",
          Control::value([&] { return shownCase; }, [&](const QString& t) { shownCase = t; }), QStringLiteral("3"),
          [&] { return shownCase; }},
+        {"masked edit kept as it shows", Control::shownMask(f.date), QStringLiteral(" 5/ 3/2026"),
+         [&] { return f.date->displayText(); }},
+        {"masked edit kept as it shows, nothing typed", Control::shownMask(f.date), QStringLiteral("  /  /    "),
+         [&] { return f.date->displayText(); }},
+        {"masked edit kept as it shows, its mask taken off", Control::shownMask(f.line), QStringLiteral("7A2F/"),
+         [&] { return f.line->text(); }},
     };
     const QStringList shownAfter{QStringLiteral("Rua Chile"), QStringLiteral("14/12/2026"),
                                  QStringLiteral("_5/03/2026"),     QStringLiteral("Alto"),
@@ -114,7 +120,9 @@ TEST_F(StoredFieldsTest, EveryControlClassStoresItsTextAndTakesItBack)
                                  QStringLiteral("0"),              QStringLiteral("1"),
                                  QStringLiteral("0"),              QStringLiteral("linha 1\nlinha 2"),
                                  QStringLiteral("cem reais"),      QStringLiteral("12,5"),
-                                 QStringLiteral("10"),             QStringLiteral("3")};
+                                 QStringLiteral("10"),             QStringLiteral("3"),
+                                 QStringLiteral("_5/_3/2026"),     QStringLiteral("__/__/____"),
+                                 QStringLiteral("7A2F/")};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& k = cases[i];
         SCOPED_TRACE(k.name);
@@ -207,6 +215,9 @@ TEST_F(StoredFieldsTest, ADeclarationGivesKindRecordFillingAndPrintedFields)
     EXPECT_EQ(d.printed(stored, f.rows[0]), QStringLiteral("150.000,00"));
     EXPECT_EQ(d.printed(stored, QStringLiteral("Row2")), QStringLiteral("1.500"));
     EXPECT_EQ(d.printed(stored, f.date), QStringLiteral("5/03/2026")); // as the print dialogs write a date
+    EXPECT_EQ(StoredFields::printedValue(StoredFields::Kind::Date, printing::NumberKind::Decimal,
+                                         QStringLiteral("  /  /    ")),
+              QString()); // nothing typed prints nothing, not "//"
     EXPECT_EQ(d.printed(stored, 8), QStringLiteral("1.234,56"));
     EXPECT_THROW(d.printed(stored, f.notes), std::logic_error);
 }
