@@ -5,6 +5,7 @@
 // InvolutiveInputForm is built from one.
 #pragma once
 #include "calc/InvolutiveCalc.h"
+#include "calc/PrintedNumbers.h"
 #include "common/IdentificationField.h"
 #include "common/MethodForm.h"
 #include "common/ReportSheets.h"
@@ -20,8 +21,8 @@
 namespace Involutive {
 
 // What a calculation keeps for the page and the printed report: the identification as the
-// input form held it, the grade, the numeric inputs as typed (screen order) and the general
-// notes.
+// input form held it, the grade, the numeric inputs as printed, each by the kind of number it
+// holds (screen order), and the general notes.
 struct InvolutiveReportData {
     ReportHeader texts;
     int grade = 0;
@@ -29,12 +30,28 @@ struct InvolutiveReportData {
     QString notes;
 };
 
+// The unit printed beside an input, and the kind of number the input holds: how the form and
+// the report print it.
+struct InputUnit {
+    const char* text; // "(m2):"
+    printing::NumberKind kind;
+};
+
+namespace Units {
+inline constexpr InputUnit Percent{"(%):", printing::NumberKind::Decimal};
+inline constexpr InputUnit Months{"(meses):", printing::NumberKind::Whole};
+inline constexpr InputUnit SquareMetres{"(m2):", printing::NumberKind::Decimal};
+inline constexpr InputUnit ReaisPerSquareMetre{"(R$/m2):", printing::NumberKind::Money};
+inline constexpr InputUnit ReaisPerUsefulArea{"(R$ por m2 de área útil):", printing::NumberKind::Money};
+} // namespace Units
+
 // One numeric input: its row on the form and its checks.
 struct InputRow {
     QString control;   // "Ed10"
     QString symbol;    // "Ag"
     QString caption;   // "Área total da gleba"
     QString unit;      // "(m2):"
+    printing::NumberKind kind = printing::NumberKind::Decimal; // how its number is printed
     int maxLength = 15;
     QString hint;      // "Ag > 0"
     QString emptyMessage;
@@ -101,9 +118,8 @@ struct InputDescriptor {
 // The rows the two methods share, built from their symbol and rule: the obligatory-field
 // message "Campo de preenchimento obrigatório\r Ag > 0 !!!!", the value message
 // "O valor de Ag é inválido = Ag > 0 !!!!" and the hint "Ag > 0".
-InputRow positiveRow(const char* control, const char* symbol, const char* caption, const char* unit, int maxLength);
-InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, const char* unit,
-                        int maxLength);
+InputRow positiveRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength);
+InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength);
 
 // The identification block of an involutive form under its control names, in tab order:
 // identification, date, grade, report type, requester, street, number, complement, district,
