@@ -19,6 +19,11 @@
 //     fields.fill(openedRecord);                               // back on screen
 //     printed = fields.printed(record, E7);                    // "1.234,50"
 //
+// The form's binding then reads: kind from fileKind, record from record() (plus its tables),
+// fill from fill() followed by what the quiet choices would have set (a group enabled), and the
+// control of a refused value from controlAt. The cost forms (cost/CostMethodFormStoredWork.cpp,
+// cost/ImprovementsCostStoredWork.cpp) and their reports (cost/CostReport.cpp) are written so.
+//
 // A control of a class the helper does not know is a fault of the program, never a field left
 // empty or skipped: textOf and setTextOf throw std::logic_error naming it, and so does a
 // Declaration given such a control.
@@ -47,7 +52,7 @@ public:
     // typed in it, else its text place by place: " 5/ 3/2026"), a combo (its text; a list-only
     // combo given a text outside its list shows it as an item of its own while it holds it), a
     // check box ("1" checked, "0" not), a QTextEdit or QPlainTextEdit (its plain text).
-    Control(QWidget* widget); // NOLINT: a widget is the usual control
+    Control(QWidget* widget); // implicit: a widget is the usual control
     // Radio buttons of which one at most is checked: the value of the checked one, empty when
     // none is. Written quietly (their handlers do not run): an empty value unchecks them all.
     static Control radios(QList<QAbstractButton*> buttons, QStringList values);

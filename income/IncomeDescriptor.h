@@ -16,6 +16,7 @@ struct IncomeInput {
     const char* name;  // "E1"
     const char* label; // "Valor venal do imóvel avaliando"
     const char* unit;  // "( R$ ):"
+    printing::NumberKind kind; // how its number is printed: Money for reais, Whole for counts
     int maxLength;
     const char* hint;
     // A heading above the row that opens a group of rows (goodwill's periods); nullptr: none.

@@ -285,10 +285,7 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : MethodForm(fram
     MduloSuporte1 = menuAction(QStringLiteral("MduloSuporte1"));
     bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
                     [this](const StoredWork::Record& r) { restore(r); }, [this] { Limpar(); },
-                    [this](const StoredWork::Place& p) -> QWidget* {
-                        return p.field >= 0 ? storedControl(d_.storedFields[static_cast<std::size_t>(p.field)])
-                                            : nullptr;
-                    }});
+                    [this](const StoredWork::Place& p) { return storedFields().controlAt(p); }});
     connectHandlers();
 }
 

@@ -5,6 +5,7 @@
 // Everything a form does differently is data of its IncomeFormDescriptor.
 #pragma once
 #include "common/MethodForm.h"
+#include "common/StoredFields.h"
 #include "income/IncomeDescriptor.h"
 
 #include <vector>
@@ -94,7 +95,9 @@ private:
     void clearCalculation(int calculation);
     void writeResult(const IncomeCalculationControls& c, double value, const char* messageName);
     QWidget* storedControl(const char* name) const;
-    int inputMaxLength(const QWidget* input) const;
+    // The stored fields, in the file's order, each by its part in the form.
+    StoredFields::Declaration storedFields() const;
+    void declareCalculationField(StoredFields::Declaration& fields, QWidget* control) const;
     bool consistentRecord(const StoredWork::Record& record) const;
 
     const IncomeFormDescriptor& d_;

@@ -1,16 +1,10 @@
 // The printed income form: an A4 sheet (more only when the notes run long) with the
-// identification, the inputs with their captions and units (typed numbers in the form of their
-// kind), the result and its words, the notes and the signature block. The special businesses
-// print the case shown.
+// identification, the inputs with their captions and units, the result and its words, the notes
+// and the signature block, all from the form's record, each field printed by its declared kind.
+// The special businesses print the case shown.
 #include "income/IncomeForm.h"
 
-#include "common/PrintDialogSupport.h"
 #include "common/ReportSheets.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 using ReportSheets::Section;
 using ReportSheets::SheetContents;
@@ -19,17 +13,21 @@ using ReportSheets::ValueLine;
 
 printing::Report IncomeForm::report() const
 {
+    // What "Gravar" would write now, each field printed by its declared kind.
+    const StoredFields::Declaration fields = storedFields();
+    const StoredWork::Record record = fields.record();
+    const auto printed = [&](const QWidget* w) { return fields.printed(record, w); };
     ReportHeader header;
-    header.identification = Ed1->text();
-    header.date = typedDate(MaskEdit1);
-    header.reportType = CBox2->currentText();
-    header.requester = Ed2->text();
-    header.street = Ed3->text();
-    header.number = Ed4->text();
-    header.complement = Ed5->text();
-    header.district = Ed6->text();
-    header.city = Ed7->text();
-    header.state = CBox1->currentText();
+    header.identification = printed(Ed1);
+    header.date = printed(MaskEdit1);
+    header.reportType = printed(CBox2);
+    header.requester = printed(Ed2);
+    header.street = printed(Ed3);
+    header.number = printed(Ed4);
+    header.complement = printed(Ed5);
+    header.district = printed(Ed6);
+    header.city = printed(Ed7);
+    header.state = printed(CBox1);
 
     SheetContents sections;
     const int shown = CBox4 ? case_ : 0;
@@ -54,20 +52,17 @@ printing::Report IncomeForm::report() const
             }
             data.note = QString::fromUtf8(in.group);
         }
-        const QString unit = QString::fromUtf8(in.unit);
-        data.lines << ValueLine{QString::fromUtf8(in.label), unit,
-                                printing::printedNumber(c.inputs[i]->text(), printing::numberKindOfUnit(unit)), false};
+        data.lines << ValueLine{QString::fromUtf8(in.label), QString::fromUtf8(in.unit), printed(c.inputs[i]), false};
     }
     sections << data;
 
     Section result;
     result.heading = QString::fromUtf8(calc.resultHeading);
-    result.lines = {ValueLine{QString::fromUtf8(calc.resultLabel), QString::fromUtf8(calc.resultUnit), c.result->text(),
-                              true}};
-    result.texts = {TextBlock{QStringLiteral("Valor por extenso:"), c.words->toPlainText()}};
+    result.lines = {ValueLine{QString::fromUtf8(calc.resultLabel), QString::fromUtf8(calc.resultUnit), printed(c.result), true}};
+    result.texts = {TextBlock{QStringLiteral("Valor por extenso:"), printed(c.words)}};
     Section notes;
     notes.heading = QString::fromUtf8(calc.notesHeading);
-    notes.texts = {TextBlock{QString(), c.notes->toPlainText()}};
+    notes.texts = {TextBlock{QString(), printed(c.notes)}};
     sections << result << notes;
 
     ReportSheets::Document document(d_.printHeading, d_.printHeading, ReportSheets::identificationRows(header, false));

@@ -7,7 +7,6 @@
 // bring back a result its inputs produce.
 #include "income/IncomeForm.h"
 
-#include "common/PrintDialogSupport.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -16,27 +15,15 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <cstring>
+#include <stdexcept>
 
 using namespace platform;
-
-namespace {
-
+using StoredFields::Control;
 using StoredWork::Field;
 
-bool isShownCase(const char* name)
-{
-    return std::strcmp(name, IncomeForms::ShownCaseField) == 0;
-}
-
-void showComboText(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(combo->findText(text));
-    if (combo->isEditable())
-        combo->setEditText(text);
-}
+namespace {
 
 QStringList itemsOf(const QComboBox* combo)
 {
@@ -53,83 +40,105 @@ QWidget* IncomeForm::storedControl(const char* name) const
     return client()->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-// What each stored field may hold: what its control takes from the user and from the form.
-StoredWork::FileKind IncomeForm::storedWorkKind() const
+// Each stored control by its part in the form: the identification and its date, the state, the
+// case, a calculation's inputs (numbers of their declared kind), result and words (worked out
+// by the form) and notes, and the case panel shown.
+StoredFields::Declaration IncomeForm::storedFields() const
 {
-    StoredWork::FileKind kind{d_.storedWorkType, d_.storedWorkDescription, {}, {}, {}};
+    StoredFields::Declaration fields;
     for (const char* name : d_.storedFields) {
-        const QWidget* w = storedControl(name);
-        if (isShownCase(name)) {
-            kind.fields.push_back(Field::count(1, static_cast<int>(Calculations.size())));
-        } else if (w == MaskEdit1) {
-            kind.fields.push_back(Field::date());
+        if (std::strcmp(name, IncomeForms::ShownCaseField) == 0) {
+            // Written back only by restore, which holds the form to change.
+            auto* self = const_cast<IncomeForm*>(this);
+            fields.count(Control::value([this] { return QString::number(case_ + 1); },
+                                        [self](const QString& shown) { self->showCase(shown.toInt() - 1); }),
+                         1, static_cast<int>(Calculations.size()));
+            continue;
+        }
+        QWidget* w = storedControl(name);
+        if (w == MaskEdit1) {
+            fields.date(w);
         } else if (w == CBox1 && CBox1->isEditable()) {
             // Typed, at most 14 characters; chosen, any state of the list.
             const QStringList states = itemsOf(CBox1);
             const Field typed = Field::text(14);
-            kind.fields.push_back(
-                Field::custom([states, typed](const QString& t) { return states.contains(t) || typed.accepts(t); }));
-        } else if (auto* cb = qobject_cast<const QComboBox*>(w)) {
-            kind.fields.push_back(cb->isEditable() ? Field::text(cb->lineEdit()->maxLength()) : Field::item(itemsOf(cb)));
-        } else if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) {
-            kind.fields.push_back(Field::text(0, 0)); // notes and words: any length, any lines
-        } else if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly()) {
-            kind.fields.push_back(Field::computed()); // a result
-        } else if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->parentWidget() == Identification) {
-            kind.fields.push_back(Field::text(e->maxLength()));
+            fields.text(w, Field::custom([states, typed](const QString& t) {
+                            return states.contains(t) || typed.accepts(t);
+                        }));
+        } else if (w == CBox1) {
+            fields.item(w);
+        } else if (w == CBox2) {
+            fields.text(w, Field::text(CBox2->lineEdit()->maxLength()));
+        } else if (w == CBox4) {
+            // The case is written without the case change, which would empty the panels.
+            fields.item(Control::value([this] { return CBox4->currentText(); },
+                                       [this](const QString& text) {
+                                           const QSignalBlocker quiet(CBox4);
+                                           CBox4->setCurrentIndex(CBox4->findText(text));
+                                       },
+                                       CBox4),
+                        Field::item(itemsOf(CBox4)));
+        } else if (w->parentWidget() == Identification) {
+            fields.text(w);
         } else {
-            kind.fields.push_back(Field::typedNumber(inputMaxLength(w)));
+            declareCalculationField(fields, w);
         }
     }
-    kind.consistent = [this](const StoredWork::Record& r) { return consistentRecord(r); };
-    return kind;
+    return fields;
 }
 
-int IncomeForm::inputMaxLength(const QWidget* input) const
+void IncomeForm::declareCalculationField(StoredFields::Declaration& fields, QWidget* w) const
 {
-    for (size_t k = 0; k < Calculations.size(); ++k)
-        for (size_t i = 0; i < Calculations[k].inputs.size(); ++i)
-            if (Calculations[k].inputs[i] == input)
-                return d_.calculations[k].inputs[i].maxLength;
-    return 0;
+    for (size_t k = 0; k < Calculations.size(); ++k) {
+        const IncomeCalculation& calc = d_.calculations[k];
+        const IncomeCalculationControls& c = Calculations[k];
+        for (size_t i = 0; i < c.inputs.size(); ++i)
+            if (c.inputs[i] == w) {
+                fields.number(w, calc.inputs[i].kind, Field::typedNumber(calc.inputs[i].maxLength));
+                return;
+            }
+        if (w == c.result) {
+            fields.result(w, printing::NumberKind::Money);
+            return;
+        }
+        if (w == c.words) {
+            fields.result(w, printing::NumberKind::Money, Field::text(0, 0)); // any length, any lines
+            return;
+        }
+        if (w == c.notes) {
+            fields.text(w, Field::text(0, 0));
+            return;
+        }
+    }
+    throw std::logic_error("income field without a part: " + w->objectName().toStdString());
+}
+
+// What each stored field may hold: what its control takes from the user and from the form.
+StoredWork::FileKind IncomeForm::storedWorkKind() const
+{
+    return storedFields().fileKind(d_.storedWorkType, d_.storedWorkDescription, {},
+                                   [this](const StoredWork::Record& r) { return consistentRecord(r); });
 }
 
 StoredWork::Record IncomeForm::storedRecord() const
 {
-    StoredWork::Record record;
-    for (const char* name : d_.storedFields) {
-        QWidget* w = storedControl(name);
-        if (isShownCase(name))
-            record.fields << QString::number(case_ + 1);
-        else if (w == MaskEdit1)
-            record.fields << StoredWork::dateOf(MaskEdit1);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            record.fields << e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(w))
-            record.fields << cb->currentText();
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            record.fields << m->toPlainText();
-        else if (auto* t = qobject_cast<QTextEdit*>(w))
-            record.fields << t->toPlainText();
-    }
-    return record;
+    return storedFields().record();
 }
 
 // A result and its words are what the stored inputs give, as the form shows them (or both
 // empty); a case chosen from the first three shows its own panel.
 bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
 {
+    const StoredFields::Declaration fields = storedFields();
     const auto stored = [&](const QWidget* control) {
-        for (size_t i = 0; i < d_.storedFields.size(); ++i)
-            if (storedControl(d_.storedFields[i]) == control)
-                return r.fields[static_cast<int>(i)];
-        return QString();
+        const int i = fields.indexOf(control);
+        return i < 0 ? QString() : r.fields[i];
     };
     if (CBox4) {
         const int chosen = CBox4->findText(stored(CBox4));
-        for (size_t i = 0; i < d_.storedFields.size(); ++i)
-            if (isShownCase(d_.storedFields[i]) && chosen < static_cast<int>(Calculations.size()) &&
-                r.fields[static_cast<int>(i)].toInt() != chosen + 1)
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields.fields()[static_cast<size_t>(i)].kind == StoredFields::Kind::Count
+                && chosen < static_cast<int>(Calculations.size()) && r.fields[i].toInt() != chosen + 1)
                 return false;
     }
     for (size_t k = 0; k < d_.calculations.size(); ++k) {
@@ -165,40 +174,5 @@ bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
 
 void IncomeForm::restore(const StoredWork::Record& r)
 {
-    const auto isResult = [this](const QWidget* w) {
-        for (const IncomeCalculationControls& c : Calculations)
-            if (w == c.result || w == c.words)
-                return true;
-        return false;
-    };
-    // Results and words come last: writing the inputs empties them.
-    std::vector<std::pair<QWidget*, QString>> results;
-    for (size_t i = 0; i < d_.storedFields.size(); ++i) {
-        const char* name = d_.storedFields[i];
-        const QString& text = r.fields[static_cast<int>(i)];
-        QWidget* w = storedControl(name);
-        if (isShownCase(name)) {
-            showCase(text.toInt() - 1);
-        } else if (isResult(w)) {
-            results.emplace_back(w, text);
-        } else if (w == CBox4) {
-            // The case is written without the case change, which would empty the panels.
-            const QSignalBlocker quiet(CBox4);
-            CBox4->setCurrentIndex(CBox4->findText(text));
-        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            showComboText(cb, text);
-        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-            t->setPlainText(text);
-        } else if (w == MaskEdit1) {
-            StoredWork::showDate(MaskEdit1, text);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(text);
-        }
-    }
-    for (const auto& [w, text] : results) {
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(text);
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->setPlainText(text);
-    }
+    storedFields().fill(r);
 }

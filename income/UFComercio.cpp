@@ -4,6 +4,8 @@
 
 namespace {
 
+using printing::NumberKind;
+
 const IncomeFormDescriptor& formDescriptor()
 {
     using P = IncomePart;
@@ -23,15 +25,18 @@ const IncomeFormDescriptor& formDescriptor()
         const char* profit = "Lucro líquido total estimado no período";
         const char* rate = "Taxa de juros média mensal no período";
         d.calculations = {IncomeForms::single(
-            {{"E1", profit, "( R$ ):", 15, "Digite o lucro líquido do período de 01 a 12 meses",
+            {{"E1", profit, "( R$ ):", NumberKind::Money, 15, "Digite o lucro líquido do período de 01 a 12 meses",
               "A) Período de 01 a 12 meses anteriores à data de apuração"},
-             {"E2", rate, "( % ):", 5, "Digite a taxa de juros média mensal do período de 01 a 12 meses"},
-             {"E3", profit, "R$ ):", 15, "Digite o lucro líquido do período de 13 a 24 meses",
+             {"E2", rate, "( % ):", NumberKind::Decimal, 5,
+              "Digite a taxa de juros média mensal do período de 01 a 12 meses"},
+             {"E3", profit, "R$ ):", NumberKind::Money, 15, "Digite o lucro líquido do período de 13 a 24 meses",
               "B) Período de 13 a 24 meses anteriores à data de apuração"},
-             {"E4", rate, "( % ):", 5, "Digite a taxa de juros média mensal do período de 13 a 24 meses"},
-             {"E5", profit, "( R$ ):", 15, "Digite o lucro líquido do período de 25 a 36 meses",
+             {"E4", rate, "( % ):", NumberKind::Decimal, 5,
+              "Digite a taxa de juros média mensal do período de 13 a 24 meses"},
+             {"E5", profit, "( R$ ):", NumberKind::Money, 15, "Digite o lucro líquido do período de 25 a 36 meses",
               "C) Período de 25 a 36 meses anteriores à data de apuração"},
-             {"E6", rate, "( % ):", 5, "Digite a taxa de juros média mensal do período de 25 a 36 meses"}},
+             {"E6", rate, "( % ):", NumberKind::Decimal, 5,
+              "Digite a taxa de juros média mensal do período de 25 a 36 meses"}},
             income::Formula::Goodwill, "E7", "Valor do Fundo de Comércio ( Ponto Comercial + Clientela )", "( R$ ):",
             "Valor Fundo de Comércio", "Calcular")};
         d.guide = HowTo::FComercio;

@@ -4,6 +4,8 @@
 
 namespace {
 
+using printing::NumberKind;
+
 const IncomeFormDescriptor& formDescriptor()
 {
     using P = IncomePart;
@@ -19,8 +21,9 @@ const IncomeFormDescriptor& formDescriptor()
         d.exitName = "TBSair";
         d.parts = {P::ToolBar, P::Header, P::Identification, P::Data, P::Buttons, P::Result, P::Notes};
         d.calculations = {IncomeForms::single(
-            {{"E1", "Valor venal do imóvel avaliando", "( R$ ):", 15, "Digite o valor venal do imóvel avaliando > = 0"},
-             {"E2", "Taxa de renda anual", "( % ):", 5, "Digite a taxa de renda anual >= 0"}},
+            {{"E1", "Valor venal do imóvel avaliando", "( R$ ):", NumberKind::Money, 15,
+              "Digite o valor venal do imóvel avaliando > = 0"},
+             {"E2", "Taxa de renda anual", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de renda anual >= 0"}},
             income::Formula::RentalValue, "E3", "Valor Locativo Mensal do Imóvel Avaliando", "( R$ ):",
             "Valor Locativo", "Clique aqui para calcular")};
         d.guide = HowTo::Locativo;

@@ -4,6 +4,8 @@
 
 namespace {
 
+using printing::NumberKind;
+
 const IncomeFormDescriptor& formDescriptor()
 {
     using P = IncomePart;
@@ -21,9 +23,11 @@ const IncomeFormDescriptor& formDescriptor()
         d.resultMovesOnEnter = true;
         d.parts = {P::ToolBar, P::Identification, P::Header, P::Result, P::Notes, P::Buttons, P::Data};
         d.calculations = {IncomeForms::single(
-            {{"E1", "Valor líquido do aluguel mensal", "( R$ ):", 15, "Digite o valor locativo mensal  > = 0"},
-             {"E2", "Taxa de desconto mensal", "( % ):", 5, "Digite a taxa de desconto  >= 0"},
-             {"E3", "Número de aluguéis mensais remanescentes", "( ud ):", 15, "Digite o aluguéis remanescente  > = 0",
+            {{"E1", "Valor líquido do aluguel mensal", "( R$ ):", NumberKind::Money, 15,
+              "Digite o valor locativo mensal  > = 0"},
+             {"E2", "Taxa de desconto mensal", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de desconto  >= 0"},
+             {"E3", "Número de aluguéis mensais remanescentes", "( ud ):", NumberKind::Whole, 15,
+              "Digite o aluguéis remanescente  > = 0",
               nullptr, true}},
             income::Formula::KeyMoney, "E4", "Valor do ponto comercial", "( R$ ):", "Valor do Ponto Comercial",
             "Clique aqui para calcular")};

@@ -4,6 +4,8 @@
 
 namespace {
 
+using printing::NumberKind;
+
 const IncomeFormDescriptor& formDescriptor()
 {
     using P = IncomePart;
@@ -19,8 +21,9 @@ const IncomeFormDescriptor& formDescriptor()
         d.exitName = "TbSair";
         d.parts = {P::ToolBar, P::Header, P::Data, P::Buttons, P::Result, P::Notes, P::Identification};
         d.calculations = {IncomeForms::single(
-            {{"E1", "Valor locativo mensal do imóvel avaliando", "( R$ ):", 15, "Digite o valor locativo mensal  > = 0"},
-             {"E2", "Taxa de renda mensal", "( % ):", 5, "Digite a taxa de renda mensal  >= 0"}},
+            {{"E1", "Valor locativo mensal do imóvel avaliando", "( R$ ):", NumberKind::Money, 15,
+              "Digite o valor locativo mensal  > = 0"},
+             {"E2", "Taxa de renda mensal", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de renda mensal  >= 0"}},
             income::Formula::TaxValue, "E3", "Valor Venal do Imóvel Avaliando", "( R$ ):", "Valor Venal",
             "Clique aqui para calcular")};
         d.guide = HowTo::Venal;

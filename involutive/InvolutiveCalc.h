@@ -150,8 +150,8 @@ std::optional<CompleteInvolutiveResult> ComputeComplete(const CompleteInputs& in
 
 // ===== WHAT A CALCULATION KEEPS FOR THE PAGE AND THE PRINTED REPORT =======================
 
-// The identification as the input form held it, the grade, the numeric inputs as typed
-// (screen order) and the general notes.
+// The identification as the input form held it, the grade, the numeric inputs as printed, each
+// by the kind of number it holds (screen order), and the general notes.
 struct InvolutiveReportData {
     ReportHeader texts;
     int grade = 0;

@@ -4,7 +4,7 @@ namespace Involutive {
 
 namespace {
 
-InputRow row(const char* control, const char* symbol, const char* caption, const char* unit, int maxLength,
+InputRow row(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength,
              ValueRule::Kind kind, const char* relation)
 {
     const QString s = QString::fromUtf8(symbol);
@@ -13,7 +13,8 @@ InputRow row(const char* control, const char* symbol, const char* caption, const
     r.control = QString::fromLatin1(control);
     r.symbol = s;
     r.caption = QString::fromUtf8(caption);
-    r.unit = QString::fromUtf8(unit);
+    r.unit = QString::fromUtf8(unit.text);
+    r.kind = unit.kind;
     r.maxLength = maxLength;
     r.hint = rule;
     r.emptyMessage = QStringLiteral("Campo de preenchimento obrigatório\r ") + rule + QStringLiteral(" !!!!");
@@ -24,13 +25,12 @@ InputRow row(const char* control, const char* symbol, const char* caption, const
 
 } // namespace
 
-InputRow positiveRow(const char* control, const char* symbol, const char* caption, const char* unit, int maxLength)
+InputRow positiveRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength)
 {
     return row(control, symbol, caption, unit, maxLength, ValueRule::Kind::Positive, "> 0");
 }
 
-InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, const char* unit,
-                        int maxLength)
+InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength)
 {
     return row(control, symbol, caption, unit, maxLength, ValueRule::Kind::NonNegative, ">= 0");
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include "common/IdentificationField.h"
 #include "common/MethodForm.h"
+#include "common/Printing.h"
 #include "comparison/ComparisonInputDescriptor.h"
 #include "involutive/InvolutiveCalc.h"
 
@@ -19,12 +20,28 @@
 
 namespace Involutive {
 
+// The unit printed beside an input, and the kind of number the input holds: how the form and
+// the report print it.
+struct InputUnit {
+    const char* text; // "(m2):"
+    printing::NumberKind kind;
+};
+
+namespace Units {
+inline constexpr InputUnit Percent{"(%):", printing::NumberKind::Decimal};
+inline constexpr InputUnit Months{"(meses):", printing::NumberKind::Whole};
+inline constexpr InputUnit SquareMetres{"(m2):", printing::NumberKind::Decimal};
+inline constexpr InputUnit ReaisPerSquareMetre{"(R$/m2):", printing::NumberKind::Money};
+inline constexpr InputUnit ReaisPerUsefulArea{"(R$ por m2 de área útil):", printing::NumberKind::Money};
+} // namespace Units
+
 // One numeric input: its row on the form and its checks.
 struct InputRow {
     QString control;   // "Ed10"
     QString symbol;    // "Ag"
     QString caption;   // "Área total da gleba"
     QString unit;      // "(m2):"
+    printing::NumberKind kind = printing::NumberKind::Decimal; // how its number is printed
     int maxLength = 15;
     QString hint;      // "Ag > 0"
     QString emptyMessage;
@@ -91,9 +108,8 @@ struct InputDescriptor {
 // The rows the two methods share, built from their symbol and rule: the obligatory-field
 // message "Campo de preenchimento obrigatório\r Ag > 0 !!!!", the value message
 // "O valor de Ag é inválido = Ag > 0 !!!!" and the hint "Ag > 0".
-InputRow positiveRow(const char* control, const char* symbol, const char* caption, const char* unit, int maxLength);
-InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, const char* unit,
-                        int maxLength);
+InputRow positiveRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength);
+InputRow nonNegativeRow(const char* control, const char* symbol, const char* caption, InputUnit unit, int maxLength);
 
 // The identification block of an involutive form under its control names, in tab order:
 // identification, date, grade, report type, requester, street, number, complement, district,

@@ -287,7 +287,11 @@ void InvolutiveInputForm::BtnCalcularClick()
 
     Involutive::InvolutiveReportData h = header();
     h.grade = checked.inputs.grade;
-    h.inputs = texts.inputs;
+    // The inputs as the report prints them, by the kind of number each holds.
+    const StoredFields::Declaration fields = storedFields();
+    const StoredWork::Record record = fields.record();
+    for (QLineEdit* e : inputs_)
+        h.inputs << fields.printed(record, e);
     if (const auto failure = d_.calculate(checked.inputs, h))
         stop(*failure);
     if (d_.showResultPage)

@@ -4,6 +4,7 @@
 // The simplified and the complete forms are this class built from their descriptors.
 #pragma once
 #include "common/MethodForm.h"
+#include "common/StoredFields.h"
 #include "involutive/InvolutiveInputDescriptor.h"
 
 #include <QHash>
@@ -74,8 +75,8 @@ private:
     void installKeyFilters();
     void connectHandlers();
     Involutive::InvolutiveReportData header() const;
-    // The stored controls, in the file's order.
-    std::vector<QWidget*> storedControls() const;
+    // The stored fields, in the file's order.
+    StoredFields::Declaration storedFields() const;
     QWidget* storedControl(const StoredWork::Place& place) const;
     void restore(const StoredWork::Record& record);
 

@@ -110,7 +110,7 @@ SheetContents conclusionOf(const InvolutiveResultPage& page, const QString& note
     return {enterprise, tract, remarks};
 }
 
-// One section per panel of inputs, with the values as they were typed, in the form of their
+// One section per panel of inputs, with the values as "Calcular" kept them, printed by their
 // kind.
 SheetContents dataSections(const Involutive::InputDescriptor& d, const Involutive::InvolutiveReportData& kept)
 {
@@ -121,7 +121,7 @@ SheetContents dataSections(const Involutive::InputDescriptor& d, const Involutiv
         s.heading = d.panels[p].headings.join(QStringLiteral("  "));
         for (const Involutive::InputRow& r : d.panels[p].rows)
             s.lines << ValueLine{r.caption.simplified() + QStringLiteral(" (") + r.symbol + QStringLiteral(")"), r.unit,
-                                 printing::printedNumber(kept.inputs.value(index++), printing::numberKindOfUnit(r.unit))};
+                                 kept.inputs.value(index++)};
         sections << s;
     }
     return sections;

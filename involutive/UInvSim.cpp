@@ -11,42 +11,41 @@ namespace {
 
 using namespace Involutive;
 
-const char* const PerUsefulArea = "(R$ por m2 de área útil):";
-
 std::vector<InputPanel> simplifiedPanels()
 {
-    InputRow fu = nonNegativeRow("Ed11", "Fu", "Fator de aproveitamento da gleba", "(%):", 7);
+    InputRow fu = nonNegativeRow("Ed11", "Fu", "Fator de aproveitamento da gleba", Units::Percent, 7);
     // A useful area of zero leaves nothing to share out: the shares would divide 0 by 0.
     fu.rules.push_back({ValueRule::Kind::NonZero, QStringLiteral("O valor de Fu é inválido = Fu > 0 !!!!")});
-    InputRow il = nonNegativeRow("Ed25", "IL", "Rede de iluminação pública", PerUsefulArea, 15);
+    InputRow il = nonNegativeRow("Ed25", "IL", "Rede de iluminação pública", Units::ReaisPerUsefulArea, 15);
     il.rules.front().message = QStringLiteral("O valor de Il é inválido = Il >= 0 !!!!");
     return {
         {QStringLiteral("Panel3"),
          {QStringLiteral("2) ENTRADA DE DADOS:"), QStringLiteral("2.1) DAS CARACTERÍSTICAS DA GLEBA:")},
-         {positiveRow("Ed10", "Ag", "Área total da gleba", "(m2):", 15), fu,
-          positiveRow("Ed12", "Lu", "Valor unitário médio dos lotes na região ( valor venal )", "(R$/m2):", 15)}},
+         {positiveRow("Ed10", "Ag", "Área total da gleba", Units::SquareMetres, 15), fu,
+          positiveRow("Ed12", "Lu", "Valor unitário médio dos lotes na região ( valor venal )",
+                      Units::ReaisPerSquareMetre, 15)}},
         {QStringLiteral("Panel4"),
          {QStringLiteral("2.2) DAS DESPESAS:"), QStringLiteral("2.2.1) PARA AQUISIÇÃO DA GLEBA:")},
-         {nonNegativeRow("Ed13", "Dc", "Escrituras, certidões, ITBI, etc.", "(%):", 7)}},
+         {nonNegativeRow("Ed13", "Dc", "Escrituras, certidões, ITBI, etc.", Units::Percent, 7)}},
         {QStringLiteral("Panel5"),
          {QStringLiteral("2.2.2) PARA URBANIZAÇÃO DO LOTEAMENTO:")},
-         {nonNegativeRow("Ed14", "Pr", "Projetos, aprovações, etc.", PerUsefulArea, 15),
-          nonNegativeRow("Ed15", "Ad", "Administração da obra", PerUsefulArea, 15),
-          nonNegativeRow("Ed16", "Sg", "Serviços Topográficos", PerUsefulArea, 15),
-          nonNegativeRow("Ed17", "TLe", "Terraplanagem leve", PerUsefulArea, 15),
-          nonNegativeRow("Ed18", "Tm", "Terraplanagem média", PerUsefulArea, 15),
-          nonNegativeRow("Ed19", "Tp", "Terraplanagem pesada", PerUsefulArea, 15),
-          nonNegativeRow("Ed20", "Rp", "Rede de água potável", PerUsefulArea, 15),
-          nonNegativeRow("Ed21", "Re", "Rede de esgoto", PerUsefulArea, 15),
-          nonNegativeRow("Ed22", "Pl", "Drenagem de águas pluviais - Galerias", PerUsefulArea, 15),
-          nonNegativeRow("Ed23", "Gs", "Drenagem de águas pluviais - Guias e sarjetas", PerUsefulArea, 15),
-          nonNegativeRow("Ed24", "Af", "Pavimentação", PerUsefulArea, 15), il,
-          nonNegativeRow("Ed26", "Oc", "Obras complementares", PerUsefulArea, 15),
-          nonNegativeRow("Ed27", "Di", "Outros", PerUsefulArea, 15)}},
+         {nonNegativeRow("Ed14", "Pr", "Projetos, aprovações, etc.", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed15", "Ad", "Administração da obra", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed16", "Sg", "Serviços Topográficos", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed17", "TLe", "Terraplanagem leve", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed18", "Tm", "Terraplanagem média", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed19", "Tp", "Terraplanagem pesada", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed20", "Rp", "Rede de água potável", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed21", "Re", "Rede de esgoto", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed22", "Pl", "Drenagem de águas pluviais - Galerias", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed23", "Gs", "Drenagem de águas pluviais - Guias e sarjetas", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed24", "Af", "Pavimentação", Units::ReaisPerUsefulArea, 15), il,
+          nonNegativeRow("Ed26", "Oc", "Obras complementares", Units::ReaisPerUsefulArea, 15),
+          nonNegativeRow("Ed27", "Di", "Outros", Units::ReaisPerUsefulArea, 15)}},
         {QStringLiteral("Panel6"),
          {QStringLiteral("2.2.3) PARA VENDA DOS LOTES:")},
-         {nonNegativeRow("Ed28", "Dv", "Corretagem e administração das vendas", "(%):", 7),
-          nonNegativeRow("Ed29", "L", "Lucro do empreendimento", "(%):", 7)}},
+         {nonNegativeRow("Ed28", "Dv", "Corretagem e administração das vendas", Units::Percent, 7),
+          nonNegativeRow("Ed29", "L", "Lucro do empreendimento", Units::Percent, 7)}},
     };
 }
 
