@@ -3,16 +3,15 @@
 //
 // The record is the descriptor's parts in their order (StoredLayout), each field declared once
 // with the kind of value it holds (storedFields); what a report prints of them follows from that
-// declaration too. The full report keeps the
-// identification fields but the date (the form's own order), the sample and factor counts
-// (Ed20, Ed21), the factor names (Ed1 .. Ed10), the limits EF1, EF2, EC1, EC2, EE1, EE2; page
-// 3's confidence level, "t", precision grade, subject's area, arbitrated value, three note
-// lines and notes; then the date, the sample-count limits EG1 and EG2, and the mode of
-// homogenisation ("RBMA", "RBS" or empty), without which a reopened report would not be worked
-// out as it was saved. The technical opinion keeps the identification, the counts, the factor
-// names, page 2's area, arbitrated value and notes, the date and the weighting factor of the
-// screening. Then two tables: prices and areas (N x 2) and factors (N x k); both are empty when
-// the work was saved before the table was built.
+// declaration too. The full report keeps the identification fields but the date (the form's own
+// order), the sample and factor counts (Ed20, Ed21), the factor names (Ed1 .. Ed10), the limits
+// EF1, EF2, EC1, EC2, EE1, EE2; page 3's confidence level, "t", precision grade, subject's area,
+// arbitrated value, three note lines and notes; then the date, the sample-count limits EG1 and
+// EG2, and the mode of homogenisation ("RBMA", "RBS" or empty), without which a reopened report
+// would not be worked out as it was saved. The technical opinion keeps the identification, the
+// counts, the factor names, page 2's area, arbitrated value and notes, the date and the
+// weighting factor of the screening. Then two tables: prices and areas (N x 2) and factors
+// (N x k); both are empty when the work was saved before the table was built.
 #include "comparison/ComparisonInputForm.h"
 
 #include "comparison/BandScreening.h"

@@ -138,7 +138,7 @@ SheetContents thirdPageContents(const ResultPage3& page)
              page.Ed9),
         {side == ReportSide::Rural ? QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2019 )")
                                    : QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2011 )"),
-             QStringLiteral(":"), printed(page.Cbox4), true},
+         QStringLiteral(":"), printed(page.Cbox4), true},
     };
 
     Section field;
