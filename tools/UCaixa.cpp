@@ -137,11 +137,7 @@ TFormCaixa::TFormCaixa() : SupportTool(toolFrame("FormCaixa"))
         .text(Ed2, kind.fields[3]) // the year, printed as typed
         .text(Ed3, kind.fields[4])
         .text(Ed5, kind.fields[5]);
-    keepWork({[this] {
-                  const StoredWork::FileKind& k = storedKind();
-                  return header_.fileKind(k.type, k.description, k.tables, k.consistent);
-              },
-              [this] { return record(); },
+    keepWork({[] { return storedKind(); }, [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { ToolButton4Click(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }});
 }

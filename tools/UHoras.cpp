@@ -186,11 +186,7 @@ TFormHoras::TFormHoras() : SupportTool(toolFrame("FormHoras"))
         .text(Edd4, kind.fields[3])
         .item(CBox1, kind.fields[4])
         .text(Edd5, kind.fields[5]);
-    keepWork({[this] {
-                  const StoredWork::FileKind& k = storedKind();
-                  return header_.fileKind(k.type, k.description, k.tables, k.consistent);
-              },
-              [this] { return record(); },
+    keepWork({[] { return storedKind(); }, [this] { return record(); },
               [this](const StoredWork::Record& r) { fill(r); }, [this] { BtnNovoClick(); },
               [this](const StoredWork::Place& p) { return controlAt(p); }});
 }
