@@ -3,7 +3,6 @@
 #include "comparison/ComparisonInputForm.h"
 
 #include "calc/Numbers.h"
-#include "common/PrintDialogSupport.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
@@ -77,14 +76,12 @@ HomogenisationMode ComparisonInputForm::mode() const
 
 void ComparisonInputForm::copyHeader()
 {
+    // What the report prints: the record "Gravar" would write now, each field by its kind.
+    const StoredFields::Declaration fields = storedFields();
+    const StoredWork::Record record = fields.record();
     ReportHeader h;
     for (const IdentificationField& f : d_.identification) {
-        QWidget* w = Panel2->findChild<QWidget*>(f.name);
-        QString text;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            text = f.kind == IdentificationField::Kind::MaskEdit ? typedDate(e) : e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(w))
-            text = cb->currentText();
+        const QString text = fields.printed(record, Panel2->findChild<QWidget*>(f.name));
         switch (f.slot) {
         case HeaderSlot::None: break;
         case HeaderSlot::Identification: h.identification = text; break;
@@ -100,11 +97,11 @@ void ComparisonInputForm::copyHeader()
         }
     }
     if (CBox3)
-        h.grade = CBox3->currentText();
+        h.grade = fields.printed(record, CBox3);
     data_.Header = h;
     data_.FactorNames.clear();
     for (const QComboBox* name : FactorNames)
-        data_.FactorNames << name->currentText();
+        data_.FactorNames << fields.printed(record, name);
 }
 
 QString ComparisonInputForm::gradeText() const

@@ -8,6 +8,7 @@
 #include "common/HowToUseForm.h"
 #include "common/IdentificationField.h"
 #include "common/MainMenu.h"
+#include "common/StoredFields.h"
 #include "common/StoredWork.h"
 
 #include <QColor>
@@ -104,17 +105,35 @@ enum class StoredPart {
     WeightingFactor, // the screening's factor, "10" to "50" or empty
 };
 
-// What a form's stored work holds, in order, and what the result pages' fields may hold.
+// A stored field of the result pages: what kind of value it holds, what the file may hold there
+// and, for a number or a result, how a report prints it.
+struct ReportField {
+    StoredFields::Kind kind;
+    StoredWork::Field field;
+    printing::NumberKind printedAs = printing::NumberKind::Decimal;
+};
+
+// What a form's stored work holds, in order, and what the result pages' fields are.
 struct StoredLayout {
     std::vector<StoredPart> parts;
-    std::vector<StoredWork::Field> reportFields;
+    std::vector<ReportField> reportFields;
     QStringList freshReportFields; // what a fresh report has in them
 };
+
+class OpinionPage2;
+class ResultPage3;
 
 namespace ComparisonInput {
 // The full report's record and the technical opinion's.
 StoredLayout FullReportStoredLayout();
 StoredLayout OpinionStoredLayout();
+// Adds the result pages' fields of layout to fields, one control each, in the file's order.
+void DeclareReportFields(StoredFields::Declaration& fields, const StoredLayout& layout,
+                         const std::vector<StoredFields::Control>& controls);
+// The stored fields of the full report's page 3 and of the opinion's page 2, on the page's own
+// controls: what the input form's stored work keeps of them and what their reports print.
+StoredFields::Declaration ReportFieldsOf(const ResultPage3& page);
+StoredFields::Declaration ReportFieldsOf(const OpinionPage2& page);
 } // namespace ComparisonInput
 
 struct ComparisonInputDescriptor {

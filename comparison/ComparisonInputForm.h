@@ -8,6 +8,7 @@
 #include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/SampleTable.h"
 #include "common/MethodForm.h"
+#include "common/StoredFields.h"
 
 #include <array>
 #include <memory>
@@ -199,11 +200,11 @@ private:
     void restore(const StoredWork::Record& record);
     // A radio button of the exclusive mode group, unchecked.
     static void uncheck(QRadioButton* radio);
-    // A combo showing text: its item when listed, else the text itself (editable combos).
-    static void showText(QComboBox* combo, const QString& text);
-    // The control of each stored field (null for page 3's), and of a place of the record.
-    std::vector<QWidget*> storedControls() const;
+    // The stored fields, in the file's order; the control of a place of the record.
+    StoredFields::Declaration storedFields() const;
     QWidget* storedControl(const StoredWork::Place& place) const;
+    // The result pages' stored field at index, through the pages (a fresh report's without them).
+    StoredFields::Control reportField(int index) const;
 
     ComparisonInputDescriptor d_;
     ComparisonDataSet& data_;

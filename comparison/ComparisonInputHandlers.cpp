@@ -43,13 +43,6 @@ void ComparisonInputForm::uncheck(QRadioButton* radio)
     radio->setAutoExclusive(true);
 }
 
-void ComparisonInputForm::showText(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(combo->findText(text));
-    if (combo->isEditable())
-        combo->setEditText(text);
-}
-
 // ===== KEY FILTERS AND CONNECTIONS
 
 void ComparisonInputForm::installKeyFilters()

@@ -67,8 +67,8 @@ void ComparisonInputForm::rebuildTable(int samples, int factors, const std::vect
 {
     data_.SampleCount = samples;
     data_.FactorCount = factors;
-    showText(Ed20, QString::number(samples));
-    showText(Ed21, QString::number(factors));
+    StoredFields::setTextOf(Ed20, QString::number(samples));
+    StoredFields::setTextOf(Ed21, QString::number(factors));
     const ControlBatch batch(this);
     uncheckMarkers();
     CriaEdit();
@@ -134,8 +134,8 @@ void ComparisonInputForm::BtnValidarFatorClick()
         row.removeAt(marked - 1);
     // The names of the factors after it move up one place.
     for (int j = marked; j < k; ++j)
-        showText(FactorNames[j - 1], FactorNames[j]->currentText());
-    showText(FactorNames[k - 1], QString());
+        StoredFields::setTextOf(FactorNames[j - 1], StoredFields::textOf(FactorNames[j]));
+    StoredFields::setTextOf(FactorNames[k - 1], QString());
     rebuildTable(table_->samples(), k - 1, pricesAndAreasTexts(), factors);
 }
 

@@ -1,5 +1,6 @@
 #include "comparison/FullReportPrint.h"
 
+#include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/MarketDataSheet.h"
 #include "comparison/ResultPage1.h"
 #include "comparison/ResultPage2.h"
@@ -114,12 +115,16 @@ SheetContents thirdPageContents(const ResultPage3& page)
     const ReportSide side = page.side();
     const QString value = valueUnit(side);
     const QString percent = QStringLiteral("(%):");
+    // The page's stored fields as its input form would save them, each printed by its kind.
+    const StoredFields::Declaration fields = ComparisonInput::ReportFieldsOf(page);
+    const StoredWork::Record record = fields.record();
+    const auto printed = [&](const QWidget* w) { return fields.printed(record, w); };
 
     Section level;
     level.heading = QStringLiteral("5.4) NÍVEL DE CONFIANÇA ( DISTRIBUIÇÃO \"t\" DE STUDENT ):");
     level.lines = {
-        line(QStringLiteral("Nível de confiança"), percent, page.CBox5b),
-        line(QStringLiteral("\"t\" de Student"), QStringLiteral(":"), page.Ed1),
+        {QStringLiteral("Nível de confiança"), percent, printed(page.CBox5b)},
+        {QStringLiteral("\"t\" de Student"), QStringLiteral(":"), printed(page.Ed1)},
     };
 
     Section interval;
@@ -131,9 +136,9 @@ SheetContents thirdPageContents(const ResultPage3& page)
         line(QStringLiteral("AMPLITUDE EM TORNO DA EST. DE TENDÊNCIA CENTRAL"), percent, page.Ed8),
         line(QStringLiteral("AMPLITUDE EM TORNO DA EST. DE TENDÊNCIA CENTRAL P/ NÍVEL CONFIANÇA = 80 %"), percent,
              page.Ed9),
-        line(side == ReportSide::Rural ? QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2019 )")
-                                       : QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2011 )"),
-             QStringLiteral(":"), page.Cbox4, true),
+        {side == ReportSide::Rural ? QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2019 )")
+                                   : QStringLiteral("GRAU DE PRECISÃO ( NBR 14653 / 2011 )"),
+         QStringLiteral(":"), printed(page.Cbox4), true},
     };
 
     Section field;
@@ -145,24 +150,21 @@ SheetContents thirdPageContents(const ResultPage3& page)
     };
 
     SheetContents sheet{level, interval, field,
-                        conclusionSection(QStringLiteral("5.7) CONCLUSÃO:"), side, page.Ed5a, page.Ed6xa, page.Ed7a,
-                                          page.Memo1)};
-    if (const auto remarks = notesSection(QStringLiteral("6) OBSERVAÇÕES GERAIS:"), page.RE1))
+                        conclusionSection(QStringLiteral("5.7) CONCLUSÃO:"), side, printed(page.Ed5a),
+                                          printed(page.Ed6xa), page.Ed7a, page.Memo1)};
+    if (const auto remarks = notesSection(QStringLiteral("6) OBSERVAÇÕES GERAIS:"), printed(page.RE1)))
         sheet << *remarks;
     return sheet;
 }
 
-Section conclusionSection(const QString& heading, ReportSide side, const QLineEdit* area, const QLineEdit* unitValue,
+Section conclusionSection(const QString& heading, ReportSide side, const QString& area, const QString& unitValue,
                           const QLineEdit* total, const QPlainTextEdit* words)
 {
     Section conclusion;
     conclusion.heading = heading;
-    // The area and the value are typed: printed as numbers of their kind.
     conclusion.lines = {
-        {QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':',
-         printing::printedNumber(area->text(), printing::NumberKind::Decimal)},
-        {QStringLiteral("Valor arbitrado"), valueUnit(side),
-         printing::printedNumber(unitValue->text(), printing::NumberKind::Money)},
+        {QStringLiteral("Área equivalente do imóvel avaliando"), resultpages::areaText(side) + u':', area},
+        {QStringLiteral("Valor arbitrado"), valueUnit(side), unitValue},
         line(QStringLiteral("Valor total do imóvel avaliando"), QStringLiteral("(R$):"), total, true),
     };
     const QString text = words->toPlainText().trimmed();
@@ -171,9 +173,9 @@ Section conclusionSection(const QString& heading, ReportSide side, const QLineEd
     return conclusion;
 }
 
-std::optional<Section> notesSection(const QString& heading, const QTextEdit* notes)
+std::optional<Section> notesSection(const QString& heading, const QString& notes)
 {
-    const QString text = notes->toPlainText().trimmed();
+    const QString text = notes.trimmed();
     if (text.isEmpty())
         return std::nullopt;
     Section remarks;

@@ -29,7 +29,6 @@
 class QLineEdit;
 class QPainter;
 class QPlainTextEdit;
-class QTextEdit;
 class ResultPage1;
 class ResultPage2;
 class ResultPage3;
@@ -55,12 +54,12 @@ SheetContents thirdPageContents(const ResultPage3& page);
 // The two reports of the comparison method: the full report and the technical opinion.
 enum class Kind { FullReport, Opinion };
 
-// The conclusion of a last result page: area, arbitrated value, total (bold) and the total in
-// words under them.
-Section conclusionSection(const QString& heading, ReportSide side, const QLineEdit* area, const QLineEdit* unitValue,
+// The conclusion of a last result page: area and arbitrated value (as their stored fields print),
+// total (bold) and the total in words under them.
+Section conclusionSection(const QString& heading, ReportSide side, const QString& area, const QString& unitValue,
                           const QLineEdit* total, const QPlainTextEdit* words);
 // The general notes under heading; nothing when they are empty.
-std::optional<Section> notesSection(const QString& heading, const QTextEdit* notes);
+std::optional<Section> notesSection(const QString& heading, const QString& notes);
 
 // The report of one side: its title and heading, the identification from header (the opinion's
 // has no report type).

@@ -2,6 +2,7 @@
 
 #include "calc/BandScreening.h"
 #include "calc/Numbers.h"
+#include "comparison/ComparisonInputDescriptor.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/MarketDataSheet.h"
 #include "comparison/OpinionDataSet.h"
@@ -97,9 +98,14 @@ SheetContents conclusionContents(const OpinionPage2& page)
         line(QStringLiteral("VALOR MÉDIO"), value, page.Ed11),
         line(QStringLiteral("LIMITE SUPERIOR ( %1 )").arg(page.Lb2->text()), value, page.Ed12),
     };
-    SheetContents sheet{field, FullReportPrint::conclusionSection(QStringLiteral("6) CONCLUSÃO:"), side, page.Ed5a,
-                                                                  page.Ed6a1, page.Ed7a, page.Memo1)};
-    if (const auto notes = FullReportPrint::notesSection(QStringLiteral("7) OBSERVAÇÕES GERAIS:"), page.RE1))
+    // The page's stored fields as its input form would save them, each printed by its kind.
+    const StoredFields::Declaration fields = ComparisonInput::ReportFieldsOf(page);
+    const StoredWork::Record record = fields.record();
+    const auto printed = [&](const QWidget* w) { return fields.printed(record, w); };
+    SheetContents sheet{field, FullReportPrint::conclusionSection(QStringLiteral("6) CONCLUSÃO:"), side,
+                                                                  printed(page.Ed5a), printed(page.Ed6a1), page.Ed7a,
+                                                                  page.Memo1)};
+    if (const auto notes = FullReportPrint::notesSection(QStringLiteral("7) OBSERVAÇÕES GERAIS:"), printed(page.RE1)))
         sheet << *notes;
     return sheet;
 }

@@ -61,18 +61,12 @@ void FullReportPages::clearReportInputs()
 
 QStringList FullReportPages::reportFields() const
 {
-    const ResultPage3* p = page3_();
-    return {p->CBox5b->text(), p->Ed1->text(), p->Cbox4->text(),  p->Ed5a->text(),         p->Ed6xa->text(),
-            p->Edit1->text(),  p->Edit2->text(), p->Edit3->text(), p->RE1->toPlainText()};
+    return ComparisonInput::ReportFieldsOf(*page3_()).record().fields;
 }
 
 void FullReportPages::setReportFields(const QStringList& fields)
 {
-    ResultPage3* p = page3_();
-    QLineEdit* const edits[] = {p->CBox5b, p->Ed1, p->Cbox4, p->Ed5a, p->Ed6xa, p->Edit1, p->Edit2, p->Edit3};
-    for (int i = 0; i < 8; ++i)
-        edits[i]->setText(fields.value(i));
-    p->RE1->setPlainText(fields.value(8));
+    ComparisonInput::ReportFieldsOf(*page3_()).fill({fields, {}});
 }
 
 std::unique_ptr<ComparisonResultPages> UrbanFullReportPages()

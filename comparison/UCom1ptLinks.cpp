@@ -60,16 +60,12 @@ void OpinionPages::clearFirstPage()
 
 QStringList OpinionPages::reportFields() const
 {
-    const OpinionPage2* p = page2_();
-    return {p->Ed5a->text(), p->Ed6a1->text(), p->RE1->toPlainText()};
+    return ComparisonInput::ReportFieldsOf(*page2_()).record().fields;
 }
 
 void OpinionPages::setReportFields(const QStringList& fields)
 {
-    OpinionPage2* p = page2_();
-    p->Ed5a->setText(fields.value(0));
-    p->Ed6a1->setText(fields.value(1));
-    p->RE1->setPlainText(fields.value(2));
+    ComparisonInput::ReportFieldsOf(*page2_()).fill({fields, {}});
 }
 
 QString OpinionPages::weightingFactor() const

@@ -5,6 +5,7 @@
 #include "common/UImpressaoComparativo.h"
 #include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
+#include "comparison/OpinionPrint.h"
 #include "comparison/UCom1.h"
 #include "comparison/UCom1Links.h"
 #include "comparison/UCom1R.h"
@@ -14,6 +15,7 @@
 #include "comparison/UComRes2R.h"
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
+#include "comparison/UComRes3pt.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 
@@ -348,6 +350,31 @@ TEST_F(FullReportWalkTest, StoredWorkTakesPageThreeFieldsOfItsOwnSide)
     rural->setReportFields(FreshReportFields());
     EXPECT_EQ(FormComRes3R->CBox5b->text(), QStringLiteral("80"));
     EXPECT_TRUE(FormComRes3R->RE1->toPlainText().isEmpty());
+}
+
+// The conclusion prints what the input form stores of the last result page, each field by its
+// kind: the area with the decimals typed, the arbitrated value as money, the level, "t" and the
+// precision grade as shown, the notes without their blank lines.
+TEST_F(FullReportWalkTest, TheLastPagePrintsItsStoredFieldsByTheirKinds)
+{
+    const auto urban = UrbanFullReportPages();
+    urban->setReportFields({"95", "2,069", "3", "360,125", "1520", "", "", "", "\nNota da vistoria\n"});
+    const FullReportPrint::SheetContents three = FullReportPrint::thirdPageContents(*FormComRes3);
+    urban->setReportFields(FreshReportFields());
+    ASSERT_EQ(three.size(), 5);
+    EXPECT_EQ(values(three[0]), (QStringList{"95", "2,069"}));
+    EXPECT_EQ(three[1].lines.back().value, QStringLiteral("3"));
+    EXPECT_EQ(values(three[3]).mid(0, 2), (QStringList{"360,125", "1.520,00"}));
+    EXPECT_EQ(three[4].texts[0].text, QStringLiteral("Nota da vistoria"));
+
+    OpinionPage2& page = *FormComRes3pt;
+    page.Ed5a->setText(QStringLiteral("1200,5"));
+    page.Ed6a1->setText(QStringLiteral("87,5"));
+    const OpinionPrint::SheetContents last = OpinionPrint::conclusionContents(page);
+    page.Ed5a->clear();
+    page.Ed6a1->clear();
+    ASSERT_GE(last.size(), 2);
+    EXPECT_EQ(values(last[1]).mid(0, 2), (QStringList{"1.200,50", "87,50"}));
 }
 
 TEST_F(FullReportWalkTest, RuralPageThreePrintsThroughItsOwnDialog)
