@@ -4,9 +4,9 @@
 // sample with its values, its distance from each mean and that distance in per cent. Each
 // workflow's page is this class built from its own DispersionLayout.
 #pragma once
-#include "comparison/ChartFigures.h"
-#include "comparison/ResultPageParts.h"
 #include "common/Printing.h"
+#include "common/ResultPageParts.h"
+#include "comparison/ChartFigures.h"
 #include "platform/Form.h"
 
 #include <QPoint>

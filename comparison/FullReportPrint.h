@@ -19,8 +19,8 @@
 #pragma once
 #include "common/Printing.h"
 #include "common/ReportSheets.h"
+#include "common/ResultPageParts.h"
 #include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 
 #include <QString>
 

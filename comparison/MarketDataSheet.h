@@ -5,8 +5,8 @@
 // its input form is (2 to 4.2); the technical opinion as its own (2 to 2.3).
 #pragma once
 #include "common/ReportSheets.h"
+#include "common/ResultPageParts.h"
 #include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 
 namespace MarketDataSheet {
 

@@ -2,9 +2,9 @@
 
 #include "calc/BandScreening.h"
 #include "calc/Numbers.h"
-#include "comparison/CalculatorPanels.h"
-#include "comparison/OpinionPage2.h"
+#include "common/CalculatorPanels.h"
 #include "common/UFuncao.h"
+#include "comparison/OpinionPage2.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"

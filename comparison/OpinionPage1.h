@@ -3,10 +3,10 @@
 // figures out again from the page's data set; the chosen factor, the marked rows and the
 // verdict stay on the page until the input form clears it or another factor is chosen.
 #pragma once
+#include "common/PageFrame.h"
+#include "common/ResultPageParts.h"
 #include "comparison/ComparisonDataSet.h"
 #include "comparison/OpinionDataSet.h"
-#include "comparison/ResultPageParts.h"
-#include "common/PageFrame.h"
 
 #include <array>
 #include <optional>

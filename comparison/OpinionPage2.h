@@ -3,9 +3,9 @@
 // with the value in words. Every showing works the field out again; the inputs, the total and
 // the notes stay from one showing to the next.
 #pragma once
-#include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 #include "common/PageFrame.h"
+#include "common/ResultPageParts.h"
+#include "comparison/ComparisonDataSet.h"
 
 class OpinionPage1;
 class QAction;

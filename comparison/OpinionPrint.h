@@ -15,8 +15,8 @@
 #pragma once
 #include "common/Printing.h"
 #include "common/ReportSheets.h"
+#include "common/ResultPageParts.h"
 #include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 
 class OpinionPage1;
 class OpinionPage2;

@@ -1,9 +1,9 @@
 #include "comparison/PriceEstimateChartPage.h"
 
 #include "calc/Numbers.h"
+#include "common/ResultPageParts.h"
 #include "comparison/ChartDrawing.h"
 #include "comparison/ChartPrinting.h"
-#include "comparison/ResultPageParts.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"

@@ -3,9 +3,9 @@
 // figures again from the page's own data set and leaves them for the pages after it.
 #pragma once
 #include "calc/Statistics.h"
-#include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 #include "common/PageFrame.h"
+#include "common/ResultPageParts.h"
+#include "comparison/ComparisonDataSet.h"
 
 class QFrame;
 class QLineEdit;

@@ -3,9 +3,9 @@
 // An extreme sample beyond the critical ratio stops the report here.
 #pragma once
 #include "calc/Statistics.h"
-#include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 #include "common/PageFrame.h"
+#include "common/ResultPageParts.h"
+#include "comparison/ComparisonDataSet.h"
 
 #include <array>
 

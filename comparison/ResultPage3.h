@@ -4,9 +4,9 @@
 // again from the page's data set.
 #pragma once
 #include "calc/Statistics.h"
-#include "comparison/ComparisonDataSet.h"
-#include "comparison/ResultPageParts.h"
 #include "common/PageFrame.h"
+#include "common/ResultPageParts.h"
+#include "comparison/ComparisonDataSet.h"
 
 class QAction;
 class QFrame;

@@ -1,6 +1,6 @@
 #include "comparison/URotina.h"
 
-#include "comparison/CalculatorPanels.h"
+#include "common/CalculatorPanels.h"
 #include "platform/Controls.h"
 
 #include <QLineEdit>

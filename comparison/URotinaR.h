@@ -2,8 +2,8 @@
 // the area factor in hectares and four calculators shared with the urban form, with the two
 // reference texts of the land-use factor below them.
 #pragma once
+#include "common/CalculatorPanels.h"
 #include "common/PageFrame.h"
-#include "comparison/CalculatorPanels.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "cost/CostResultPage.h"
 
 #include "calc/Numbers.h"
+#include "common/ResultPageParts.h"
 #include "common/UFuncao.h"
-#include "comparison/ResultPageParts.h"
 #include "cost/CostMethodForm.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"

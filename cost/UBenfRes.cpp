@@ -1,7 +1,7 @@
 #include "cost/UBenfRes.h"
 
+#include "common/ResultPageParts.h"
 #include "common/UImpressaoBenf.h"
-#include "comparison/ResultPageParts.h"
 #include "cost/CostReport.h"
 #include "cost/UBenf.h"
 

@@ -1,7 +1,7 @@
 #include "cost/UCusto1Res.h"
 
+#include "common/ResultPageParts.h"
 #include "common/UImpressaoICusto.h"
-#include "comparison/ResultPageParts.h"
 #include "cost/CostReport.h"
 #include "cost/UCusto1.h"
 

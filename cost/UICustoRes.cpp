@@ -1,7 +1,7 @@
 #include "cost/UICustoRes.h"
 
+#include "common/ResultPageParts.h"
 #include "common/UImpressaoICusto.h"
-#include "comparison/ResultPageParts.h"
 #include "cost/CostReport.h"
 #include "cost/UICusto.h"
 

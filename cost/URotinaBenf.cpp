@@ -2,7 +2,7 @@
 
 #include "calc/CostSupportCalculations.h"
 #include "calc/Numbers.h"
-#include "comparison/CalculatorPanels.h"
+#include "common/CalculatorPanels.h"
 #include "platform/Controls.h"
 
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "income/IncomeForm.h"
 
 #include "common/IdentificationField.h"
+#include "common/ResultPageParts.h"
 #include "common/SupportMenuActions.h"
 #include "common/UFoto.h"
-#include "comparison/ResultPageParts.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
 

@@ -2,8 +2,8 @@
 #include "involutive/InvolutiveInputForm.h"
 
 #include "common/PrintDialogSupport.h"
+#include "common/ResultPageParts.h"
 #include "common/UFuncao.h"
-#include "comparison/ResultPageParts.h"
 #include "platform/Animation.h"
 #include "platform/CaptionClock.h"
 #include "platform/Controls.h"

@@ -1,8 +1,8 @@
 #include "involutive/InvolutiveResultPage.h"
 
 #include "calc/Numbers.h"
+#include "common/ResultPageParts.h"
 #include "common/UFuncao.h"
-#include "comparison/ResultPageParts.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"

@@ -1,6 +1,6 @@
 #include "involutive/UResInvCom.h"
 
-#include "comparison/ResultPageParts.h"
+#include "common/ResultPageParts.h"
 #include "involutive/InvolutivePrint.h"
 #include "involutive/UInvCom.h"
 #include "platform/Controls.h"

@@ -1,6 +1,6 @@
 #include "involutive/UResInvSim.h"
 
-#include "comparison/ResultPageParts.h"
+#include "common/ResultPageParts.h"
 #include "involutive/InvolutivePrint.h"
 #include "involutive/UInvSim.h"
 #include "platform/Controls.h"

@@ -2,7 +2,7 @@
 // form, what "Sair", "Limpar" and a change do, the order of the update factor's buttons, and how
 // the page keys and the wheel scroll the form.
 #include "app/UnitPrincipalSP.h"
-#include "comparison/CalculatorPanels.h"
+#include "common/CalculatorPanels.h"
 #include "involutive/URotinaInv.h"
 #include "tests/support/FormTest.h"
 

@@ -1,6 +1,6 @@
 // "Funções de Apoio", urban and rural: opening, calculating, the checks with their messages and
 // focus, "Limpar" and the clearing on close.
-#include "comparison/CalculatorPanels.h"
+#include "common/CalculatorPanels.h"
 #include "comparison/URotina.h"
 #include "comparison/URotinaR.h"
 #include "tests/support/FormTest.h"

@@ -1,4 +1,4 @@
-#include "comparison/ResultPageParts.h"
+#include "common/ResultPageParts.h"
 
 #include "calc/Numbers.h"
 #include "common/UFuncao.h"

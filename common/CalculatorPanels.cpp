@@ -1,4 +1,4 @@
-#include "comparison/CalculatorPanels.h"
+#include "common/CalculatorPanels.h"
 
 #include "calc/Numbers.h"
 #include "calc/RossHeideckeStateTable.h"

@@ -1,5 +1,6 @@
-// Pieces the full report's result pages share: the read-only result edit, the label with a
-// dot leader that ends in its unit, the navy arrows of page 3 and the number masks.
+// Pieces the result pages share (the full report's, and those of the cost, income and
+// involutive methods): the read-only result edit, the label with a dot leader that ends in its
+// unit, the navy arrows of the full report's page 3 and the number masks.
 #pragma once
 #include <QFont>
 #include <QRect>

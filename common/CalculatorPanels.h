@@ -1,7 +1,8 @@
-// The support calculators of the comparison forms, each a bordered panel that reads its own
-// inputs, writes its own results and has its own "Calcular", "Limpar" and "Sair". The urban
-// and the rural "Funções de Apoio" build their calculators from these pieces; the arithmetic is
-// in comparison/SupportCalculations.h.
+// The support calculators of the methods' forms, each a bordered panel that reads its own
+// inputs, writes its own results and has its own "Calcular", "Limpar" and "Sair". The
+// comparison's urban and rural "Funções de Apoio", the opinion's page and the cost and
+// involutive support routines build their calculators from these pieces; the arithmetic is in
+// calc/SupportCalculations.h.
 #pragma once
 #include "calc/SupportCalculations.h"
 #include "common/ResultGroup.h"
