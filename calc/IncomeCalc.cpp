@@ -97,19 +97,14 @@ constexpr FormulaRow formulas[] = {
     {Formula::Cinema, 5},      {Formula::Goodwill, 6}, {Formula::KeyMoney, 3},
 };
 
-Outcome refuse(int input, const char* message)
+Calc::Outcome refuse(int input, const char* message)
 {
-    Outcome o;
-    o.refusedInput = input;
-    o.message = QString::fromUtf8(message);
-    return o;
+    return Calc::refuse(input, QString::fromUtf8(message));
 }
 
-Outcome value(double v)
+Calc::Outcome value(double v)
 {
-    Outcome o;
-    o.value = v;
-    return o;
+    return Calc::results({v});
 }
 
 } // namespace
@@ -119,7 +114,7 @@ int InputCount(Formula formula)
     return formulas[static_cast<int>(formula)].inputs;
 }
 
-Outcome Evaluate(Formula formula, const std::vector<double>& in)
+Calc::Outcome Evaluate(Formula formula, const std::vector<double>& in)
 {
     if (static_cast<int>(in.size()) != InputCount(formula))
         throw std::invalid_argument("income::Evaluate: wrong number of inputs");

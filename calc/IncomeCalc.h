@@ -5,6 +5,8 @@
 // kept as a double; the powers of 12, 36 and n months are whole powers of 1 + i, never taken
 // through logarithms. Rates are typed as percentages.
 #pragma once
+#include "calc/Calculation.h"
+
 #include <QString>
 
 #include <vector>
@@ -59,19 +61,12 @@ double KeyMoney(double monthlyRent, double discountRate, int remainingRents);
 
 enum class Formula { RentalValue, TaxValue, Hotel, CarPark, Cinema, Goodwill, KeyMoney };
 
-// What a form's calculation gives: the value, or the input refused and why.
-struct Outcome {
-    double value = 0;
-    int refusedInput = -1; // index into the inputs; -1: accepted
-    QString message;       // the refusal's message
-    bool refused() const { return refusedInput >= 0; }
-};
-
 // The number of inputs a formula takes, in the order of its form's rows.
 int InputCount(Formula formula);
 // Evaluates formula on inputs in its rows' order (key money's count of rents a whole number).
-// A zero rate where the formula divides by it is refused with its message.
-Outcome Evaluate(Formula formula, const std::vector<double>& inputs);
+// The outcome holds the one value; a zero rate where the formula divides by it is refused with
+// its message, the focus on that rate's input.
+Calc::Outcome Evaluate(Formula formula, const std::vector<double>& inputs);
 
 // ===== SHOWING A RESULT ===============================================================
 

@@ -87,10 +87,10 @@ void IncomeForm::BtnCalcularClick(int calculation)
         const QString text = c.inputs[i]->text();
         values.push_back(calc.inputs[i].wholeNumber ? StrToInt(text) : StrToFloat(text));
     }
-    const income::Outcome outcome = income::Evaluate(calc.formula, values);
+    const Calc::Outcome outcome = income::Evaluate(calc.formula, values);
     if (outcome.refused())
-        fail(c.inputs[outcome.refusedInput], outcome.message);
-    writeResult(c, outcome.value, calc.messageName);
+        fail(c.inputs[outcome.focusInput], outcome.refusal);
+    writeResult(c, outcome.values.at(0), calc.messageName);
 }
 
 void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, const char* messageName)

@@ -160,11 +160,11 @@ bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
                 return false;
             }
         }
-        const income::Outcome outcome = income::Evaluate(calc.formula, values);
+        const Calc::Outcome outcome = income::Evaluate(calc.formula, values);
         if (outcome.refused())
             return false;
         const income::ResultDisplay shown =
-            income::IncomeResultDisplay(outcome.value, QString::fromUtf8(calc.messageName));
+            income::IncomeResultDisplay(outcome.values.at(0), QString::fromUtf8(calc.messageName));
         if (shown.accepted() ? (result != shown.formattedText || words != shown.words)
                              : (result != shown.generalText || !words.isEmpty()))
             return false;

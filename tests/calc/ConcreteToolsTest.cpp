@@ -6,11 +6,14 @@
 #include "calc/Foundations.h"
 #include "calc/MaterialsTable.h"
 #include "calc/Numbers.h"
+#include "tests/support/ShownNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +29,9 @@ QString one(double v)
     return FormatFloat(QStringLiteral("#,#0.0;(#,#0.0);#,#0.0"), v);
 }
 
-QStringList shown(const Calc::Outcome& o)
+std::vector<std::string> shown(const Calc::Outcome& o)
 {
-    QStringList texts;
-    for (double v : o.values)
-        texts << two(v);
-    return texts;
+    return testing_support::shownResults(o, QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"));
 }
 
 TEST(ConcreteTables, SectionAndSlabCheckValues)
@@ -182,7 +182,7 @@ TEST(Foundations, CircularCaisson)
     using namespace Foundations;
     const struct {
         Caisson in;
-        QStringList expected;
+        std::vector<std::string> expected;
     } cases[] = {
         {{100, 1.1, 150, 3, 60, 0}, {"60,00", "216,07", "135,16", "3,67"}},
         {{100, 1.1, 150, 3, 45, 0}, {"60,00", "216,07", "78,03", "3,67"}},
@@ -204,7 +204,7 @@ TEST(Foundations, Refusals)
         Calc::Outcome outcome;
         int focus;
         const char* rule;
-        QStringList shown;
+        std::vector<std::string> shown;
     } cases[] = {
         {circularCaisson({100, 1.1, 150, 3, 90.01, 0}), CircAngle, "Ângulo Aº <= 90º", {}},
         {circularCaisson({100, 1.1, 150, 3, 90, 0}), CircAngle, "Ângulo Aº < 90º com base alargada", {}},
@@ -234,13 +234,13 @@ TEST(Foundations, FalseEllipseAndFooting)
 {
     using namespace Foundations;
     EXPECT_EQ(shown(falseEllipseCaisson({100, 1.1, 150, 3, 60, 150})),
-              (QStringList{"60,00", "276,63", "126,63", "187,61", "3,67"}));
+              (std::vector<std::string>{"60,00", "276,63", "126,63", "187,61", "3,67"}));
     EXPECT_EQ(shown(falseEllipseCaisson({20, 1.0, 150, 3, 60, 150})),
-              (QStringList{"60,00", "210,00", "60,00", "129,90", "2,67"}));
+              (std::vector<std::string>{"60,00", "210,00", "60,00", "129,90", "2,67"}));
     EXPECT_EQ(shown(isolatedFooting({100, 1.4, 5, 200, 3, 40, 20, 5})),
-              (QStringList{"230,08", "210,08", "4,83", "53,90"}));
+              (std::vector<std::string>{"230,08", "210,08", "4,83", "53,90"}));
     EXPECT_EQ(shown(isolatedFooting({10, 1.0, 0, 200, 3, 40, 20, 5})),
-              (QStringList{"100,00", "80,00", "0,80", "20,46"}));
+              (std::vector<std::string>{"100,00", "80,00", "0,80", "20,46"}));
 }
 
 TEST(MaterialsTable, LookUps)

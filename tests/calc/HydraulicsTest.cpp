@@ -2,6 +2,7 @@
 // edits show them, the fitting slots' rules, and every refusal with the input it names.
 #include "calc/Hydraulics.h"
 #include "calc/Numbers.h"
+#include "tests/support/ShownNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ const QString Two = QString::fromLatin1(ResultMask::TwoDecimals);
 
 std::vector<std::string> shown(const Calc::Outcome& o)
 {
-    std::vector<std::string> texts;
-    for (double v : o.values)
-        texts.push_back(platform::FormatFloat(Two, v).toStdString());
-    return texts;
+    return testing_support::shownResults(o, Two);
 }
 
 Slot slot(const char* fitting, double quantity)

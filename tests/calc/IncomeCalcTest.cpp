@@ -1,6 +1,7 @@
 // The income forms' formulas and result display against the methods' worked figures.
 #include "calc/IncomeCalc.h"
 #include "calc/Numbers.h"
+#include "tests/support/ShownNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ namespace {
 
 using income::Formula;
 
-std::string money(double v)
-{
-    return platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v).toStdString();
-}
+using testing_support::money;
 
 // Each formula's worked figure, then what the form's display makes of the value: "" accepted,
 // "0" refused as not above zero, "max" refused as above 999999999999999,99.
@@ -61,15 +59,15 @@ TEST(IncomeFormulas, WorkedFiguresBoundsAndRefusals)
     const QString name = QStringLiteral("Valor");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const income::Outcome o = income::Evaluate(c.formula, c.inputs);
-        EXPECT_EQ(o.refusedInput, c.refusedInput);
-        EXPECT_EQ(o.message.toStdString(), std::string(c.message));
+        const Calc::Outcome o = income::Evaluate(c.formula, c.inputs);
+        EXPECT_EQ(o.focusInput, c.refusedInput);
+        EXPECT_EQ(o.refusal.toStdString(), std::string(c.message));
         if (o.refused())
             continue;
-        EXPECT_TRUE(std::isfinite(o.value));
+        EXPECT_TRUE(std::isfinite(o.values.at(0)));
         if (c.shown)
-            EXPECT_EQ(money(o.value), c.shown);
-        const QString error = income::IncomeResultDisplay(o.value, name).error;
+            EXPECT_EQ(money(o.values.at(0)), c.shown);
+        const QString error = income::IncomeResultDisplay(o.values.at(0), name).error;
         const std::string display = c.display;
         EXPECT_EQ(error.toStdString(), display.empty()  ? ""
                                        : display == "0" ? "Valor < = ZERO!!!!"

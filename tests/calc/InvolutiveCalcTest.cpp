@@ -2,6 +2,7 @@
 // shows the figures, and the invariants of the complete method.
 #include "calc/InvolutiveCalc.h"
 #include "calc/Numbers.h"
+#include "tests/support/ShownNumbers.h"
 
 #include <cmath>
 #include <string>
@@ -13,10 +14,7 @@ using namespace Involutive;
 
 namespace {
 
-std::string money(double v)
-{
-    return platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v).toStdString();
-}
+using testing_support::money;
 
 // Ag 100000, Fu 60, Lu 150, Dc 5, urbanisation rates adding up to 40, Dv 5, L 20.
 SimplifiedInputs simplifiedExample()

@@ -1,6 +1,7 @@
 // The full report's statistics against the report's own worked figures.
 #include "calc/Numbers.h"
 #include "calc/Statistics.h"
+#include "tests/support/ShownNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@
 
 namespace {
 
-const QString Money = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
-
-std::string money(double v)
-{
-    return platform::FormatFloat(Money, v).toStdString();
-}
+using testing_support::money;
 
 // ----- sample group ---------------------------------------------------------------------
 
