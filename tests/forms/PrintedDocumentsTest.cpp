@@ -77,6 +77,7 @@
 #include "tools/UModeloPeticao1.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -697,8 +698,15 @@ TEST_P(PrintedDocuments, NoSmallWordNoUngroupedNumberNoHeadingAlone)
     const printing::Report report = GetParam().build(host);
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
     ASSERT_GT(report.pageCount(), 0);
-    const PrintedDocument printed =
-        readPrinted(report, {QStringLiteral("14/12/2026"), QStringLiteral("João Perito"), QStringLiteral("CREA 123456/D")});
+    const printing::Signature signature{QStringLiteral("14/12/2026"), QStringLiteral("João Perito"),
+                                        QStringLiteral("CREA 123456/D")};
+    const PrintedDocument printed = readPrinted(report, signature);
+    // QUINTOR_PRINTED_DUMP=folder writes what each document prints, for comparing two versions.
+    if (const QString folder = qEnvironmentVariable("QUINTOR_PRINTED_DUMP"); !folder.isEmpty()) {
+        QFile out(folder + u'/' + QString::fromLatin1(GetParam().name) + QStringLiteral(".txt"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << out.fileName().toStdString();
+        out.write(dump(printed, report, signature).toUtf8());
+    }
     const QStringList small = smallWords(printed);
     EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
     const QStringList numbers = numbersWithoutThousandsPoints(printed);

@@ -2,6 +2,8 @@
 
 #include "platform/PrintJob.h"
 
+#include <QCryptographicHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -117,6 +119,26 @@ QStringList PrintedDocument::runs(int page) const
     for (const PrintedRun& run : pageRuns.value(page - 1))
         texts << run.text;
     return texts;
+}
+
+QString dump(const PrintedDocument& document, const printing::Report& report, const printing::Signature& signature)
+{
+    QString out;
+    for (int page = 1; page <= document.pageCount; ++page) {
+        const QImage image = printing::renderPage(report, page - 1, signature);
+        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        out += QStringLiteral("page %1 %2\n").arg(page).arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+        for (const PrintedRun& run : document.pageRuns.value(page - 1))
+            out += QStringLiteral("  %1,%2 %3x%4 %5pt%6 %7\n")
+                       .arg(run.box.x(), 0, 'f', 2)
+                       .arg(run.box.y(), 0, 'f', 2)
+                       .arg(run.box.width(), 0, 'f', 2)
+                       .arg(run.box.height(), 0, 'f', 2)
+                       .arg(run.points, 0, 'f', 2)
+                       .arg(run.bold ? QStringLiteral(" bold") : QString())
+                       .arg(run.text);
+    }
+    return out;
 }
 
 QString PrintedDocument::text() const

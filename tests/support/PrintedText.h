@@ -63,6 +63,10 @@ PrintedDocument readPrinted(const printing::Report& report, const printing::Sign
 // (page n of the document read is the job's n-th sheet).
 PrintedDocument readPrinted(const platform::PrintJob& job);
 
+// Every page of document, run by run (page, box, size, weight and text), and a hash of each
+// page as painted: two versions of the program print a document alike when their dumps are equal.
+QString dump(const PrintedDocument& document, const printing::Report& report, const printing::Signature& signature);
+
 // The smallest size a reader is given.
 inline constexpr double MinimumPoints = 8.0;
 
