@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace UFuncao {
+namespace Words {
 
 namespace {
 
@@ -91,11 +91,11 @@ QString AmountInWords(double amount, ThousandsWord thousands)
 {
     if (!(amount > 0))
         return u" "_s;
-    const QString picture = platform::FormatFloat(u"000000000000000.00"_s, amount);
+    const QString picture = Calc::FormatFloat(u"000000000000000.00"_s, amount);
     if (picture.size() != 18)
-        throw platform::ConversionError(
+        throw Calc::ConversionError(
             u"O valor %1 é grande demais para ser escrito por extenso"_s.arg(
-                platform::FormatFloat(u"#,##0.00"_s, amount)));
+                Calc::FormatFloat(u"#,##0.00"_s, amount)));
     // The words are written from the highest group down: each group, its scale word and a
     // blank; then "real" or " reais" (with " e" before the cents); then the cents, or a blank.
     QString result;
@@ -132,8 +132,6 @@ QString AmountInWords(double amount, ThousandsWord thousands)
     return collapseBlanks(result);
 }
 
-} // namespace UFuncao
-
 TotalCheck CheckTotalValue(double total)
 {
     if (std::isnan(total))
@@ -144,3 +142,5 @@ TotalCheck CheckTotalValue(double total)
         return TotalCheck::TooLarge;
     return TotalCheck::Valid;
 }
+
+} // namespace Words

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace Words;
+
 namespace {
 
 struct WordsCase {
@@ -41,25 +43,25 @@ TEST(AmountInWords, WritesEveryAmountAsTheReportsDo)
     };
     for (const WordsCase& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(UFuncao::AmountInWords(c.amount).toStdString(), c.expected);
+        EXPECT_EQ(AmountInWords(c.amount).toStdString(), c.expected);
     }
 }
 
 TEST(AmountInWords, AmountsFromTenToTheFifteenthDoNotFit)
 {
-    EXPECT_THROW(UFuncao::AmountInWords(1e15), platform::ConversionError);
-    EXPECT_THROW(UFuncao::AmountInWords(999999999999999.99), platform::ConversionError); // is 10^15 as a double
-    EXPECT_NO_THROW(UFuncao::AmountInWords(999999999999999.9));
+    EXPECT_THROW(AmountInWords(1e15), Calc::ConversionError);
+    EXPECT_THROW(AmountInWords(999999999999999.99), Calc::ConversionError); // is 10^15 as a double
+    EXPECT_NO_THROW(AmountInWords(999999999999999.9));
 }
 
 TEST(HundredsInWords, KeepsTheBlanksAmountInWordsCollapses)
 {
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("100")).toStdString(), "cem ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("115")).toStdString(), "cento e quinze ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("021")).toStdString(), " vinte e um ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("000")).toStdString(), " ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("010")).toStdString(), " dez   ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("200")).toStdString(), "duzentos   ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("100")).toStdString(), "cem ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("115")).toStdString(), "cento e quinze ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("021")).toStdString(), " vinte e um ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("000")).toStdString(), " ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("010")).toStdString(), " dez   ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("200")).toStdString(), "duzentos   ");
 }
 
 // ----- total value ----------------------------------------------------------------------
