@@ -52,7 +52,12 @@ struct ReportPrintMember {
     bool backResetsOnly = false;
 };
 
-enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR };
+// The members of the family, in the order of their rows in reportPrintMember(); Count is their
+// number.
+enum class ReportPrintKind {
+    Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR,
+    Count
+};
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind);
 
 class ReportPrintDialog : public PrintDialogFrame {

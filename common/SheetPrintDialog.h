@@ -55,6 +55,8 @@ struct SheetPrintMember {
     QStringList tabOrder{};
 };
 
+// The members of the family, in the order of their rows in sheetPrintMember(); Count is their
+// number.
 enum class SheetPrintKind {
     BGalpao, Foto,
     // The data sheets' dialogs (the model is BGalpao's).
@@ -64,6 +66,7 @@ enum class SheetPrintKind {
     Caixa, Horas,
     // The signed dialogs: the improvements lists (urban, rural) and the five income forms.
     Custo2, Custo1R, VLocativo, VVenal, CParticulares, FComercio, PontoComercial,
+    Count
 };
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
