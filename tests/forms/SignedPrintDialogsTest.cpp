@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 
 #include <memory>
@@ -151,6 +152,23 @@ TEST_F(SignedPrintDialogsTest, VoltarForgetsTheSignerAndTheChoices)
     EXPECT_TRUE(d.signature().isEmpty());
     EXPECT_TRUE(d.CheckBox1->isChecked());
     EXPECT_EQ(d.SpinEdit1->value(), 1);
+}
+
+// Each kind of print dialog has its row, the kind-th of its table, and its own form name.
+TEST_F(SignedPrintDialogsTest, EveryKindOfDialogHasItsOwnRow)
+{
+    QStringList names;
+    for (int k = 0; k < static_cast<int>(ReportPrintKind::Count); ++k) {
+        const ReportPrintMember& m = reportPrintMember(static_cast<ReportPrintKind>(k));
+        EXPECT_EQ(static_cast<int>(m.kind), k) << m.formName.toStdString();
+        names << m.formName;
+    }
+    for (int k = 0; k < static_cast<int>(SheetPrintKind::Count); ++k) {
+        const SheetPrintMember& m = sheetPrintMember(static_cast<SheetPrintKind>(k));
+        EXPECT_EQ(static_cast<int>(m.kind), k) << m.formName.toStdString();
+        names << m.formName;
+    }
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size()) << names.join(u' ').toStdString();
 }
 
 // A document of one sheet more than the dialog has page boxes, printed from the last box (a
