@@ -1,8 +1,8 @@
 // The print dialog of a multi-page method report: printer, the whole report or one page (the
 // last page box also takes the sheets after its own), copies, and the signature data printed
 // on the report's last sheet. Its members differ only in the data of ReportPrintMember; each is
-// a thin class of its own unit (common/UImpressaoComparativo.h holds TFormImpComparativo, and
-// so on).
+// a thin class of its own unit beside its family (comparison/UImpressaoComparativo.h holds
+// TFormImpComparativo, and so on).
 //
 // The opener hands the report's pages in (see common/Printing.h) and shows the dialog:
 //

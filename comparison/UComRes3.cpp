@@ -1,11 +1,11 @@
 #include "comparison/UComRes3.h"
 
-#include "common/UImpressaoComparativo.h"
-#include "comparison/FullReportPrint.h"
 #include "common/SupportMenuActions.h"
+#include "comparison/FullReportPrint.h"
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes4.h"
 #include "comparison/UComRes5.h"
+#include "comparison/UImpressaoComparativo.h"
 #include "comparison/URotina.h"
 #include "platform/Form.h"
 

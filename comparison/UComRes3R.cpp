@@ -1,11 +1,11 @@
 #include "comparison/UComRes3R.h"
 
-#include "common/UImpressaoComparativoR.h"
-#include "comparison/FullReportPrint.h"
 #include "common/SupportMenuActions.h"
+#include "comparison/FullReportPrint.h"
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes4R.h"
 #include "comparison/UComRes5R.h"
+#include "comparison/UImpressaoComparativoR.h"
 #include "comparison/URotinaR.h"
 #include "platform/Form.h"
 

@@ -1,11 +1,11 @@
 #include "comparison/UComRes3Rpt.h"
 
-#include "common/UImpressaoComparativoRpt.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/OpinionPrint.h"
 #include "comparison/UComRes1Rpt.h"
 #include "comparison/UComRes4Rpt.h"
 #include "comparison/UComRes5Rpt.h"
+#include "comparison/UImpressaoComparativoRpt.h"
 #include "comparison/URotinaR.h"
 #include "platform/Form.h"
 

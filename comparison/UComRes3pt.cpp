@@ -1,11 +1,11 @@
 #include "comparison/UComRes3pt.h"
 
-#include "common/UImpressaoComparativopt.h"
 #include "comparison/OpinionDataSet.h"
 #include "comparison/OpinionPrint.h"
 #include "comparison/UComRes1pt.h"
 #include "comparison/UComRes4pt.h"
 #include "comparison/UComRes5pt.h"
+#include "comparison/UImpressaoComparativopt.h"
 #include "comparison/URotina.h"
 #include "platform/Form.h"
 

@@ -1,9 +1,9 @@
 #include "cost/UBenfRes.h"
 
 #include "common/ResultPageParts.h"
-#include "common/UImpressaoBenf.h"
 #include "cost/CostReport.h"
 #include "cost/UBenf.h"
+#include "cost/UImpressaoBenf.h"
 
 TFormBenfRes* FormBenfRes = nullptr;
 

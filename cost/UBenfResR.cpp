@@ -1,9 +1,9 @@
 #include "cost/UBenfResR.h"
 
-#include "common/UImpressaoBenfR.h"
 #include "cost/CostReport.h"
 #include "cost/UBenfR.h"
 #include "cost/UBenfRes.h"
+#include "cost/UImpressaoBenfR.h"
 
 TFormBenfResR* FormBenfResR = nullptr;
 

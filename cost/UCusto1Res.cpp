@@ -1,9 +1,9 @@
 #include "cost/UCusto1Res.h"
 
 #include "common/ResultPageParts.h"
-#include "common/UImpressaoICusto.h"
 #include "cost/CostReport.h"
 #include "cost/UCusto1.h"
+#include "cost/UImpressaoICusto.h"
 
 TFormCusto1Res* FormCusto1Res = nullptr;
 

@@ -1,9 +1,9 @@
 #include "cost/UICustoRes.h"
 
 #include "common/ResultPageParts.h"
-#include "common/UImpressaoICusto.h"
 #include "cost/CostReport.h"
 #include "cost/UICusto.h"
+#include "cost/UImpressaoICusto.h"
 
 TFormICustoRes* FormICustoRes = nullptr;
 

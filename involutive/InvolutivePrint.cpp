@@ -1,9 +1,9 @@
 #include "involutive/InvolutivePrint.h"
 
 #include "common/ReportSheets.h"
-#include "common/UImpressao.h"
-#include "common/UImpressaoIvc.h"
 #include "involutive/InvolutiveResultPage.h"
+#include "involutive/UImpressao.h"
+#include "involutive/UImpressaoIvc.h"
 #include "involutive/UInvCom.h"
 #include "involutive/UInvSim.h"
 #include "platform/Controls.h"

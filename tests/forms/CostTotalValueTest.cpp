@@ -4,9 +4,9 @@
 // menu to the PDF.
 #include "app/UnitPrincipalBF.h"
 #include "app/UnitPrincipalBFR.h"
-#include "common/UImpressaoICusto.h"
 #include "cost/UCusto1.h"
 #include "cost/UCusto1Res.h"
+#include "cost/UImpressaoICusto.h"
 #include "cost/URotinaBenf.h"
 #include "cost/UTabBenf.h"
 #include "cost/UTabBenfR.h"

@@ -2,8 +2,6 @@
 // pages 1 to 3, the print dialog and the PDF; and what the printed report is made of.
 #include "app/UnitPrincipalCP.h"
 #include "app/UnitPrincipalCPR.h"
-#include "common/UImpressaoComparativo.h"
-#include "common/UImpressaoComparativoR.h"
 #include "comparison/FullReportPrint.h"
 #include "comparison/OpinionPrint.h"
 #include "comparison/UCom1.h"
@@ -16,6 +14,8 @@
 #include "comparison/UComRes3.h"
 #include "comparison/UComRes3R.h"
 #include "comparison/UComRes3pt.h"
+#include "comparison/UImpressaoComparativo.h"
+#include "comparison/UImpressaoComparativoR.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 

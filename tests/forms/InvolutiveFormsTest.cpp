@@ -1,7 +1,7 @@
 // The involutive method's input forms, simplified and complete: the order of their checks, the
 // choices that move the focus, the result pages with their pie, printing and stored work.
-#include "common/UImpressao.h"
-#include "common/UImpressaoIvc.h"
+#include "involutive/UImpressao.h"
+#include "involutive/UImpressaoIvc.h"
 #include "involutive/UInvCom.h"
 #include "involutive/UInvSim.h"
 #include "involutive/UResInvCom.h"

@@ -1,14 +1,14 @@
 // The report print dialogs: the page boxes of every member, the reset of "Voltar" and of
 // closing, and what "Imprimir" and "Visualizar" hand to the host.
-#include "common/UImpressao.h"
-#include "common/UImpressaoBenf.h"
-#include "common/UImpressaoBenfR.h"
-#include "common/UImpressaoComparativo.h"
-#include "common/UImpressaoComparativoR.h"
-#include "common/UImpressaoComparativoRpt.h"
-#include "common/UImpressaoComparativopt.h"
-#include "common/UImpressaoICusto.h"
-#include "common/UImpressaoIvc.h"
+#include "comparison/UImpressaoComparativo.h"
+#include "comparison/UImpressaoComparativoR.h"
+#include "comparison/UImpressaoComparativoRpt.h"
+#include "comparison/UImpressaoComparativopt.h"
+#include "cost/UImpressaoBenf.h"
+#include "cost/UImpressaoBenfR.h"
+#include "cost/UImpressaoICusto.h"
+#include "involutive/UImpressao.h"
+#include "involutive/UImpressaoIvc.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/PrintTestSupport.h"
 

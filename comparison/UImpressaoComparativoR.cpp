@@ -1,4 +1,4 @@
-#include "common/UImpressaoComparativoR.h"
+#include "comparison/UImpressaoComparativoR.h"
 
 TFormImpComparativoR::TFormImpComparativoR(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::ComparativoR), std::move(report))

@@ -1,4 +1,4 @@
-#include "common/UImpressaoBenf.h"
+#include "cost/UImpressaoBenf.h"
 
 TFormImpBenf::TFormImpBenf(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::Benf), std::move(report))

@@ -1,4 +1,4 @@
-#include "common/UImpressaoComparativo.h"
+#include "comparison/UImpressaoComparativo.h"
 
 TFormImpComparativo::TFormImpComparativo(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::Comparativo), std::move(report))

@@ -1,4 +1,4 @@
-#include "common/UImpressaoComparativopt.h"
+#include "comparison/UImpressaoComparativopt.h"
 
 TFormImpComparativopt::TFormImpComparativopt(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::Comparativopt), std::move(report))

@@ -1,4 +1,4 @@
-#include "common/UImpressaoICusto.h"
+#include "cost/UImpressaoICusto.h"
 
 TFormImpICusto::TFormImpICusto(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::ICusto), std::move(report))

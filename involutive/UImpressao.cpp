@@ -1,4 +1,4 @@
-#include "common/UImpressao.h"
+#include "involutive/UImpressao.h"
 
 TFormImpIvs::TFormImpIvs(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::Ivs), std::move(report))

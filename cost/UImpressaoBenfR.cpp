@@ -1,4 +1,4 @@
-#include "common/UImpressaoBenfR.h"
+#include "cost/UImpressaoBenfR.h"
 
 TFormImpBenfR::TFormImpBenfR(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::BenfR), std::move(report))

@@ -1,4 +1,4 @@
-#include "common/UImpressaoComparativoRpt.h"
+#include "comparison/UImpressaoComparativoRpt.h"
 
 TFormImpComparativoRpt::TFormImpComparativoRpt(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::ComparativoRpt), std::move(report))

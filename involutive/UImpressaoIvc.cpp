@@ -1,4 +1,4 @@
-#include "common/UImpressaoIvc.h"
+#include "involutive/UImpressaoIvc.h"
 
 TFormImpIvc::TFormImpIvc(printing::Report report)
     : ReportPrintDialog(reportPrintMember(ReportPrintKind::Ivc), std::move(report))
