@@ -131,7 +131,7 @@ TEST(IncomeResultDisplay, ShowsInTheMethodsOrder)
 TEST(IncomeResultDisplay, WordsOfAnAcceptedValue)
 {
     const income::ResultDisplay d = income::IncomeResultDisplay(1200, QStringLiteral("Valor Venal"));
-    EXPECT_EQ(d.words.toStdString(), "um mil, duzentos reais");
+    EXPECT_EQ(d.words.toStdString(), "um mil e duzentos reais");
     // Fifteen digits read back as ...,9 (ninety centavos) while the figure shows ,91: the words
     // follow the figure.
     const income::ResultDisplay large = income::IncomeResultDisplay(99999999999999.9, QStringLiteral("Valor Venal"));
