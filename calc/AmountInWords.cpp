@@ -27,12 +27,17 @@ struct Scale {
     QString plural;
 };
 
-// One row per group of the picture, trillions first; row 4 is the thousands.
-const std::array<Scale, 5> Scales = {{{u"trilhão,"_s, u"trilhões,"_s},
-                                      {u"bilhão,"_s, u"bilhões,"_s},
-                                      {u"milhão,"_s, u"milhões,"_s},
-                                      {u"mil,"_s, u"mil,"_s},
+// One row per group of the picture, trillions first; row 4 is the thousands, row 5 the units.
+const std::array<Scale, 5> Scales = {{{u"trilhão"_s, u"trilhões"_s},
+                                      {u"bilhão"_s, u"bilhões"_s},
+                                      {u"milhão"_s, u"milhões"_s},
+                                      {u"mil"_s, u"mil"_s},
                                       {u" "_s, u" "_s}}};
+constexpr int ThousandsRow = 4;
+
+// How the words are put together: as the program writes them, or as its earlier versions
+// wrote them (a comma after every scale word, before the currency too, and no "e" or "de").
+enum class Grammar { Today, Earlier };
 
 int digitAt(QStringView text, int index)
 {
@@ -87,7 +92,9 @@ QString HundredsInWords(const QString& group)
     return result;
 }
 
-QString AmountInWords(double amount, ThousandsWord thousands)
+namespace {
+
+QString amountInWords(double amount, ThousandsWord thousands, Grammar grammar)
 {
     if (!(amount > 0))
         return u" "_s;
@@ -96,28 +103,48 @@ QString AmountInWords(double amount, ThousandsWord thousands)
         throw Calc::ConversionError(
             u"O valor %1 é grande demais para ser escrito por extenso"_s.arg(
                 Calc::FormatFloat(u"#,##0.00"_s, amount)));
-    // The words are written from the highest group down: each group, its scale word and a
-    // blank; then "real" or " reais" (with " e" before the cents); then the cents, or a blank.
+    // The groups above zero, highest first: each one's row and value.
+    struct Group {
+        int row;
+        int h, t, u;
+        int value() const { return h * 100 + t * 10 + u; }
+    };
+    std::array<Group, 5> groups{};
+    int count = 0;
+    for (int k = 1; k <= 5; ++k) {
+        const Group g{k, digitAt(picture, 3 * k - 3), digitAt(picture, 3 * k - 2), digitAt(picture, 3 * k - 1)};
+        if (g.value() > 0)
+            groups[static_cast<std::size_t>(count++)] = g;
+    }
+    // The words are written from the highest group down: each group, its scale word and what
+    // joins it to the next: a comma, or "e" before the last group when that is below one hundred
+    // or a whole hundred ("um mil e duzentos", "dois milhões e quinhentos mil"). A whole number of
+    // millions, billions or trillions takes "de" before the currency ("dois milhões de reais").
+    // Then "real" or " reais" (with " e" before the cents); then the cents, or a blank.
     QString result;
     result.reserve(200);
-    bool anyGroup = false;
-    for (int k = 1; k <= 5; ++k) {
-        const int h = digitAt(picture, 3 * k - 3);
-        const int t = digitAt(picture, 3 * k - 2);
-        const int u = digitAt(picture, 3 * k - 1);
-        const int g = h * 100 + t * 10 + u;
-        if (g == 0)
-            continue;
-        anyGroup = true;
-        appendHundreds(result, h, t, u);
-        const Scale& scale = Scales[k - 1];
-        result += k == 4 && thousands == ThousandsWord::WithoutComma ? u"mil"_s
-                  : g == 1                                          ? scale.singular
-                                                                    : scale.plural;
+    for (int i = 0; i < count; ++i) {
+        const Group& g = groups[static_cast<std::size_t>(i)];
+        appendHundreds(result, g.h, g.t, g.u);
+        const Scale& scale = Scales[static_cast<std::size_t>(g.row - 1)];
+        result += g.value() == 1 ? scale.singular : scale.plural;
+        const bool comma = g.row < 5 && (g.row != ThousandsRow || thousands == ThousandsWord::WithComma);
+        if (grammar == Grammar::Earlier) {
+            if (comma)
+                result += u',';
+        } else if (i + 1 < count) {
+            const int next = groups[static_cast<std::size_t>(i + 1)].value();
+            if (i + 2 == count && (next < 100 || next % 100 == 0))
+                result += u" e"_s;
+            else if (comma)
+                result += u',';
+        } else if (g.row < ThousandsRow) {
+            result += u" de"_s;
+        }
         result += u' ';
     }
     const int cents = digitAt(picture, 16) * 10 + digitAt(picture, 17);
-    if (anyGroup) {
+    if (count > 0) {
         const bool one = picture.left(14).count(u'0') == 14 && picture.at(14) == u'1';
         result += one ? u"real"_s : u" reais"_s;
         if (cents > 0)
@@ -130,6 +157,20 @@ QString AmountInWords(double amount, ThousandsWord thousands)
         result += u' ';
     }
     return collapseBlanks(result);
+}
+
+} // namespace
+
+QString AmountInWords(double amount, ThousandsWord thousands)
+{
+    return amountInWords(amount, thousands, Grammar::Today);
+}
+
+bool AreWordsOf(const QString& words, double amount, ThousandsWord thousands)
+{
+    const QString kept = words.trimmed();
+    return kept == amountInWords(amount, thousands, Grammar::Today).trimmed()
+           || kept == amountInWords(amount, thousands, Grammar::Earlier).trimmed();
 }
 
 TotalCheck CheckTotalValue(double total)

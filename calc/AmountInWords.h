@@ -14,9 +14,17 @@ QString HundredsInWords(const QString& group);
 enum class ThousandsWord { WithComma, WithoutComma };
 
 // An amount in reais in Portuguese words: " um mil, duzentos e cinquenta reais e cinquenta
-// centavos". Amounts of zero or less give a single blank; 10^15 or more (to the cent) does
-// not fit and throws ConversionError.
+// centavos", " um mil e duzentos reais ", " dois milhões de reais ". The last group above zero
+// is joined by "e" when it is below one hundred or a whole hundred, the others by a comma (or,
+// after "mil" in the petitions, by nothing); a whole number of millions, billions or trillions
+// takes "de" before the currency. Amounts of zero or less give a single blank; 10^15 or more
+// (to the cent) does not fit and throws ConversionError.
 QString AmountInWords(double amount, ThousandsWord thousands = ThousandsWord::WithComma);
+
+// Whether words kept in stored work (blanks around them aside) are amount's words: as the program
+// writes them now, or as its earlier versions wrote them (a comma after every scale word, before
+// the currency too: "trezentos mil, reais", "um mil, duzentos reais"). Throws as AmountInWords.
+bool AreWordsOf(const QString& words, double amount, ThousandsWord thousands = ThousandsWord::WithComma);
 
 // ===== TOTAL VALUE ====================================================================
 

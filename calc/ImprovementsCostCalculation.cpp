@@ -152,7 +152,12 @@ QString shownText(double value)
 
 QString totalInWords(double total)
 {
-    return Words::AmountInWords(shownValue(shownText(total))).trimmed();
+    return shownTotalInWords(shownText(total));
+}
+
+QString shownTotalInWords(const QString& total)
+{
+    return Words::AmountInWords(shownValue(total)).trimmed();
 }
 
 double rowValue(double quantity, double unitValue, double depreciation)
@@ -204,7 +209,7 @@ bool resultsAgree(const Inputs& in, const QStringList& rowValues, const QString&
     if (words.isEmpty())
         return true;
     const double totalShown = shownValue(total);
-    return Words::CheckTotalValue(totalShown) == Words::TotalCheck::Valid && words == Words::AmountInWords(totalShown).trimmed();
+    return Words::CheckTotalValue(totalShown) == Words::TotalCheck::Valid && Words::AreWordsOf(words, totalShown);
 }
 
 Calc::Outcome calculate(const Inputs& inputs)

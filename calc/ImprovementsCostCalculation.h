@@ -59,6 +59,8 @@ Calc::Outcome calculate(const Inputs& inputs);
 QString shownText(double value);
 // The words of the total as the list shows it (rounded to the centavo), trimmed.
 QString totalInWords(double total);
+// The words of a total as the list shows it ("2.095,20"), trimmed.
+QString shownTotalInWords(const QString& total);
 
 // The value of one row: (Q x U) x (1 - D / 100), with extended intermediates.
 double rowValue(double quantity, double unitValue, double depreciation);
@@ -66,8 +68,8 @@ double rowValue(double quantity, double unitValue, double depreciation);
 // Whether results can stand on screen beside the inputs of rows 1 to n, as the list keeps them:
 // every row value shown is its row's; the total, when shown, is that of the first rows, those
 // that show a value, the rows after them in use but empty (taken into use since the
-// calculation); the words, when shown, are the total's. A stored list whose results were
-// altered does not pass.
+// calculation); the words, when shown, are the total's (as this version writes them or as its
+// earlier versions did). A stored list whose results were altered does not pass.
 bool resultsAgree(const Inputs& inputs, const QStringList& rowValues, const QString& total, const QString& words);
 
 } // namespace ImprovementsCost

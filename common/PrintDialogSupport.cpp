@@ -52,15 +52,13 @@ void choosePrinter(PrintChoice& choice, const QListWidgetItem* entry)
 
 } // namespace printing
 
-QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect, bool withHint, bool oneCharacter)
+QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect)
 {
     QSpinBox* spin = spinEdit(parent, QStringLiteral("SpinEdit1"), rect, 1, 5, 1, Font::arial(12).bold());
     setColors(spin, Colors::cream);
-    if (withHint)
-        setHint(spin, QStringLiteral("Selecione o número de cópias"));
-    if (oneCharacter)
-        if (auto* text = spin->findChild<QLineEdit*>())
-            text->setMaxLength(1);
+    setHint(spin, QStringLiteral("Selecione o número de cópias"));
+    if (auto* text = spin->findChild<QLineEdit*>())
+        text->setMaxLength(1);
     return spin;
 }
 

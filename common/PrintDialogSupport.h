@@ -106,8 +106,8 @@ void showPrintDialog(printing::Report report)
     dialog.showModal();
 }
 
-// The copies field: 1 to 5, value 1, one typed character, cream, bold 12 px.
-QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect, bool withHint = true, bool oneCharacter = true);
+// The copies field: 1 to 5, value 1, one typed character, cream, bold 12 px, with its hint.
+QSpinBox* copiesSpinEdit(QWidget* parent, QRect rect);
 
 // The date of a masked date edit as the user typed it: empty when no digit was typed; the
 // blanks of a date typed in part are left out at its ends ("12/05/2026", "12/05/").

@@ -15,13 +15,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <iterator>
+
 using namespace platform;
 
 namespace {
 
-const QString ModelCaption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
 const QString PtamCaption = QStringLiteral("Quintor 6.0 - PTAM");
-const QString NameHint = QStringLiteral("Digite o nome");
 
 // Eight pages in two columns: the full report.
 const QList<ReportPageBox> EightPages{
@@ -69,24 +69,31 @@ const QStringList BuildingCostTabOrder{QStringLiteral("Mk1"),     QStringLiteral
 
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind)
 {
-    using BI = BorderIcons;
+    using K = ReportPrintKind;
     static const ReportPrintMember members[] = {
-        {QStringLiteral("FormImpComparativo"), ModelCaption, BI::SystemMenu, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
-        {QStringLiteral("FormImpComparativoR"), ModelCaption, BI::Standard, 8, EightPages, QStringLiteral("Panel3"), NameHint, {}},
-        {QStringLiteral("FormImpComparativopt"), PtamCaption, BI::SystemMenu, 16, SixPages, QStringLiteral("Panel3"), NameHint,
-         OpinionTabOrder},
-        {QStringLiteral("FormImpComparativoRpt"), PtamCaption, BI::Standard, 16, SixPages, QStringLiteral("Panel3"), NameHint,
-         RuralOpinionTabOrder},
-        {QStringLiteral("FormImpICusto"), ModelCaption, BI::SystemMenu, 8, FourPages, QStringLiteral("Panel5"), NameHint,
-         CostTabOrder},
-        {QStringLiteral("FormImpBenf"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"),
-         QStringLiteral("Digite o Nome"), BuildingCostTabOrder},
-        {QStringLiteral("FormImpIvs"), ModelCaption, BI::Standard, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {}},
-        {QStringLiteral("FormImpIvc"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint, {},
-         true},
-        {QStringLiteral("FormImpBenfR"), ModelCaption, BI::SystemMenu, 8, ThreePages, QStringLiteral("Panel5"), NameHint,
-         CostTabOrder},
+        // The full report's, urban and rural.
+        {.kind = K::Comparativo, .formName = QStringLiteral("FormImpComparativo"), .pageBoxes = EightPages,
+         .copiesPanelName = QStringLiteral("Panel3")},
+        {.kind = K::ComparativoR, .formName = QStringLiteral("FormImpComparativoR"),
+         .borderIcons = BorderIcons::Standard, .pageBoxes = EightPages, .copiesPanelName = QStringLiteral("Panel3")},
+        // The technical opinion's, urban and rural.
+        {.kind = K::Comparativopt, .formName = QStringLiteral("FormImpComparativopt"), .caption = PtamCaption,
+         .allTop = 16, .pageBoxes = SixPages, .copiesPanelName = QStringLiteral("Panel3"), .tabOrder = OpinionTabOrder},
+        {.kind = K::ComparativoRpt, .formName = QStringLiteral("FormImpComparativoRpt"), .caption = PtamCaption,
+         .borderIcons = BorderIcons::Standard, .allTop = 16, .pageBoxes = SixPages,
+         .copiesPanelName = QStringLiteral("Panel3"), .tabOrder = RuralOpinionTabOrder},
+        // The cost and involutive families'.
+        {.kind = K::ICusto, .formName = QStringLiteral("FormImpICusto"), .pageBoxes = FourPages,
+         .tabOrder = CostTabOrder},
+        {.kind = K::Benf, .formName = QStringLiteral("FormImpBenf"), .pageBoxes = ThreePages,
+         .nameHint = QStringLiteral("Digite o Nome"), .tabOrder = BuildingCostTabOrder},
+        {.kind = K::Ivs, .formName = QStringLiteral("FormImpIvs"), .borderIcons = BorderIcons::Standard,
+         .pageBoxes = ThreePages},
+        {.kind = K::Ivc, .formName = QStringLiteral("FormImpIvc"), .pageBoxes = ThreePages, .backResetsOnly = true},
+        {.kind = K::BenfR, .formName = QStringLiteral("FormImpBenfR"), .pageBoxes = ThreePages,
+         .tabOrder = CostTabOrder},
     };
+    static_assert(std::size(members) == static_cast<std::size_t>(K::Count), "one row per kind of dialog");
     return members[static_cast<int>(kind)];
 }
 

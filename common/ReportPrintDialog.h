@@ -36,23 +36,32 @@ struct ReportPageBox {
     QPoint pos;
 };
 
-// What tells one member of the family from another.
+// The members of the family, in the order of their rows in reportPrintMember(); Count is their
+// number.
+enum class ReportPrintKind {
+    Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR,
+    Count
+};
+
+// What tells one member of the family from another. A row leaves out what most members share:
+// the field's value here.
 struct ReportPrintMember {
+    ReportPrintKind kind;
     QString formName;              // "FormImpComparativo"
-    QString caption;
-    platform::BorderIcons borderIcons;
-    int allTop;                    // top of "Tudo" on the page panel
+    QString caption = QStringLiteral("Quintor 6.0 - Avaliação de Imóveis");
+    platform::BorderIcons borderIcons = platform::BorderIcons::SystemMenu;
+    int allTop = 8;                // top of "Tudo" on the page panel
     QList<ReportPageBox> pageBoxes;
-    QString copiesPanelName;       // the panel holding the copies: "Panel3" or "Panel5"
-    QString nameHint;              // hint of the name edit
+    // The panel holding the copies: "Panel3" or "Panel5".
+    QString copiesPanelName = QStringLiteral("Panel5");
+    QString nameHint = QStringLiteral("Digite o nome"); // hint of the name edit
     // The tab order from the date on, by control name ("PageBoxes": "Tudo" and the page boxes;
     // "SpinEdit1": the copies); empty: the order of creation.
-    QStringList tabOrder;
+    QStringList tabOrder{};
     // "Voltar" only resets the dialog (the window's close box closes it).
     bool backResetsOnly = false;
 };
 
-enum class ReportPrintKind { Comparativo, ComparativoR, Comparativopt, ComparativoRpt, ICusto, Benf, Ivs, Ivc, BenfR };
 const ReportPrintMember& reportPrintMember(ReportPrintKind kind);
 
 class ReportPrintDialog : public PrintDialogFrame {

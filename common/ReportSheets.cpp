@@ -23,6 +23,8 @@ constexpr double RowHeight = 6;     // mm per row of the header
 constexpr double HeaderGap = 5;     // mm under the header
 constexpr double SignatureGap = 3;  // mm between the body and the signature
 
+const QString IdentificationHeading = QStringLiteral("1) IDENTIFICAÇÃO:");
+
 QString flat(const QString& text)
 {
     QString t = text;
@@ -69,17 +71,27 @@ HeaderRows identificationRows(const ReportHeader& h, bool rural)
 
 double headerHeight(const HeaderRows& rows, bool complete)
 {
-    const qsizetype shown = complete ? rows.size() : std::min<qsizetype>(rows.size(), 1);
-    return shown * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
+    if (!complete)
+        return std::min<qsizetype>(rows.size(), 1) * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
+    return sectionHeadingHeight() + rows.size() * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
 }
 
 QRectF paintHeader(QPainter& painter, const QRectF& body, const HeaderRows& allRows, bool complete)
 {
     painter.save();
     const HeaderRows rows = complete ? allRows : allRows.mid(0, 1);
-    const QRectF box(body.left(), body.top(), body.width(), headerHeight(rows, true) - mm(HeaderGap));
+    const QRectF box(body.left(), body.top(), body.width(), headerHeight(allRows, complete) - mm(HeaderGap));
     const QRectF inner = box.adjusted(mm(Padding), mm(Padding), -mm(Padding), -mm(Padding));
     double y = inner.top();
+    // The whole block is the report's first section, headed as its input form heads it; the
+    // first row repeated over the next sheets is no section.
+    if (complete) {
+        painter.setFont(sectionHeadingFont());
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(inner.left(), y, inner.width(), sectionHeadingHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+                         IdentificationHeading);
+        y += sectionHeadingHeight();
+    }
     for (const QList<HeaderCell>& row : rows) {
         double x = inner.left();
         for (const HeaderCell& cell : row) {

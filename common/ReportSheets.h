@@ -1,6 +1,7 @@
 // The sheets of the printed method reports: every sheet has the program's frame
 // (printing::paintPageFrame) under the method's heading, the report's header block (the
-// identification, complete on the first sheet, its first line on the others) and, on the
+// identification, complete under "1) IDENTIFICAÇÃO:" on the first sheet, its first line on
+// the others) and, on the
 // report's last sheet, the signature of the print dialog. Most of a report is sections of
 // value lines ("caption ........ unit   value"), tables, texts and pictures, read from a result
 // page's controls when the report is built, so a report handed to its print dialog does not
@@ -105,8 +106,9 @@ using HeaderRows = QList<QList<HeaderCell>>;
 // location alone); district, city and state (rural: city and state).
 HeaderRows identificationRows(const ReportHeader& header, bool rural);
 
-// Paints the header block at the top of body and returns the body below it: every row when
-// complete, else the first row alone.
+// Paints the header block at the top of body and returns the body below it: when complete,
+// every row under the heading "1) IDENTIFICAÇÃO:" (the report's first section), else the first
+// row alone.
 QRectF paintHeader(QPainter& painter, const QRectF& body, const HeaderRows& rows, bool complete);
 // The height paintHeader takes off the body.
 double headerHeight(const HeaderRows& rows, bool complete);

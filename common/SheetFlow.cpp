@@ -21,7 +21,6 @@ namespace {
 
 constexpr int SmallestPx = 11;
 
-QFont headingFont() { return Font::arial(14).bold(); }
 QFont noteFont() { return Font::arial(11).italic(); }
 QFont lineFont(bool bold, int px = 13) { return bold ? Font::arial(px).bold() : Font::arial(px); }
 
@@ -30,7 +29,6 @@ const QColor NoteColor{80, 80, 80};
 const QColor TableHeadFill{235, 235, 235};
 
 constexpr double Padding = 2.5;      // mm inside a section's border
-constexpr double HeadingHeight = 7;  // mm of a section's heading
 constexpr double NoteHeight = 5.5;   // mm of its note
 constexpr double LineHeight = 5.8;   // mm of a value line or a table row of one line
 constexpr double SectionGap = 3;     // mm between sections
@@ -104,6 +102,16 @@ void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
 
 } // namespace
 
+QFont sectionHeadingFont()
+{
+    return Font::arial(14).bold();
+}
+
+double sectionHeadingHeight()
+{
+    return mm(7);
+}
+
 // ----- measuring ---------------------------------------------------------------------------
 
 SheetFlow::SheetFlow(const SheetContents& sections, double width) : width_(width), contents_(sections)
@@ -126,7 +134,7 @@ void SheetFlow::measure(Measured& m) const
     // The heading and its note travel with what follows them.
     double lead = 0;
     if (!s.heading.isEmpty())
-        lead += mm(HeadingHeight);
+        lead += sectionHeadingHeight();
     if (!s.note.isEmpty())
         lead += mm(NoteHeight);
     if (lead > 0)
@@ -260,7 +268,7 @@ double SheetFlow::continuationHeight(const Measured& m, int from) const
 {
     if (!goesOn(m, from))
         return 0;
-    double height = contents_[m.section].heading.isEmpty() ? 0 : mm(HeadingHeight);
+    double height = contents_[m.section].heading.isEmpty() ? 0 : sectionHeadingHeight();
     if (m.pieces[from].kind == PieceKind::TableRow)
         height += m.table.headHeight;
     return height;
@@ -305,11 +313,11 @@ double SheetFlow::paintPart(QPainter& p, double left, double top, const Part& pa
     double y = top + mm(Padding);
     if (goesOn(m, part.from)) {
         if (!s.heading.isEmpty()) {
-            p.setFont(headingFont());
+            p.setFont(sectionHeadingFont());
             p.setPen(Qt::black);
-            p.drawText(QRectF(inner, y, width_ - 2 * mm(Padding), mm(HeadingHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRectF(inner, y, width_ - 2 * mm(Padding), sectionHeadingHeight()), Qt::AlignLeft | Qt::AlignVCenter,
                        s.heading + Continued);
-            y += mm(HeadingHeight);
+            y += sectionHeadingHeight();
         }
         if (m.pieces[part.from].kind == PieceKind::TableRow) {
             paintTableRow(p, inner, y, m.table, m.table.headLines, m.table.headHeight, true);
@@ -361,9 +369,9 @@ void SheetFlow::paintPiece(QPainter& p, double left, double top, const Measured&
     case PieceKind::Lead: {
         double y = top;
         if (!s.heading.isEmpty()) {
-            p.setFont(headingFont());
-            p.drawText(QRectF(left, y, width, mm(HeadingHeight)), Qt::AlignLeft | Qt::AlignVCenter, s.heading);
-            y += mm(HeadingHeight);
+            p.setFont(sectionHeadingFont());
+            p.drawText(QRectF(left, y, width, sectionHeadingHeight()), Qt::AlignLeft | Qt::AlignVCenter, s.heading);
+            y += sectionHeadingHeight();
         }
         if (!s.note.isEmpty()) {
             p.setFont(noteFont());

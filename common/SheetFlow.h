@@ -29,6 +29,11 @@ class QPainter;
 
 namespace ReportSheets {
 
+// A section's heading as the sheets print it ("2) DOS CÁLCULOS:"): its font and the height it
+// takes (page pixels).
+QFont sectionHeadingFont();
+double sectionHeadingHeight();
+
 class SheetFlow {
 public:
     // What one sheet shows of the flow: pieces [from, to) of a section (block).

@@ -15,21 +15,23 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <iterator>
+
 using namespace platform;
 
 namespace {
 
 // A data sheet's dialog: the model's, with "Visualizar" for the sheet's preview.
-SheetPrintMember dataSheetMember(const char* formName)
+SheetPrintMember dataSheetMember(SheetPrintKind kind, const char* formName)
 {
-    return {QString::fromLatin1(formName), {618, 254}, QStringLiteral("Ficha"), true, true, false, Colors::silver,
-            true, QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 148, 178};
+    return {.kind = kind, .formName = QString::fromLatin1(formName), .outerSize = {618, 254},
+            .checkCaption = QStringLiteral("Ficha"), .previewButton = true, .buttonsTop = 148, .progressTop = 178};
 }
 
 // The apartment subject sheet's dialog opens at its own place, with minimise and maximise boxes.
-SheetPrintMember placedMember(const char* formName)
+SheetPrintMember placedMember(SheetPrintKind kind, const char* formName)
 {
-    SheetPrintMember m = dataSheetMember(formName);
+    SheetPrintMember m = dataSheetMember(kind, formName);
     m.outerSize = {621, 250};
     m.centred = false;
     m.buttonsTop = 144;
@@ -38,31 +40,34 @@ SheetPrintMember placedMember(const char* formName)
 }
 
 // The semi-detached house's dialogs write their heading word in white.
-SheetPrintMember whiteHeadingMember(const char* formName)
+SheetPrintMember whiteHeadingMember(SheetPrintKind kind, const char* formName)
 {
-    SheetPrintMember m = dataSheetMember(formName);
+    SheetPrintMember m = dataSheetMember(kind, formName);
     m.headingColor = Colors::white;
     return m;
 }
 
 // The photo annex's dialog: "Visualizar", the copies' label on the form above their panel.
-SheetPrintMember photoMember(const char* formName, const QString& checkCaption)
+SheetPrintMember photoMember(SheetPrintKind kind, const char* formName, const QString& checkCaption)
 {
-    return {QString::fromLatin1(formName), {684, 272}, checkCaption, true, true, true, Colors::silver, true,
-            QStringLiteral("BtnOK"), QStringLiteral("Clique aqui para voltar"), true, false, 152, 183};
+    return {.kind = kind, .formName = QString::fromLatin1(formName), .outerSize = {684, 272},
+            .checkCaption = checkCaption, .previewButton = true, .labelsOnForm = true};
 }
 
+// The rural improvements list's dialog puts its check box first in the tab order.
+const QStringList CheckBoxFirstTabOrder{
+    QStringLiteral("CheckBox1"), QStringLiteral("Mk1"),      QStringLiteral("Ed1"),   QStringLiteral("Ed2"),
+    QStringLiteral("SpinEdit1"), QStringLiteral("ListBox1"), QStringLiteral("BtnOK"), QStringLiteral("BtnVsL"),
+    QStringLiteral("BtnSair")};
+
 // A signed dialog: the photo annex's under the signature panel, as tall as a report's dialog.
-// The rural list's dialog puts its check box first in the tab order.
-SheetPrintMember signedMember(const char* formName, const QString& checkCaption, bool checkBoxFirst = false)
+SheetPrintMember signedMember(SheetPrintKind kind, const char* formName, const QString& checkCaption,
+                              const QStringList& tabOrder = {})
 {
-    SheetPrintMember m = photoMember(formName, checkCaption);
+    SheetPrintMember m = photoMember(kind, formName, checkCaption);
     m.outerSize = {684, 390};
     m.signature = true;
-    if (checkBoxFirst)
-        m.tabOrder = QStringList{QStringLiteral("CheckBox1"), QStringLiteral("Mk1"),      QStringLiteral("Ed1"),
-                                 QStringLiteral("Ed2"),       QStringLiteral("SpinEdit1"), QStringLiteral("ListBox1"),
-                                 QStringLiteral("BtnOK"),     QStringLiteral("BtnVsL"),    QStringLiteral("BtnSair")};
+    m.tabOrder = tabOrder;
     return m;
 }
 
@@ -70,42 +75,45 @@ SheetPrintMember signedMember(const char* formName, const QString& checkCaption,
 
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind)
 {
+    using K = SheetPrintKind;
     static const SheetPrintMember members[] = {
         // The model: the warehouse sample sheet's dialog.
-        dataSheetMember("FormImpBGalpao"),
-        photoMember("FormImpFoto", QStringLiteral("Página 01")),
-        dataSheetMember("FormImpBGalpaoV"),
-        dataSheetMember("FormImpBLote"),
-        dataSheetMember("FormImpBLoteV"),
-        dataSheetMember("FormImpBApartamento"),
-        placedMember("FormImpBApartamentoV"),
-        dataSheetMember("FormImpBCasaIsolada"),
-        dataSheetMember("FormImpBCasaIsoladaV"),
-        dataSheetMember("FormImpBGleba"),
-        dataSheetMember("FormImpBGlebaV"),
-        dataSheetMember("FormImpBLoja"),
-        dataSheetMember("FormImpBLojaV"),
-        whiteHeadingMember("FormImpBCasaGeminada"),
-        whiteHeadingMember("FormImpBCasaGeminadaV"),
-        dataSheetMember("FormImpBSala"),
-        dataSheetMember("FormImpBSalaV"),
-        dataSheetMember("FormImpBPersonalizado"),
-        dataSheetMember("FormImpBPersonalizadoV"),
+        dataSheetMember(K::BGalpao, "FormImpBGalpao"),
+        photoMember(K::Foto, "FormImpFoto", QStringLiteral("Página 01")),
+        dataSheetMember(K::BGalpaoV, "FormImpBGalpaoV"),
+        dataSheetMember(K::BLote, "FormImpBLote"),
+        dataSheetMember(K::BLoteV, "FormImpBLoteV"),
+        dataSheetMember(K::BApartamento, "FormImpBApartamento"),
+        placedMember(K::BApartamentoV, "FormImpBApartamentoV"),
+        dataSheetMember(K::BCasaIsolada, "FormImpBCasaIsolada"),
+        dataSheetMember(K::BCasaIsoladaV, "FormImpBCasaIsoladaV"),
+        dataSheetMember(K::BGleba, "FormImpBGleba"),
+        dataSheetMember(K::BGlebaV, "FormImpBGlebaV"),
+        dataSheetMember(K::BLoja, "FormImpBLoja"),
+        dataSheetMember(K::BLojaV, "FormImpBLojaV"),
+        whiteHeadingMember(K::BCasaGeminada, "FormImpBCasaGeminada"),
+        whiteHeadingMember(K::BCasaGeminadaV, "FormImpBCasaGeminadaV"),
+        dataSheetMember(K::BSala, "FormImpBSala"),
+        dataSheetMember(K::BSalaV, "FormImpBSalaV"),
+        dataSheetMember(K::BPersonalizado, "FormImpBPersonalizado"),
+        dataSheetMember(K::BPersonalizadoV, "FormImpBPersonalizadoV"),
         // The start-up dialogs of the cash book and the hours timesheet.
-        {QStringLiteral("FormImpCaixa"), {618, 254}, QStringLiteral("Relatório"), true, false, false, Colors::silver,
-         true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 148, 178},
-        {QStringLiteral("FormImpRelHoras"), {617, 257}, QStringLiteral("Relatório"), true, false, false,
-         Colors::silver, true, QStringLiteral("BtnImprimir"), QStringLiteral("Clique aqui para sair"), true, true, 150,
-         181},
+        {.kind = K::Caixa, .formName = QStringLiteral("FormImpCaixa"), .outerSize = {618, 254},
+         .checkCaption = QStringLiteral("Relatório"), .printButtonName = QStringLiteral("BtnImprimir"),
+         .backHint = QStringLiteral("Clique aqui para sair"), .kept = true, .buttonsTop = 148, .progressTop = 178},
+        {.kind = K::Horas, .formName = QStringLiteral("FormImpRelHoras"), .outerSize = {617, 257},
+         .checkCaption = QStringLiteral("Relatório"), .printButtonName = QStringLiteral("BtnImprimir"),
+         .backHint = QStringLiteral("Clique aqui para sair"), .kept = true, .buttonsTop = 150, .progressTop = 181},
         // The signed dialogs of the improvements lists and the income forms.
-        signedMember("FormImpCusto2", QStringLiteral("Página 01")),
-        signedMember("FormImpCusto1R", QStringLiteral("Página 01"), true),
-        signedMember("FormImpVLocativo", QStringLiteral("Página 01")),
-        signedMember("FormImpVVenal", QStringLiteral("Página 01")),
-        signedMember("FormImpCParticulares", QStringLiteral("Relatório")),
-        signedMember("FormImpFComercio", QStringLiteral("Página 01")),
-        signedMember("FormImpPontoComercial", QStringLiteral("Página 01")),
+        signedMember(K::Custo2, "FormImpCusto2", QStringLiteral("Página 01")),
+        signedMember(K::Custo1R, "FormImpCusto1R", QStringLiteral("Página 01"), CheckBoxFirstTabOrder),
+        signedMember(K::VLocativo, "FormImpVLocativo", QStringLiteral("Página 01")),
+        signedMember(K::VVenal, "FormImpVVenal", QStringLiteral("Página 01")),
+        signedMember(K::CParticulares, "FormImpCParticulares", QStringLiteral("Relatório")),
+        signedMember(K::FComercio, "FormImpFComercio", QStringLiteral("Página 01")),
+        signedMember(K::PontoComercial, "FormImpPontoComercial", QStringLiteral("Página 01")),
     };
+    static_assert(std::size(members) == static_cast<std::size_t>(K::Count), "one row per kind of dialog");
     return members[static_cast<int>(kind)];
 }
 
@@ -138,8 +146,7 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
     Panel2 = panel(c, QStringLiteral("Panel2"), {17, top, 184, bottom - top}, Colors::skyBlue, Bevel::Single);
     CheckBox1 = checkBox(Panel2, QStringLiteral("CheckBox1"), {8, 8, 120, 17}, member.checkCaption);
     CheckBox1->setChecked(true);
-    if (member.hints)
-        setHint(CheckBox1, QStringLiteral("Marque para imprimir todo o relatório"));
+    setHint(CheckBox1, QStringLiteral("Marque para imprimir todo o relatório"));
 
     const QFont labels = member.labelsOnForm ? QFont(Font::arial(12)) : QFont(Font::standard());
     const QColor labelColor = member.labelsOnForm ? Colors::navy : QColor();
@@ -147,12 +154,12 @@ SheetPrintDialog::SheetPrintDialog(const SheetPrintMember& member, printing::Rep
         Label2 = label(c, QStringLiteral("Label2"), {208, top - 3}, QStringLiteral("Nº de Cópias:"), labels,
                        labelColor);
         Panel3 = panel(c, QStringLiteral("Panel3"), {208, top + 16, 193, 82}, Colors::skyBlue, Bevel::Single);
-        SpinEdit1 = copiesSpinEdit(Panel3, {58, 27, 73, 24}, member.hints, member.oneCharacterCopies);
+        SpinEdit1 = copiesSpinEdit(Panel3, {58, 27, 73, 24});
     } else {
         Panel3 = panel(c, QStringLiteral("Panel3"), {208, top, 193, 98}, Colors::skyBlue, Bevel::Single);
         Label2 = label(Panel3, QStringLiteral("Label2"), {60, 14}, QStringLiteral("Nº de Cópias:"), labels,
                        labelColor);
-        SpinEdit1 = copiesSpinEdit(Panel3, {58, 40, 73, 24}, member.hints, member.oneCharacterCopies);
+        SpinEdit1 = copiesSpinEdit(Panel3, {58, 40, 73, 24});
     }
     Label3 = label(c, QStringLiteral("Label3"), {408, top - 3}, QStringLiteral("Selecione uma impressora:"), labels,
                    labelColor);

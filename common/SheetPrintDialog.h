@@ -2,8 +2,8 @@
 // box naming what is printed (the whole document, however many sheets it takes), copies,
 // printer. The dialogs of the reports printed on one or two sheets (the improvements lists and
 // the income forms) add the signature panel of the report dialogs above them. Its members
-// differ only in the data of SheetPrintMember; a new member is a row of sheetPrintMember() and
-// a thin class in its unit (common/UImPFoto.h holds TFormImpFoto).
+// differ only in the data of SheetPrintMember; a new member is a kind, a row of
+// sheetPrintMember() and a thin class in its unit (common/UImPFoto.h holds TFormImpFoto).
 //
 // The opener hands the pages in (see common/Printing.h) and shows the dialog:
 //
@@ -12,6 +12,7 @@
 #pragma once
 #include "common/PrintDialogSupport.h"
 #include "common/Printing.h"
+#include "platform/FontsAndColors.h"
 #include "platform/Form.h"
 
 #include <QColor>
@@ -31,18 +32,33 @@ namespace platform {
 class Label;
 }
 
+// The members of the family, in the order of their rows in sheetPrintMember(); Count is their
+// number.
+enum class SheetPrintKind {
+    BGalpao, Foto,
+    // The data sheets' dialogs (the model is BGalpao's).
+    BGalpaoV, BLote, BLoteV, BApartamento, BApartamentoV, BCasaIsolada, BCasaIsoladaV,
+    BGleba, BGlebaV, BLoja, BLojaV, BCasaGeminada, BCasaGeminadaV, BSala, BSalaV, BPersonalizado, BPersonalizadoV,
+    // The start-up dialogs of the cash book and the hours timesheet.
+    Caixa, Horas,
+    // The signed dialogs: the improvements lists (urban, rural) and the five income forms.
+    Custo2, Custo1R, VLocativo, VVenal, CParticulares, FComercio, PontoComercial,
+    Count
+};
+
+// What tells one member of the family from another. A row leaves out what most members share:
+// the field's value here.
 struct SheetPrintMember {
+    SheetPrintKind kind;
     QString formName;                 // "FormImpFoto"
     QSize outerSize;
     QString checkCaption;             // "Ficha", "Página 01", "Relatório"
-    bool hints = true;                // hints on the check box and the copies field
     bool previewButton = false;       // "Visualizar" between "Imprimir" and "Voltar"
     bool labelsOnForm = false;        // the copies label on the form above its panel, navy 12 px labels
-    QColor headingColor;              // the heading word
+    QColor headingColor = platform::Colors::silver; // the heading word
     bool centred = true;              // otherwise at its designed place, with minimise and maximise boxes
-    QString printButtonName;          // "BtnOK" or "BtnImprimir"
-    QString backHint;                 // hint of "Voltar"
-    bool oneCharacterCopies = true;   // the copies field takes one typed character
+    QString printButtonName = QStringLiteral("BtnOK"); // or "BtnImprimir"
+    QString backHint = QStringLiteral("Clique aqui para voltar"); // hint of "Voltar"
     // A start-up instance kept between showings: "Voltar" and the close box only set the copies
     // to 1 and close, and showing ticks the check box.
     bool kept = false;
@@ -55,16 +71,6 @@ struct SheetPrintMember {
     QStringList tabOrder{};
 };
 
-enum class SheetPrintKind {
-    BGalpao, Foto,
-    // The data sheets' dialogs (the model is BGalpao's).
-    BGalpaoV, BLote, BLoteV, BApartamento, BApartamentoV, BCasaIsolada, BCasaIsoladaV,
-    BGleba, BGlebaV, BLoja, BLojaV, BCasaGeminada, BCasaGeminadaV, BSala, BSalaV, BPersonalizado, BPersonalizadoV,
-    // The start-up dialogs of the cash book and the hours timesheet.
-    Caixa, Horas,
-    // The signed dialogs: the improvements lists (urban, rural) and the five income forms.
-    Custo2, Custo1R, VLocativo, VVenal, CParticulares, FComercio, PontoComercial,
-};
 const SheetPrintMember& sheetPrintMember(SheetPrintKind kind);
 
 class SheetPrintDialog : public PrintDialogFrame {

@@ -179,5 +179,8 @@ void ImprovementsCostList::restore(const StoredWork::Record& r)
 {
     resetToFresh();
     storedFields().fill(r);
+    // The words shown are the total's as the list writes them today, whatever version wrote them.
+    if (!Memo1->toPlainText().isEmpty())
+        Memo1->setPlainText(ImprovementsCost::shownTotalInWords(r.fields[TotalField]));
     Ed1->setFocus(Qt::OtherFocusReason);
 }

@@ -8,6 +8,7 @@
 #include "common/StoredFields.h"
 #include "income/IncomeDescriptor.h"
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -98,7 +99,7 @@ private:
     // The stored fields, in the file's order, each by its part in the form.
     StoredFields::Declaration storedFields() const;
     void declareCalculationField(StoredFields::Declaration& fields, QWidget* control) const;
-    bool consistentRecord(const StoredWork::Record& record) const;
+    std::optional<StoredWork::Record> shownRecord(const StoredWork::Record& record) const;
 
     const IncomeFormDescriptor& d_;
     int case_ = 0;

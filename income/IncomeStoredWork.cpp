@@ -7,6 +7,7 @@
 // bring back a result its inputs produce.
 #include "income/IncomeForm.h"
 
+#include "calc/AmountInWords.h"
 #include "calc/Numbers.h"
 #include "platform/Errors.h"
 
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 using namespace platform;
@@ -117,7 +119,7 @@ void IncomeForm::declareCalculationField(StoredFields::Declaration& fields, QWid
 StoredWork::FileKind IncomeForm::storedWorkKind() const
 {
     return storedFields().fileKind(d_.storedWorkType, d_.storedWorkDescription, {},
-                                   [this](const StoredWork::Record& r) { return consistentRecord(r); });
+                                   [this](const StoredWork::Record& r) { return shownRecord(r).has_value(); });
 }
 
 StoredWork::Record IncomeForm::storedRecord() const
@@ -126,10 +128,13 @@ StoredWork::Record IncomeForm::storedRecord() const
 }
 
 // A result and its words are what the stored inputs give, as the form shows them (or both
-// empty); a case chosen from the first three shows its own panel.
-bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
+// empty; the words as this version writes them or as its earlier versions did); a case chosen
+// from the first three shows its own panel. What the form shows of such a record: the words
+// as it writes them today.
+std::optional<StoredWork::Record> IncomeForm::shownRecord(const StoredWork::Record& r) const
 {
     const StoredFields::Declaration fields = storedFields();
+    StoredWork::Record today = r;
     const auto stored = [&](const QWidget* control) {
         const int i = fields.indexOf(control);
         return i < 0 ? QString() : r.fields[i];
@@ -139,7 +144,7 @@ bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
         for (int i = 0; i < fields.size(); ++i)
             if (fields.fields()[static_cast<size_t>(i)].kind == StoredFields::Kind::Count
                 && chosen < static_cast<int>(Calculations.size()) && r.fields[i].toInt() != chosen + 1)
-                return false;
+                return std::nullopt;
     }
     for (size_t k = 0; k < d_.calculations.size(); ++k) {
         const IncomeCalculation& calc = d_.calculations[k];
@@ -148,7 +153,7 @@ bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
         const QString words = stored(c.words);
         if (result.isEmpty()) {
             if (!words.isEmpty())
-                return false;
+                return std::nullopt;
             continue;
         }
         std::vector<double> values;
@@ -157,22 +162,25 @@ bool IncomeForm::consistentRecord(const StoredWork::Record& r) const
                 const QString text = stored(c.inputs[i]);
                 values.push_back(calc.inputs[i].wholeNumber ? Calc::StrToInt(text) : Calc::StrToFloat(text));
             } catch (const Calc::ConversionError&) {
-                return false;
+                return std::nullopt;
             }
         }
         const Calc::Outcome outcome = Income::Evaluate(calc.formula, values);
         if (outcome.refused())
-            return false;
+            return std::nullopt;
         const Income::ResultDisplay shown =
             Income::IncomeResultDisplay(outcome.values.at(0), QString::fromUtf8(calc.messageName));
-        if (shown.accepted() ? (result != shown.formattedText || words != shown.words)
+        if (shown.accepted() ? (result != shown.formattedText || !Words::AreWordsOf(words, outcome.values.at(0)))
                              : (result != shown.generalText || !words.isEmpty()))
-            return false;
+            return std::nullopt;
+        if (shown.accepted())
+            today.fields[fields.indexOf(c.words)] = shown.words;
     }
-    return true;
+    return today;
 }
 
 void IncomeForm::restore(const StoredWork::Record& r)
 {
-    storedFields().fill(r);
+    const std::optional<StoredWork::Record> shown = shownRecord(r);
+    storedFields().fill(shown ? *shown : r);
 }

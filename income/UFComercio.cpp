@@ -29,7 +29,7 @@ const IncomeFormDescriptor& formDescriptor()
               "A) Período de 01 a 12 meses anteriores à data de apuração"},
              {"E2", rate, "( % ):", NumberKind::Decimal, 5,
               "Digite a taxa de juros média mensal do período de 01 a 12 meses"},
-             {"E3", profit, "R$ ):", NumberKind::Money, 15, "Digite o lucro líquido do período de 13 a 24 meses",
+             {"E3", profit, "( R$ ):", NumberKind::Money, 15, "Digite o lucro líquido do período de 13 a 24 meses",
               "B) Período de 13 a 24 meses anteriores à data de apuração"},
              {"E4", rate, "( % ):", NumberKind::Decimal, 5,
               "Digite a taxa de juros média mensal do período de 13 a 24 meses"},

@@ -631,6 +631,16 @@ void TFormPeticao1::fill(const StoredWork::Record& r)
     showKind(k < 0 ? Kind::FeeProposal : static_cast<Kind>(k));
     // The fee in words comes after the fee, whose change empties it.
     fields_.fill(r);
+    // Shown, the words are the fee's as the tool writes them today, whatever version wrote them.
+    if (!Memo1->toPlainText().isEmpty()) {
+        try {
+            const PetitionLetters::Fee fee = PetitionLetters::fee(Ed23->text());
+            if (fee.refusal.isEmpty())
+                Memo1->setPlainText(fee.inWords);
+        } catch (const Calc::ConversionError&) {
+            // Not a fee: the words stay as stored.
+        }
+    }
     setDocumentCount(r.fields[fields_.indexOf(CBoxDoc)].toInt());
     showLetter(QString());
     setPrintable(false);

@@ -72,7 +72,7 @@ TEST(ImprovementsCostCalculation, WorkedCases)
     }
     EXPECT_EQ(totalInWords(calculate(list(1, "2", "150", "10")).values.back()), Words::AmountInWords(270).trimmed());
     EXPECT_EQ(totalInWords(calculate(list(1, "2", "1500,5", "10")).values.back()).toStdString(),
-              "dois mil, setecentos reais e noventa centavos");
+              "dois mil e setecentos reais e noventa centavos");
 }
 
 TEST(ImprovementsCostCalculation, AllTwentyFiveRows)
@@ -197,6 +197,11 @@ TEST(ImprovementsCostCalculation, ResultsAgreeWithWhatTheListCanShow)
         {"a total without values", list(3), {}, "300,00", {}, false},
         {"words without a total", list(3), threeValues, {}, words, false},
         {"words of another total", list(3), threeValues, "300,00", QString::fromUtf8("cem reais"), false},
+        // 1.200,00: written today with "e", by earlier versions with a comma; both stand.
+        {"words as written today", list(3, "4"), {"400,00", "400,00", "400,00"}, "1.200,00",
+         QString::fromUtf8("um mil e duzentos reais"), true},
+        {"words as earlier versions wrote them", list(3, "4"), {"400,00", "400,00", "400,00"}, "1.200,00",
+         QString::fromUtf8("um mil, duzentos reais"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -131,7 +131,7 @@ TEST(IncomeResultDisplay, ShowsInTheMethodsOrder)
 TEST(IncomeResultDisplay, WordsOfAnAcceptedValue)
 {
     const Income::ResultDisplay d = Income::IncomeResultDisplay(1200, QStringLiteral("Valor Venal"));
-    EXPECT_EQ(d.words.toStdString(), "um mil, duzentos reais");
+    EXPECT_EQ(d.words.toStdString(), "um mil e duzentos reais");
     // Fifteen digits read back as ...,9 (ninety centavos) while the figure shows ,91: the words
     // follow the figure.
     const Income::ResultDisplay large = Income::IncomeResultDisplay(99999999999999.9, QStringLiteral("Valor Venal"));

@@ -116,7 +116,7 @@ TEST_F(CostLandValueTest, DefaultsGiveTheLandValueToTheLastDigit)
             click(&page, "BtnCalcular");
             EXPECT_EQ(page.Ed12->text(), QStringLiteral("1.074.061,27"));
             EXPECT_EQ(page.Memo1->toPlainText(),
-                      QStringLiteral("um milhão, setenta e quatro mil, sessenta e um reais e vinte e sete centavos"));
+                      QStringLiteral("um milhão, setenta e quatro mil e sessenta e um reais e vinte e sete centavos"));
         });
         click(&form, "BtnCalcular");
         leaveUnsaved(form);

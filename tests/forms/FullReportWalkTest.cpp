@@ -109,7 +109,7 @@ TEST_F(FullReportWalkTest, UrbanReportFromTheMenuToThePdf)
                         type(&p3, QStringLiteral("Ed6xa"), QStringLiteral("305"));
                         click(&p3, QStringLiteral("BtnCalcular"));
                         EXPECT_EQ(p3.Ed7a->text(), QStringLiteral("30.500,00"));
-                        EXPECT_EQ(p3.Memo1->toPlainText(), QStringLiteral("trinta mil, quinhentos reais"));
+                        EXPECT_EQ(p3.Memo1->toPlainText(), QStringLiteral("trinta mil e quinhentos reais"));
                         p3.RE1->setPlainText(QStringLiteral("Amostras colhidas em dezembro."));
 
                         host.onModal<TFormImpComparativo>([&](TFormImpComparativo& dialog) {

@@ -251,7 +251,7 @@ TEST_P(ImprovementsCostLists, ChangesVoidTheirRowsResultsOnly)
         fillRow(k, "2", "150", "10");
     click(form.get(), "BtnCalcular");
     ASSERT_EQ(form->Ed12->text(), "1.080,00");
-    EXPECT_EQ(form->Memo1->toPlainText(), "um mil, oitenta reais");
+    EXPECT_EQ(form->Memo1->toPlainText(), "um mil e oitenta reais");
     form->Rows[2].quantity->setText("3");
     EXPECT_EQ(form->Rows[2].value->text(), QString());
     EXPECT_EQ(form->Rows[1].value->text(), "270,00");
@@ -318,7 +318,7 @@ TEST_P(ImprovementsCostLists, CalculateShowsWhatItGotToAndFocusesTheFailure)
     click(form.get(), "BtnCalcular");
     EXPECT_EQ(form->Rows[0].value->text(), "2.700,90");
     EXPECT_EQ(form->Ed12->text(), "2.700,90");
-    EXPECT_EQ(form->Memo1->toPlainText(), "dois mil, setecentos reais e noventa centavos");
+    EXPECT_EQ(form->Memo1->toPlainText(), "dois mil e setecentos reais e noventa centavos");
 }
 
 // ===== CLEARING, THE CIPHER WALKS

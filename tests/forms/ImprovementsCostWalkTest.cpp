@@ -102,7 +102,7 @@ TEST_F(ImprovementsCostWalk, RuralMainWindowMenuListCalculatedPrintedToPdf)
             calculateAndPrint(list, 1, pdf, "TbImprimir");
             EXPECT_EQ(list.Rows[0].value->text(), QStringLiteral("2.700,90"));
             EXPECT_EQ(list.Ed12->text(), QStringLiteral("2.700,90"));
-            EXPECT_EQ(list.Memo1->toPlainText(), QStringLiteral("dois mil, setecentos reais e noventa centavos"));
+            EXPECT_EQ(list.Memo1->toPlainText(), QStringLiteral("dois mil e setecentos reais e noventa centavos"));
         });
         click(&menu, QStringLiteral("BBtnBenfR"));
     });

@@ -475,6 +475,34 @@ TEST_F(IncomeFormsTest, StoredWorkComesBackWhole)
     }
 }
 
+// A result's words kept by an earlier version ("um mil, duzentos reais") open, and show as the
+// form writes them today; the work is not taken for changed.
+TEST_F(IncomeFormsTest, WordsKeptByAnEarlierVersionOpenWrittenAsToday)
+{
+    const Calculation& c = calculation("rental value");
+    auto f = open(c.kind);
+    fill(*f, c);
+    click(f.get(), QString::fromLatin1(c.calculate));
+    ASSERT_EQ(textOf(f.get(), QStringLiteral("Memo1")), QStringLiteral("um mil e duzentos reais"));
+    const StoredWork::Record today = f->storedRecord();
+    const auto& fields = f->descriptor().storedFields;
+    const int words = static_cast<int>(
+        std::find_if(fields.begin(), fields.end(), [](const char* n) { return std::string(n) == "Memo1"; }) -
+        fields.begin());
+    const QString name = dir.filePath(QStringLiteral("anterior.VLC"));
+    writeUncheckedStoredWork(f->storedWorkKind(), name, withField(today, words, QStringLiteral("um mil, duzentos reais")));
+    discard(*f);
+
+    auto g = open(c.kind);
+    host.nextOpenFileName(name);
+    click(g.get(), QStringLiteral("TbAbrir"));
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+    EXPECT_EQ(textOf(g.get(), QStringLiteral("E3")), QStringLiteral("1.200,00"));
+    EXPECT_EQ(textOf(g.get(), QStringLiteral("Memo1")), QStringLiteral("um mil e duzentos reais"));
+    EXPECT_FALSE(g->isModified());
+    discard(*g);
+}
+
 TEST_F(IncomeFormsTest, ADamagedFileChangesNothing)
 {
     auto f = open(Special);
@@ -493,6 +521,7 @@ TEST_F(IncomeFormsTest, ADamagedFileChangesNothing)
     } files[] = {
         {"letters in an input", withField(good, index("E2A"), QStringLiteral("12a"))},
         {"a result its inputs do not give", withField(good, index("E7A"), QStringLiteral("9.999,00"))},
+        {"words of another value", withField(good, index("M1A"), QStringLiteral("nove mil reais"))},
         {"words without a result", withField(withField(good, index("E7A"), QString()), index("M1A"), QStringLiteral("x"))},
         {"nan as a result", withField(good, index("E7A"), QStringLiteral("nan"))},
         {"a case shown that is not the one chosen", withField(good, index("#case"), QStringLiteral("1"))},

@@ -305,8 +305,8 @@ TEST_F(OpinionResultPagesTest, CalcularWritesTheTotalAndItsWords)
         {"0", "10", "O Área equiv. avalianda é inválida:\rAw > 0", "Ed5a", "", "", "0"},
         {"100", "", "'' não é um valor numérico válido", nullptr, "", "", "100"},
         {"100", "0", "Valor total do imóvel inválido < = ZERO!!!!", nullptr, "0", "", "100"},
-        {"150,5", "2000", nullptr, nullptr, "301.000,00", "trezentos e um mil, reais", "150,5"},
-        {"120,00", "10", nullptr, nullptr, "1.200,00", "um mil, duzentos reais", "120"},
+        {"150,5", "2000", nullptr, nullptr, "301.000,00", "trezentos e um mil reais", "150,5"},
+        {"120,00", "10", nullptr, nullptr, "1.200,00", "um mil e duzentos reais", "120"},
         {"1000000", "1000000000", "Valor total do imóvel inválido > 999999999999999,99!!!!", nullptr, "1E15", "",
          "1000000"},
         {"1", "999999999999999", nullptr, nullptr, "999.999.999.999.999,00",
@@ -381,7 +381,7 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
                     p2.Ed6a1->setText(QStringLiteral("110"));
                     click(&p2, QStringLiteral("BtnCalcular"));
                     EXPECT_EQ(p2.Ed7a->text(), QStringLiteral("39.600,00"));
-                    EXPECT_EQ(p2.Memo1->toPlainText(), QStringLiteral("trinta e nove mil, seiscentos reais"));
+                    EXPECT_EQ(p2.Memo1->toPlainText(), QStringLiteral("trinta e nove mil e seiscentos reais"));
                     host.onModal<Prices>([](Prices&) {});
                     click(&p2, QStringLiteral("BtnGrafico"));
                     host.onModal<Dispersion>([](Dispersion&) {});
@@ -393,7 +393,7 @@ void walk(FormTest& t, ScriptedHost& host, Menu* menu, const Opinion& o, const O
                         ASSERT_EQ(last.size(), 3); // the field, the conclusion, the notes
                         EXPECT_EQ(last[1].lines[2].value, QStringLiteral("39.600,00"));
                         ASSERT_EQ(last[1].texts.size(), 1);
-                        EXPECT_EQ(last[1].texts[0].text, QStringLiteral("( trinta e nove mil, seiscentos reais )"));
+                        EXPECT_EQ(last[1].texts[0].text, QStringLiteral("( trinta e nove mil e seiscentos reais )"));
                         EXPECT_EQ(last[2].texts[0].text, p2.RE1->toPlainText());
                         click(&dialog, QStringLiteral("CheckBox6")); // "Página 04"
                         click(&dialog, QStringLiteral("BtnVsL"));

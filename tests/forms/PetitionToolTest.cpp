@@ -295,7 +295,7 @@ TEST_F(PetitionToolTest, TheFeeIsRewrittenCheckedAndWrittenInWords)
         {"0,001", "0,001", "Valor dos Honorários inválido < = ZERO!!!!", "", ""},
         {"999999999999999,99", "1E15", "Valor dos Honorários > 999999999999999,99!!!!", "", ""},
         {"12,50", "12,5", nullptr, "12,50", "doze reais e cinquenta centavos"},
-        {"1500", "1500", nullptr, "1.500,00", "um mil quinhentos reais"},
+        {"1500", "1500", nullptr, "1.500,00", "um mil e quinhentos reais"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -494,7 +494,7 @@ TEST_F(PetitionToolTest, EachKindIsPrintedAsALawyerWritesIt)
     } kinds[] = {
         {Kind::FeeProposal,
          {"como perita na ação de desapropriação movida por", "nos autos de nº 5012345-67.2025.8.09.0051.",
-          "honorários de R$ 8.500,00 (oito mil quinhentos reais).", "as intimações à signatária abaixo"}},
+          "honorários de R$ 8.500,00 (oito mil e quinhentos reais).", "as intimações à signatária abaixo"}},
         {Kind::ReportFiling,
          {"nomeada perita nos autos da ação de desapropriação, nº 5012345-67.2025.8.09.0051, movida por",
           "contendo 48 folhas", "apreciação das partes e de V. Exa. Pede Deferimento."}},
@@ -557,7 +557,7 @@ TEST_F(PetitionToolTest, TheSupportMenuOpensItAndAFeeProposalPrintsOnOnePage)
         click(&t, QStringLiteral("BtnPreencher"));
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_TRUE(t.letter().contains(QStringLiteral("CPF nº 123.456.789-09")));
-        EXPECT_TRUE(t.letter().contains(QStringLiteral("R$ 2.500,50 (dois mil quinhentos reais e cinquenta centavos).")));
+        EXPECT_TRUE(t.letter().contains(QStringLiteral("R$ 2.500,50 (dois mil e quinhentos reais e cinquenta centavos).")));
         EXPECT_TRUE(t.letter().contains(QStringLiteral("Texto Ed14, 14/12/2026.")));
         host.onModal<TFormImpFoto>([&](TFormImpFoto& d) {
             EXPECT_EQ(textOf(&d, QStringLiteral("CheckBox1")), QStringLiteral("Página 01"));

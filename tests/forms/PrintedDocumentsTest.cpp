@@ -900,6 +900,29 @@ QStringList numberedHeadings(const PrintedDocument& printed)
     return headings;
 }
 
+// Every method report numbers its sections from 1), its identification box first, as its input
+// form heads that block; no value in words puts a comma before the currency.
+TEST_F(PrintedReports, MethodReportsNumberTheirSectionsFromTheIdentification)
+{
+    for (const char* name : {"LaudoUrbano", "LaudoRural", "ParecerUrbano15x10", "ParecerRural",
+                             "EvolutivoValorTotal", "EvolutivoValorTotalRural", "EvolutivoValorTerreno",
+                             "CustoEdificacoes", "CustoEdificacoesRural", "BenfeitoriasUrbano", "BenfeitoriasRural",
+                             "BenfeitoriasUrbano25", "BenfeitoriasRural25", "InvolutivoSimplificado",
+                             "InvolutivoCompleto", "RendaValorLocativo", "RendaValorVenal", "RendaHotel",
+                             "RendaEstacionamento", "RendaCinema", "RendaFundoDeComercio", "RendaPontoComercial"}) {
+        SCOPED_TRACE(name);
+        const PrintedDocument printed = readPrinted(family(name).build(host));
+        const QStringList headings = numberedHeadings(printed);
+        ASSERT_GE(headings.size(), 2);
+        EXPECT_EQ(headings[0], QStringLiteral("1) IDENTIFICAÇÃO:"));
+        EXPECT_TRUE(headings[1].startsWith(QStringLiteral("2) "))) << headings[1].toStdString();
+        EXPECT_EQ(printed.find(1, QStringLiteral("1) IDENTIFICAÇÃO:")).size(), 1);
+        for (int page = 2; page <= printed.pageCount; ++page)
+            EXPECT_FALSE(printed.pageText(page).contains(QStringLiteral("1) IDENTIFICAÇÃO:"))) << "p." << page;
+        EXPECT_FALSE(printed.text().contains(QStringLiteral(", reais")));
+    }
+}
+
 // Urban and rural twins print one heading each, naming their kind of property, and number their
 // sections alike.
 TEST_F(PrintedReports, UrbanAndRuralTwinsAreHeadedAndNumberedAlike)

@@ -332,7 +332,7 @@ TEST_F(ResultPagesTest, WalkToPageThreeShowsIntervalGradeTotalAndWords)
                     click(&p, QStringLiteral("BtnCalcular"));
                     EXPECT_EQ(p.Ed7a->text(), QStringLiteral("250.500,25"));
                     EXPECT_EQ(p.Memo1->toPlainText(),
-                              QStringLiteral("duzentos e cinquenta mil, quinhentos reais e vinte e cinco centavos"));
+                              QStringLiteral("duzentos e cinquenta mil e quinhentos reais e vinte e cinco centavos"));
                 });
                 click(&p2, QStringLiteral("BtnAvancar"));
             });

@@ -201,7 +201,8 @@ TEST(SheetFlow, ALongTextGoesOnOverTheNextSheet)
 
 // An improvements list across the sheet: its rows, the total, the total in words and the notes
 // under their captions. Notes that do not fit under the rows with the signature go whole with it
-// onto the next sheet, under their own caption: nothing there goes on from the sheet before.
+// onto the next sheet, under their own caption: nothing there goes on from the sheet before (the
+// total line taken over with them does, under the section's heading again).
 TEST(SheetFlow, WhatEndedOnASheetIsNotContinuedOnTheNext)
 {
     int alone = 0;
@@ -223,9 +224,12 @@ TEST(SheetFlow, WhatEndedOnASheetIsNotContinuedOnTheNext)
             EXPECT_EQ(printed.find(end, QStringLiteral("Observações gerais:")).size(), 1);
             EXPECT_EQ(printed.find(end, QStringLiteral("Observação %1.").arg(notes)).size(), 1);
             EXPECT_EQ(printed.find(end, QStringLiteral("Observação 1.")).size(), 1);
+            // Past the rows, the last sheet goes on with the section where it takes the total line
+            // over; notes alone under their caption go on with nothing.
             if (end > 1 && !printed.pageText(end).contains(QStringLiteral("Muro "))) {
-                ++alone;
-                EXPECT_FALSE(printed.pageText(end).contains(QStringLiteral("(continuação)")));
+                const bool total = !printed.find(end, QStringLiteral("Valor final das Benfeitorias")).isEmpty();
+                alone += total ? 0 : 1;
+                EXPECT_EQ(printed.pageText(end).contains(QStringLiteral("(continuação)")), total);
             }
             if (rows <= 3)
                 EXPECT_EQ(end, 1);

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 
 #include <memory>
@@ -153,17 +154,34 @@ TEST_F(SignedPrintDialogsTest, VoltarForgetsTheSignerAndTheChoices)
     EXPECT_EQ(d.SpinEdit1->value(), 1);
 }
 
+// Each kind of print dialog has its row, the kind-th of its table, and its own form name.
+TEST_F(SignedPrintDialogsTest, EveryKindOfDialogHasItsOwnRow)
+{
+    QStringList names;
+    for (int k = 0; k < static_cast<int>(ReportPrintKind::Count); ++k) {
+        const ReportPrintMember& m = reportPrintMember(static_cast<ReportPrintKind>(k));
+        EXPECT_EQ(static_cast<int>(m.kind), k) << m.formName.toStdString();
+        names << m.formName;
+    }
+    for (int k = 0; k < static_cast<int>(SheetPrintKind::Count); ++k) {
+        const SheetPrintMember& m = sheetPrintMember(static_cast<SheetPrintKind>(k));
+        EXPECT_EQ(static_cast<int>(m.kind), k) << m.formName.toStdString();
+        names << m.formName;
+    }
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size()) << names.join(u' ').toStdString();
+}
+
 // A document of one sheet more than the dialog has page boxes, printed from the last box (a
-// single box: the whole document), goes out whole from that box's sheet on; "Visualizar" of a
-// report dialog shows the same sheets.
+// single box: the whole document), goes out whole from that box's sheet on; "Visualizar", where
+// the dialog has it, shows the same sheets.
 TEST_F(SignedPrintDialogsTest, TheLastBoxOfEveryPrintDialogTakesTheSheetsAfterIt)
 {
     std::vector<std::unique_ptr<PrintDialogFrame>> dialogs;
-    for (int k = 0; k <= static_cast<int>(ReportPrintKind::BenfR); ++k) {
+    for (int k = 0; k < static_cast<int>(ReportPrintKind::Count); ++k) {
         const ReportPrintMember& m = reportPrintMember(static_cast<ReportPrintKind>(k));
         dialogs.emplace_back(new ReportPrintDialog(m, probeReport(static_cast<int>(m.pageBoxes.size()) + 1)));
     }
-    for (int k = 0; k <= static_cast<int>(SheetPrintKind::PontoComercial); ++k)
+    for (int k = 0; k < static_cast<int>(SheetPrintKind::Count); ++k)
         dialogs.emplace_back(new SheetPrintDialog(sheetPrintMember(static_cast<SheetPrintKind>(k)), probeReport(2)));
 
     for (const auto& dialog : dialogs) {
@@ -171,6 +189,7 @@ TEST_F(SignedPrintDialogsTest, TheLastBoxOfEveryPrintDialogTakesTheSheetsAfterIt
         host.printJobs.clear();
         host.previews.clear();
         const int sheets = dialog->report().pageCount();
+        const bool previews = dialog->findChild<QPushButton*>(QStringLiteral("BtnVsL")) != nullptr;
         QList<int> expected;
         host.onModal<PrintDialogFrame>([&](PrintDialogFrame& f) {
             if (auto* report = dynamic_cast<ReportPrintDialog*>(&f)) {
@@ -178,11 +197,12 @@ TEST_F(SignedPrintDialogsTest, TheLastBoxOfEveryPrintDialogTakesTheSheetsAfterIt
                 for (int sheet = lastBox - 1; sheet < sheets; ++sheet)
                     expected << sheet;
                 report->pageBoxes().back()->click();
-                click(&f, QStringLiteral("BtnVsL"));
             } else {
                 for (int sheet = 0; sheet < sheets; ++sheet)
                     expected << sheet;
             }
+            if (previews)
+                click(&f, QStringLiteral("BtnVsL"));
             find<QListWidget>(&f, QStringLiteral("ListBox1"))->setCurrentRow(0);
             f.findChild<QPushButton*>(QStringLiteral("BtnImprimir")) ? click(&f, QStringLiteral("BtnImprimir"))
                                                                      : click(&f, QStringLiteral("BtnOK"));
@@ -192,7 +212,8 @@ TEST_F(SignedPrintDialogsTest, TheLastBoxOfEveryPrintDialogTakesTheSheetsAfterIt
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         ASSERT_EQ(host.printJobs.size(), 1);
         EXPECT_EQ(host.printJobs[0].pages, expected);
-        if (!host.previews.isEmpty())
+        ASSERT_EQ(host.previews.size(), previews ? 1 : 0);
+        if (previews)
             EXPECT_EQ(host.previews[0].pages, expected);
     }
 }

@@ -51,7 +51,7 @@ TEST(PetitionLettersTest, TheFeeProposalWordForWord)
     Fields f = expert();
     f.salutation = salutation(QStringLiteral("Juíza"));
     f.feeInFigures = QStringLiteral("1.500,00");
-    f.feeInWords = QStringLiteral("um mil quinhentos reais");
+    f.feeInWords = QStringLiteral("um mil e quinhentos reais");
     const QString expected =
         QStringLiteral("Exma. Sra. Juíza da 2ª Vara da Fazenda de Jundiaí/SP") + br(20) +
         QStringLiteral("Maria da Silva, brasileira, casada, engenheira civil, CREA 12345/D-SP, CPF nº 123.456.789-09, "
@@ -60,7 +60,7 @@ TEST(PetitionLettersTest, TheFeeProposalWordForWord)
                        "como perita judicial na ação de desapropriação movida por Município de Jundiaí contra João "
                        "Souza nos autos de nº 0001234-56.2026.") +
         br(2) +
-        QStringLiteral("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ 1.500,00 (um mil "
+        QStringLiteral("Nesta oportunidade, vem apresentar a V. Exa. sua proposta de honorários de R$ 1.500,00 (um mil e "
                        "quinhentos reais).") +
         br(2) + QStringLiteral("Requer que as intimações à signatária abaixo sejam feitas no endereço supramencionado.") +
         br(2) +
@@ -210,7 +210,7 @@ TEST(PetitionLettersTest, TheFeeIsRewrittenRoundedToCentavosAndChecked)
         {"999999999999999,99", "1E15", tooBig, "", ""},
         // Shown as "1E15", yet below the bound: a double holds it as 999999999999999,75.
         {"999999999999999,8", "1E15", {}, "999.999.999.999.999,75", nullptr},
-        {"1500", "1500", {}, "1.500,00", "um mil quinhentos reais"},
+        {"1500", "1500", {}, "1.500,00", "um mil e quinhentos reais"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -13,7 +13,7 @@ TEST(AmountInWords, PetitionCopyWritesMilWithoutComma)
 {
     EXPECT_EQ(UFuncao1::AmountInWords(1250.50).toStdString(),
               " um mil duzentos e cinquenta reais e cinquenta centavos");
-    EXPECT_EQ(UFuncao1::AmountInWords(2000000.00).toStdString(), " dois milhões, reais ");
+    EXPECT_EQ(UFuncao1::AmountInWords(8500.00).toStdString(), " oito mil e quinhentos reais ");
 }
 
 TEST(Choose, PicksByCondition)
