@@ -280,9 +280,10 @@ IncomeForm::IncomeForm(const IncomeFormDescriptor& descriptor) : MethodForm(fram
 
     AnexoFotogrfico1 = menuAction(QStringLiteral("AnexoFotogrfico1"));
     MduloSuporte1 = menuAction(QStringLiteral("MduloSuporte1"));
+    storedFields_ = declareStoredFields();
     bindStoredWork({[this] { return storedWorkKind(); }, [this] { return storedRecord(); },
                     [this](const StoredWork::Record& r) { restore(r); }, [this] { Limpar(); },
-                    [this](const StoredWork::Place& p) { return storedFields().controlAt(p); }});
+                    [this](const StoredWork::Place& p) { return storedFields_.controlAt(p); }});
     connectHandlers();
 }
 

@@ -95,12 +95,12 @@ private:
     void showCase(int index);
     void clearCalculation(int calculation);
     void writeResult(const IncomeCalculationControls& c, double value, const char* messageName);
-    QWidget* storedControl(const char* name) const;
     // The stored fields, in the file's order, each by its part in the form.
-    StoredFields::Declaration storedFields() const;
+    StoredFields::Declaration declareStoredFields();
     void declareCalculationField(StoredFields::Declaration& fields, QWidget* control) const;
     std::optional<StoredWork::Record> shownRecord(const StoredWork::Record& record) const;
 
     const IncomeFormDescriptor& d_;
     int case_ = 0;
+    StoredFields::Declaration storedFields_; // declared once, when the form is built
 };

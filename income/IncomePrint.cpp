@@ -14,7 +14,7 @@ using ReportSheets::ValueLine;
 printing::Report IncomeForm::report() const
 {
     // What "Gravar" would write now, each field printed by its declared kind.
-    const StoredFields::Declaration fields = storedFields();
+    const StoredFields::Declaration& fields = storedFields_;
     const StoredWork::Record record = fields.record();
     const auto printed = [&](const QWidget* w) { return fields.printed(record, w); };
     ReportHeader header;

@@ -37,27 +37,20 @@ QStringList itemsOf(const QComboBox* combo)
 
 } // namespace
 
-QWidget* IncomeForm::storedControl(const char* name) const
-{
-    return client()->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
 // Each stored control by its part in the form: the identification and its date, the state, the
 // case, a calculation's inputs (numbers of their declared kind), result and words (worked out
-// by the form) and notes, and the case panel shown.
-StoredFields::Declaration IncomeForm::storedFields() const
+// by the form) and notes, and the case panel shown. Declared once, when the form is built.
+StoredFields::Declaration IncomeForm::declareStoredFields()
 {
     StoredFields::Declaration fields;
     for (const char* name : d_.storedFields) {
         if (std::strcmp(name, IncomeForms::ShownCaseField) == 0) {
-            // Written back only by restore, which holds the form to change.
-            auto* self = const_cast<IncomeForm*>(this);
             fields.count(Control::value([this] { return QString::number(case_ + 1); },
-                                        [self](const QString& shown) { self->showCase(shown.toInt() - 1); }),
+                                        [this](const QString& shown) { showCase(shown.toInt() - 1); }),
                          1, static_cast<int>(Calculations.size()));
             continue;
         }
-        QWidget* w = storedControl(name);
+        QWidget* w = client()->findChild<QWidget*>(QString::fromLatin1(name));
         if (w == MaskEdit1) {
             fields.date(w);
         } else if (w == CBox1 && CBox1->isEditable()) {
@@ -118,13 +111,13 @@ void IncomeForm::declareCalculationField(StoredFields::Declaration& fields, QWid
 // What each stored field may hold: what its control takes from the user and from the form.
 StoredWork::FileKind IncomeForm::storedWorkKind() const
 {
-    return storedFields().fileKind(d_.storedWorkType, d_.storedWorkDescription, {},
-                                   [this](const StoredWork::Record& r) { return shownRecord(r).has_value(); });
+    return storedFields_.fileKind(d_.storedWorkType, d_.storedWorkDescription, {},
+                                [this](const StoredWork::Record& r) { return shownRecord(r).has_value(); });
 }
 
 StoredWork::Record IncomeForm::storedRecord() const
 {
-    return storedFields().record();
+    return storedFields_.record();
 }
 
 // A result and its words are what the stored inputs give, as the form shows them (or both
@@ -133,7 +126,7 @@ StoredWork::Record IncomeForm::storedRecord() const
 // as it writes them today.
 std::optional<StoredWork::Record> IncomeForm::shownRecord(const StoredWork::Record& r) const
 {
-    const StoredFields::Declaration fields = storedFields();
+    const StoredFields::Declaration& fields = storedFields_;
     StoredWork::Record today = r;
     const auto stored = [&](const QWidget* control) {
         const int i = fields.indexOf(control);
@@ -182,5 +175,5 @@ std::optional<StoredWork::Record> IncomeForm::shownRecord(const StoredWork::Reco
 void IncomeForm::restore(const StoredWork::Record& r)
 {
     const std::optional<StoredWork::Record> shown = shownRecord(r);
-    storedFields().fill(shown ? *shown : r);
+    storedFields_.fill(shown ? *shown : r);
 }
