@@ -4,6 +4,7 @@
 #include "calc/Numbers.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Income {
 
@@ -88,13 +89,19 @@ double KeyMoney(double monthlyRent, double discountRate, int remainingRents)
 namespace {
 
 struct FormulaRow {
-    Formula formula;
     int inputs;
+    int wholeInput = -1; // the input read as a whole number; -1: none
 };
 
+// In the order of Formula.
 constexpr FormulaRow formulas[] = {
-    {Formula::RentalValue, 2}, {Formula::TaxValue, 2}, {Formula::Hotel, 5},     {Formula::CarPark, 6},
-    {Formula::Cinema, 5},      {Formula::Goodwill, 6}, {Formula::KeyMoney, 3},
+    {2},    // RentalValue
+    {2},    // TaxValue
+    {5},    // Hotel
+    {6},    // CarPark
+    {5},    // Cinema
+    {6},    // Goodwill
+    {3, 2}, // KeyMoney: the remaining rents
 };
 
 Calc::Outcome refuse(int input, const char* message)
@@ -112,6 +119,18 @@ Calc::Outcome value(double v)
 int InputCount(Formula formula)
 {
     return formulas[static_cast<int>(formula)].inputs;
+}
+
+std::vector<double> ReadInputs(Formula formula, const std::vector<QString>& texts)
+{
+    if (static_cast<int>(texts.size()) != InputCount(formula))
+        throw std::invalid_argument("Income::ReadInputs: wrong number of inputs");
+    std::vector<double> values;
+    for (size_t i = 0; i < texts.size(); ++i)
+        values.push_back(static_cast<int>(i) == formulas[static_cast<int>(formula)].wholeInput
+                             ? Calc::StrToInt(texts[i])
+                             : Calc::StrToFloat(texts[i]));
+    return values;
 }
 
 Calc::Outcome Evaluate(Formula formula, const std::vector<double>& in)

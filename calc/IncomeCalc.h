@@ -63,6 +63,10 @@ enum class Formula { RentalValue, TaxValue, Hotel, CarPark, Cinema, Goodwill, Ke
 
 // The number of inputs a formula takes, in the order of its form's rows.
 int InputCount(Formula formula);
+// The inputs of formula read from their texts, in its rows' order: a count the formula takes
+// whole (key money's remaining rents) by Calc::StrToInt, every other input by Calc::StrToFloat.
+// The first text that is not such a number throws Calc::ConversionError.
+std::vector<double> ReadInputs(Formula formula, const std::vector<QString>& texts);
 // Evaluates formula on inputs in its rows' order (key money's count of rents a whole number).
 // The outcome holds the one value; a zero rate where the formula divides by it is refused with
 // its message, the focus on that rate's input.

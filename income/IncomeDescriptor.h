@@ -16,12 +16,13 @@ struct IncomeInput {
     const char* name;  // "E1"
     const char* label; // "Valor venal do imóvel avaliando"
     const char* unit;  // "( R$ ):"
-    PrintedNumbers::NumberKind kind; // how its number is printed: Money for reais, Whole for counts
+    // How its number is printed: Money for reais, Whole for counts. How it is read is its
+    // formula's (Income::ReadInputs: key money's rents a whole number).
+    PrintedNumbers::NumberKind kind;
     int maxLength;
     const char* hint;
     // A heading above the row that opens a group of rows (goodwill's periods); nullptr: none.
     const char* group = nullptr;
-    bool wholeNumber = false; // read as a whole number (key money's rents)
 };
 
 // A calculation of the form: its inputs, formula, result, words and notes, and the button

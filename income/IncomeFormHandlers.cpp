@@ -3,7 +3,6 @@
 // closing, and the tool bar.
 #include "income/IncomeForm.h"
 
-#include "calc/Numbers.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/KeyFilters.h"
@@ -75,12 +74,10 @@ void IncomeForm::BtnCalcularClick(int calculation)
     for (QLineEdit* e : c.inputs)
         if (e->text().isEmpty())
             fail(e, RequiredMessage);
-    std::vector<double> values;
-    for (size_t i = 0; i < c.inputs.size(); ++i) {
-        const QString text = c.inputs[i]->text();
-        values.push_back(calc.inputs[i].wholeNumber ? Calc::StrToInt(text) : Calc::StrToFloat(text));
-    }
-    const Calc::Outcome outcome = Income::Evaluate(calc.formula, values);
+    std::vector<QString> texts;
+    for (QLineEdit* e : c.inputs)
+        texts.push_back(e->text());
+    const Calc::Outcome outcome = Income::Evaluate(calc.formula, Income::ReadInputs(calc.formula, texts));
     if (outcome.refused())
         fail(c.inputs[outcome.focusInput], outcome.refusal);
     writeResult(c, outcome.values.at(0), calc.messageName);

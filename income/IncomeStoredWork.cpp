@@ -8,7 +8,6 @@
 #include "income/IncomeForm.h"
 
 #include "calc/AmountInWords.h"
-#include "calc/Numbers.h"
 #include "platform/Errors.h"
 
 #include <QComboBox>
@@ -149,14 +148,14 @@ std::optional<StoredWork::Record> IncomeForm::shownRecord(const StoredWork::Reco
                 return std::nullopt;
             continue;
         }
+        std::vector<QString> texts;
+        for (const QLineEdit* e : c.inputs)
+            texts.push_back(stored(e));
         std::vector<double> values;
-        for (size_t i = 0; i < calc.inputs.size(); ++i) {
-            try {
-                const QString text = stored(c.inputs[i]);
-                values.push_back(calc.inputs[i].wholeNumber ? Calc::StrToInt(text) : Calc::StrToFloat(text));
-            } catch (const Calc::ConversionError&) {
-                return std::nullopt;
-            }
+        try {
+            values = Income::ReadInputs(calc.formula, texts);
+        } catch (const Calc::ConversionError&) {
+            return std::nullopt;
         }
         const Calc::Outcome outcome = Income::Evaluate(calc.formula, values);
         if (outcome.refused())

@@ -27,8 +27,7 @@ const IncomeFormDescriptor& formDescriptor()
               "Digite o valor locativo mensal  > = 0"},
              {"E2", "Taxa de desconto mensal", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de desconto  >= 0"},
              {"E3", "Número de aluguéis mensais remanescentes", "( ud ):", NumberKind::Whole, 15,
-              "Digite o aluguéis remanescente  > = 0",
-              nullptr, true}},
+              "Digite o aluguéis remanescente  > = 0"}},
             Income::Formula::KeyMoney, "E4", "Valor do ponto comercial", "( R$ ):", "Valor do Ponto Comercial",
             "Clique aqui para calcular")};
         d.guide = HowTo::PontoComercial;

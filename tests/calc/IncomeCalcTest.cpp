@@ -1,4 +1,5 @@
 // The income forms' formulas and result display against the methods' worked figures.
+#include "calc/Errors.h"
 #include "calc/IncomeCalc.h"
 #include "calc/Numbers.h"
 #include "tests/support/ShownNumbers.h"
@@ -73,6 +74,20 @@ TEST(IncomeFormulas, WorkedFiguresBoundsAndRefusals)
                                        : display == "0" ? "Valor < = ZERO!!!!"
                                                         : "Valor > 999999999999999,99!!!!");
     }
+}
+
+// Key money's rents are a count read whole; every other input, counts of beds and events too, a
+// decimal as typed.
+TEST(IncomeFormulas, ReadsTheInputsAsTheirFormulaTakesThem)
+{
+    EXPECT_EQ(Income::ReadInputs(Formula::KeyMoney, {"1000,5", "2", " 12 "}), (std::vector<double>{1000.5, 2, 12}));
+    EXPECT_EQ(Income::ReadInputs(Formula::Hotel, {"100", "2,5", "1E1", "50", "20"}),
+              (std::vector<double>{100, 2.5, 10, 50, 20}));
+    for (const char* rents : {"12,5", "1E1", "3000000000", ""}) {
+        SCOPED_TRACE(rents);
+        EXPECT_THROW(Income::ReadInputs(Formula::KeyMoney, {"1000", "2", rents}), Calc::ConversionError);
+    }
+    EXPECT_THROW(Income::ReadInputs(Formula::RentalValue, {"abc", "6"}), Calc::ConversionError);
 }
 
 TEST(IncomeFormulas, GoodwillTermsOfTheWorkedExample)
