@@ -34,7 +34,7 @@ TEST_P(KeptFilesWriter, SavesAWellFilledForm)
     ASSERT_TRUE(keptFile(folder, work.name).isEmpty()) << work.name << " is kept already";
 
     QTemporaryDir dir;
-    Filling filling(dir, true);
+    Filling filling(dir, Filling::Style::WellFilled);
     QString saved;
     ShownValues before;
     StoredWork::Record record;
