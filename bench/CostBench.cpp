@@ -14,15 +14,15 @@
 
 namespace {
 
-cost::Field field(const QString& control, const QString& text)
+CubCost::Field field(const QString& control, const QString& text)
 {
     return {control, text};
 }
 
 // Straight line, 9 other areas and 18 costs not included in the CUB.
-cost::CostInputs everyRow()
+CubCost::CostInputs everyRow()
 {
-    cost::CostInputs in;
+    CubCost::CostInputs in;
     in.grade = field(QStringLiteral("CBox3"), QStringLiteral("2"));
     in.reportType = field(QStringLiteral("CBox2"), QStringLiteral("Laudo completo"));
     in.federalState = field(QStringLiteral("CBox1"), QStringLiteral("Minas Gerais"));
@@ -56,11 +56,11 @@ cost::CostInputs everyRow()
 // Arg 0: the total-value method; arg 1: the land-value method.
 void BM_CubCostCalculation(benchmark::State& state)
 {
-    const cost::CostInputs in = everyRow();
-    const cost::CostCalculationVariant variant =
-        state.range(0) == 1 ? LandValueForm().variant : cost::CostCalculationVariant{};
+    const CubCost::CostInputs in = everyRow();
+    const CubCost::CostCalculationVariant variant =
+        state.range(0) == 1 ? LandValueForm().variant : CubCost::CostCalculationVariant{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(cost::CubCostCalculation(in, variant));
+        benchmark::DoNotOptimize(CubCost::CubCostCalculation(in, variant));
 }
 BENCHMARK(BM_CubCostCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +91,7 @@ BENCHMARK(BM_OpenTotalValueForm)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ShowTotalValuePage(benchmark::State& state)
 {
     StartupForms forms;
-    Custo1Result = std::get<cost::ResultadoBenf>(cost::CubCostCalculation(everyRow()));
+    Custo1Result = std::get<CubCost::ResultadoBenf>(CubCost::CubCostCalculation(everyRow()));
     for (auto _ : state) {
         FormCusto1Res->show();
         QApplication::processEvents();
@@ -107,10 +107,10 @@ BENCHMARK(BM_ShowTotalValuePage)->Unit(benchmark::kMillisecond)->Iterations(50);
 void BM_ShowBuildingCostPage(benchmark::State& state)
 {
     StartupForms forms;
-    cost::CostInputs in = everyRow();
+    CubCost::CostInputs in = everyRow();
     in.land.text = QStringLiteral("0");
     in.landFinancing.text = QStringLiteral("0");
-    BenfResult = std::get<cost::ResultadoBenf>(cost::CubCostCalculation(in));
+    BenfResult = std::get<CubCost::ResultadoBenf>(CubCost::CubCostCalculation(in));
     for (auto _ : state) {
         FormBenfRes->show();
         QApplication::processEvents();

@@ -46,17 +46,17 @@ void BM_ResultPagesArithmetic24(benchmark::State& state)
     ComparisonDataSet d;
     fillTwentyFour(d);
     for (auto _ : state) {
-        const DescriptiveStatistics stats =
-            Describe(d.HomogenisedValues, d.UnitValues, d.SampleCount, d.HomogenisedMean, d.HomogenisedStdDev);
-        const SampleGroupFigures& g = stats.Figures;
-        const std::vector<FrequencyClass> table = FrequencyTable(g);
-        const ChauvenetScreening screening = ScreenExtremes(d.HomogenisedMean, d.HomogenisedStdDev, g.HomogenisedMin,
-                                                            g.HomogenisedMax, *ChauvenetCritical(g.DegreesOfFreedom));
-        const Dispersion dispersion = ClassifyDispersion(CoefficientOfVariation(d.HomogenisedStdDev, d.HomogenisedMean));
-        const ConfidenceInterval ci =
-            ComputeConfidenceInterval(d.HomogenisedMean, d.HomogenisedStdDev, d.SampleCount,
-                                      *StudentT(95, g.DegreesOfFreedom), *StudentT(80, g.DegreesOfFreedom), 2);
-        const TotalCheck check = CheckTotalValue(1520.5 * 360);
+        const Statistics::DescriptiveStatistics stats =
+            Statistics::Describe(d.HomogenisedValues, d.UnitValues, d.SampleCount, d.HomogenisedMean, d.HomogenisedStdDev);
+        const Statistics::SampleGroupFigures& g = stats.Figures;
+        const std::vector<Statistics::FrequencyClass> table = Statistics::FrequencyTable(g);
+        const Statistics::ChauvenetScreening screening = Statistics::ScreenExtremes(d.HomogenisedMean, d.HomogenisedStdDev, g.HomogenisedMin,
+                                                            g.HomogenisedMax, *Statistics::ChauvenetCritical(g.DegreesOfFreedom));
+        const Statistics::Dispersion dispersion = Statistics::ClassifyDispersion(Statistics::CoefficientOfVariation(d.HomogenisedStdDev, d.HomogenisedMean));
+        const Statistics::ConfidenceInterval ci =
+            Statistics::ComputeConfidenceInterval(d.HomogenisedMean, d.HomogenisedStdDev, d.SampleCount,
+                                      *Statistics::StudentT(95, g.DegreesOfFreedom), *Statistics::StudentT(80, g.DegreesOfFreedom), 2);
+        const Words::TotalCheck check = Words::CheckTotalValue(1520.5 * 360);
         benchmark::DoNotOptimize(table.data());
         benchmark::DoNotOptimize(screening);
         benchmark::DoNotOptimize(dispersion);

@@ -40,7 +40,7 @@ void BM_FormatFloat(benchmark::State& state)
     const QString mask = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
     double v = 1234567.891;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::FormatFloat(mask, v));
+        benchmark::DoNotOptimize(Calc::FormatFloat(mask, v));
         v += 0.37;
     }
 }

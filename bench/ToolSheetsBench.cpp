@@ -26,7 +26,7 @@ void BM_CashBookRecalculation(benchmark::State& state)
 {
     TFormCaixa f;
     f.ToolButton4Click();
-    for (int i = 0; i < CashBookRows; ++i)
+    for (int i = 0; i < CashBook::CashBookRows; ++i)
         f.cell(i, i % 2 ? TFormCaixa::Debito : TFormCaixa::Credito)->setText(QString::number(100 + i) + ",25");
     for (auto _ : state)
         f.BtnAtualizarClick();

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace UFuncao {
+namespace Words {
 
 namespace {
 
@@ -98,11 +98,11 @@ QString amountInWords(double amount, ThousandsWord thousands, Grammar grammar)
 {
     if (!(amount > 0))
         return u" "_s;
-    const QString picture = platform::FormatFloat(u"000000000000000.00"_s, amount);
+    const QString picture = Calc::FormatFloat(u"000000000000000.00"_s, amount);
     if (picture.size() != 18)
-        throw platform::ConversionError(
+        throw Calc::ConversionError(
             u"O valor %1 é grande demais para ser escrito por extenso"_s.arg(
-                platform::FormatFloat(u"#,##0.00"_s, amount)));
+                Calc::FormatFloat(u"#,##0.00"_s, amount)));
     // The groups above zero, highest first: each one's row and value.
     struct Group {
         int row;
@@ -173,8 +173,6 @@ bool AreWordsOf(const QString& words, double amount, ThousandsWord thousands)
            || kept == amountInWords(amount, thousands, Grammar::Earlier).trimmed();
 }
 
-} // namespace UFuncao
-
 TotalCheck CheckTotalValue(double total)
 {
     if (std::isnan(total))
@@ -185,3 +183,5 @@ TotalCheck CheckTotalValue(double total)
         return TotalCheck::TooLarge;
     return TotalCheck::Valid;
 }
+
+} // namespace Words

@@ -1,9 +1,10 @@
 // Amounts in reais written out in Portuguese words, as the reports and the petitions write
-// them, and the range a total must lie in to be written out.
+// them, and the range a total must lie in to be written out. The forms call them as routines of
+// the shared unit UFuncao (common/UFuncao.h).
 #pragma once
 #include <QString>
 
-namespace UFuncao {
+namespace Words {
 
 // One group of three digits ("000" to "999") in words; the result carries blanks that
 // AmountInWords collapses ("115" gives "cento e quinze ").
@@ -25,8 +26,6 @@ QString AmountInWords(double amount, ThousandsWord thousands = ThousandsWord::Wi
 // the currency too: "trezentos mil, reais", "um mil, duzentos reais"). Throws as AmountInWords.
 bool AreWordsOf(const QString& words, double amount, ThousandsWord thousands = ThousandsWord::WithComma);
 
-} // namespace UFuncao
-
 // ===== TOTAL VALUE ====================================================================
 
 enum class TotalCheck {
@@ -37,3 +36,5 @@ enum class TotalCheck {
 
 // The range every total written out in words must lie in.
 TotalCheck CheckTotalValue(double total);
+
+} // namespace Words

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-namespace screening {
+namespace BandScreening {
 
 namespace {
 
@@ -74,4 +74,4 @@ ArbitrationField Arbitration(double mean, int index)
     return {static_cast<double>(x * m.lower), static_cast<double>(x * m.upper)};
 }
 
-} // namespace screening
+} // namespace BandScreening

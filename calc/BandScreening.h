@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace screening {
+namespace BandScreening {
 
 // The nine weighting factors, 10 % to 50 % in steps of 5, numbered 0 to 8 as their radios.
 inline constexpr int FactorCount = 9;
@@ -46,4 +46,4 @@ struct ArbitrationField {
 };
 ArbitrationField Arbitration(double mean, int index);
 
-} // namespace screening
+} // namespace BandScreening

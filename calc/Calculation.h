@@ -2,6 +2,10 @@
 // form's result edits, or the check that refused the inputs (the message and the input that
 // takes the focus). The calculators of the methods and the support tools compute into an
 // Outcome with plain functions, and a ResultGroup (common/ResultGroup.h) writes it.
+//
+// Names in calc/: namespace Calc holds what all the arithmetic shares (this outcome, the numbers of
+// calc/Numbers.h, the errors of calc/Errors.h); every topic has a namespace of its own, in PascalCase,
+// named after the topic (Statistics, Depreciation, Hydraulics...), never after a layer above.
 #pragma once
 #include <QString>
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-using namespace platform;
+namespace CashBook {
 
 QString cashBookMask()
 {
@@ -19,14 +19,14 @@ CashBookBalances cashBookBalances(const QStringList& debits, const QStringList& 
     const qsizetype rows = debits.size();
     std::vector<double> debit(rows), credit(rows);
     for (qsizetype i = 0; i < rows; ++i) {
-        debit[i] = StrToFloat(debits[i]);
-        credit[i] = StrToFloat(credits[i]);
+        debit[i] = Calc::StrToFloat(debits[i]);
+        credit[i] = Calc::StrToFloat(credits[i]);
     }
     CashBookBalances out;
     double balance = 0;
     for (qsizetype i = 0; i < rows; ++i) {
         balance = i == 0 ? credit[0] - debit[0] : (balance + credit[i]) - debit[i];
-        const QString text = FormatFloat(cashBookMask(), balance);
+        const QString text = Calc::FormatFloat(cashBookMask(), balance);
         out.carried = text;
         const bool noMovement = i > 0 && debits[i] == QLatin1String("0") && credits[i] == QLatin1String("0");
         out.balances << (noMovement ? QStringLiteral("0") : text);
@@ -39,8 +39,8 @@ namespace {
 bool isZeroAmount(const QString& text)
 {
     try {
-        return text.trimmed().isEmpty() || StrToFloat(text) == 0;
-    } catch (const ConversionError&) {
+        return text.trimmed().isEmpty() || Calc::StrToFloat(text) == 0;
+    } catch (const Calc::ConversionError&) {
         return false;
     }
 }
@@ -61,9 +61,11 @@ QList<QStringList> printedCashBookRows(const QList<QStringList>& rows)
         printed << QStringList{row.value(CashItem),
                                row.value(CashDay),
                                row.value(CashDescription),
-                               isZeroAmount(debit) ? QString() : printing::printedNumber(debit, printing::NumberKind::Money),
-                               isZeroAmount(credit) ? QString() : printing::printedNumber(credit, printing::NumberKind::Money),
+                               isZeroAmount(debit) ? QString() : PrintedNumbers::printedNumber(debit, PrintedNumbers::NumberKind::Money),
+                               isZeroAmount(credit) ? QString() : PrintedNumbers::printedNumber(credit, PrintedNumbers::NumberKind::Money),
                                balance == QLatin1String("0") ? QString() : balance};
     }
     return printed;
 }
+
+} // namespace CashBook

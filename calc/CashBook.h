@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace CashBook {
+
 inline constexpr int CashBookRows = 36;
 
 // The mask of every balance: negative balances in parentheses.
@@ -17,7 +19,7 @@ struct CashBookBalances {
 // The balances of the rows whose debit and credit texts are given (one each per row, as the
 // cells hold them once empty cells read "0"). A row after the first whose two texts are both
 // exactly "0" has no movement and shows "0"; the balance still carries through it. A text that
-// is not a number throws platform::ConversionError before anything is worked out.
+// is not a number throws Calc::ConversionError before anything is worked out.
 CashBookBalances cashBookBalances(const QStringList& debits, const QStringList& credits);
 
 // One row of the sheet as the screen shows it: number, day, description, debit, credit and balance.
@@ -28,3 +30,5 @@ enum CashBookColumn { CashItem, CashDay, CashDescription, CashDebit, CashCredit,
 // decimals, a zero amount is left blank, and so is the balance of a row without movement (the
 // screen's "0"); a text that is not a number prints as typed.
 QList<QStringList> printedCashBookRows(const QList<QStringList>& rows);
+
+} // namespace CashBook

@@ -61,7 +61,7 @@ Calc::Outcome calculate(const std::array<QString, InputCount>& texts, Direction 
                                              : QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório > 0");
         if (texts[i].isEmpty())
             return Calc::refuse(i, message);
-        v[i] = platform::StrToFloat(texts[i]);
+        v[i] = Calc::StrToFloat(texts[i]);
         if (!(v[i] > 0))
             return Calc::refuse(i, message);
     }

@@ -39,7 +39,7 @@ const std::vector<const char*>& slabDiameters()
 
 double diameter(const char* text)
 {
-    return platform::StrToFloat(QString::fromLatin1(text));
+    return Calc::StrToFloat(QString::fromLatin1(text));
 }
 
 double barsSection(int n, double d)

@@ -1,7 +1,7 @@
 // The conservation factor of a building against a new one, as the depreciation tool gives it
 // on its three pages: the straight line and Kuentzle's parabola from the apparent age, the
 // useful life and the residual value; Ross-Heidecke from the real age, the total life and the
-// state of repair. Plain functions of numbers over cost/Depreciation.h.
+// state of repair. Plain functions of numbers over calc/Depreciation.h.
 #pragma once
 #include "calc/Calculation.h"
 

@@ -4,7 +4,7 @@
 #include "calc/Errors.h"
 #include "calc/Numbers.h"
 
-namespace cost {
+namespace CubCost {
 
 namespace {
 
@@ -35,8 +35,8 @@ void requireText(const Field& f, const QString& message)
 double read(const Field& f)
 {
     try {
-        return platform::StrToFloat(f.text);
-    } catch (const platform::ConversionError& e) {
+        return Calc::StrToFloat(f.text);
+    } catch (const Calc::ConversionError& e) {
         fail(QString(), e.text());
     }
 }
@@ -52,8 +52,8 @@ struct Run {
         requireText(in.grade, ChooseOne);                                           // 1
         int grade = 0;
         try {
-            grade = platform::StrToInt(in.grade.text);
-        } catch (const platform::ConversionError& e) {
+            grade = Calc::StrToInt(in.grade.text);
+        } catch (const Calc::ConversionError& e) {
             fail(QString(), e.text());
         }
         if (grade < 0 || grade > 2)                                                 // 2
@@ -118,7 +118,7 @@ struct Run {
             fail(in.usefulLife, QStringLiteral("A Previsão de vida útil total é inválida\rVida útil total > 0"));
         if (residual < 0 || residual > 100)                                                           // 29
             fail(in.residual, QStringLiteral("O valor residual é inválido\r0 <= Residual <= 100"));
-        r.DepreciationFd = DepreciationFactor::straightLine(ia, n, residual);                                      // 30
+        r.DepreciationFd = Depreciation::Factor::straightLine(ia, n, residual);                                      // 30
     }
 
     void rossHeidecke()
@@ -134,9 +134,9 @@ struct Run {
             fail(in.realLife, attention + QStringLiteral("Na > 0"));
         if (life < age)
             fail(in.realLife, attention + QStringLiteral("Na > Ia"));
-        if (in.repairState < 0 || in.repairState >= int(RossHeideckeStateTable.size()))                          // 37
+        if (in.repairState < 0 || in.repairState >= int(Depreciation::RossHeideckeStateTable.size()))                          // 37
             fail(in.firstStateControl, ChooseOne);
-        r.DepreciationFd = DepreciationFactor::rossHeidecke(age, life, in.repairState);         // 38
+        r.DepreciationFd = Depreciation::Factor::rossHeidecke(age, life, in.repairState);         // 38
     }
 
     void predominantArea()
@@ -237,4 +237,4 @@ CostOutcome CubCostCalculation(const CostInputs& inputs, const CostCalculationVa
     return run.r;
 }
 
-} // namespace cost
+} // namespace CubCost

@@ -14,7 +14,7 @@
 #include <array>
 #include <variant>
 
-namespace cost {
+namespace CubCost {
 
 // The eleven values a calculation hands to its result page.
 struct ResultadoBenf {
@@ -87,4 +87,4 @@ using CostOutcome = std::variant<ResultadoBenf, CostCheck>;
 
 CostOutcome CubCostCalculation(const CostInputs& inputs, const CostCalculationVariant& variant = {});
 
-} // namespace cost
+} // namespace CubCost

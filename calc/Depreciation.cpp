@@ -3,6 +3,8 @@
 using Calc::refuse;
 using Calc::results;
 
+namespace Depreciation {
+
 Calc::Outcome RossHeideckeCalculation(double ia, double na, int state)
 {
     if (ia < 0)
@@ -26,3 +28,5 @@ Calc::Outcome StraightLineCalculation(double ia, double n, double r)
         return refuse(2, QStringLiteral("O valor de r é inválido:  0 <= r <= 100 !!!!"));
     return results({StraightLineDepreciation(ia, n, r)});
 }
+
+} // namespace Depreciation

@@ -5,6 +5,8 @@
 #include "calc/Calculation.h"
 #include "calc/RossHeideckeStateTable.h"
 
+namespace Depreciation {
+
 // ---------------------------------------------------------------- straight line
 
 // Depreciation d in per cent of a building of apparent age ia and useful life n that keeps a
@@ -36,7 +38,7 @@ inline double RossHeideckeStateDepreciation(double ia, double na, int state)
 
 // The depreciation factor Fd of the cost forms: the share of its cost new that a building keeps
 // (1 = nothing lost), by the straight line or by Ross-Heidecke.
-namespace DepreciationFactor {
+namespace Factor {
 
 // Fd = 1 - (1 - r/100) x ia / n, evaluated in that order: ia = 0 gives 1, ia = n gives r/100.
 // n must be above zero.
@@ -59,7 +61,7 @@ inline double kuentzle(double ia, double n, double r)
     return 1.0 - (1.0 - r / 100.0) * (ia * ia) / (n * n);
 }
 
-} // namespace DepreciationFactor
+} // namespace Factor
 
 // ---------------------------------------------------------------- the stand-alone calculators
 
@@ -70,3 +72,5 @@ Calc::Outcome RossHeideckeCalculation(double ia, double na, int state);
 
 // "FATOR DE CONSERVAÇÃO" by the straight line: inputs 0 ia, 1 n, 2 r. Result d in per cent.
 Calc::Outcome StraightLineCalculation(double ia, double n, double r);
+
+} // namespace Depreciation

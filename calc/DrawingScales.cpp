@@ -37,7 +37,7 @@ std::optional<Scale> scaleOf(const QString& text)
 
 QString scaleFactor(const Scale& from, const Scale& to)
 {
-    return platform::FormatFloat(QStringLiteral("0.0000000"), from.denominator() / to.denominator());
+    return Calc::FormatFloat(QStringLiteral("0.0000000"), from.denominator() / to.denominator());
 }
 
 double paperCentimetres(double metres, const Scale& scale) { return metres * 100 / scale.denominator(); }

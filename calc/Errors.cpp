@@ -1,7 +1,7 @@
 #include "calc/Errors.h"
 
-namespace platform {
+namespace Calc {
 
 UserError::UserError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
 
-} // namespace platform
+} // namespace Calc

@@ -1,10 +1,11 @@
-// The errors the arithmetic raises for the user to read: platform::guard shows their text.
+// The errors the arithmetic raises for the user to read (namespace Calc, as the numbers and the
+// outcome of a calculation): platform::guard shows their text.
 #pragma once
 #include <QString>
 
 #include <stdexcept>
 
-namespace platform {
+namespace Calc {
 
 // Base of every error the user is meant to read.
 class UserError : public std::runtime_error {
@@ -22,4 +23,4 @@ public:
     using UserError::UserError;
 };
 
-} // namespace platform
+} // namespace Calc

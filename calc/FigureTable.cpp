@@ -47,7 +47,7 @@ Calc::Outcome calculate(const Figure& figure, const QStringList& texts)
     Values values;
     auto readUpTo = [&](int n) {
         while (static_cast<int>(values.size()) < n)
-            values.push_back(platform::StrToFloat(texts[static_cast<int>(values.size())]));
+            values.push_back(Calc::StrToFloat(texts[static_cast<int>(values.size())]));
     };
     for (const Check& check : figure.checks) {
         readUpTo(check.readBefore >= 0 ? check.readBefore : count);

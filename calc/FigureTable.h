@@ -65,7 +65,7 @@ struct Figure {
 
 // "Calcular" of a page over the texts of its inputs (in the order of figure.inputs): the first
 // empty input is refused with requiredMessage(); the texts are read as numbers in order (a text
-// that is no number throws platform::ConversionError), each check once the inputs it needs are
+// that is no number throws Calc::ConversionError), each check once the inputs it needs are
 // read; then every result is computed.
 Calc::Outcome calculate(const Figure& figure, const QStringList& texts);
 

@@ -1,5 +1,7 @@
 #include "calc/GradeLimits.h"
 
+namespace GradeLimits {
+
 const GradeLimitRow* FindGrade(const GradeLimitTable& table, const QString& grade)
 {
     for (const GradeLimitRow& row : table)
@@ -92,3 +94,5 @@ const GradeLimitTable& OpinionGradeLimitTable()
     };
     return table;
 }
+
+} // namespace GradeLimits

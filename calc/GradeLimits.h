@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace GradeLimits {
+
 // The eight limits in the order of their edits: samples min (EG1) and max (EG2), factor min
 // (EF1) and max (EF2), set of factors min (EC1) and max (EC2), ratio of homogenised to unit
 // value min (EE1) and max (EE2).
@@ -61,3 +63,5 @@ const GradeLimitTable& UrbanGradeLimitTable();
 const GradeLimitTable& RuralGradeLimitTable();
 // The technical opinion's: grade 0 alone, no limits, 3 to 15 samples (what its pages hold).
 const GradeLimitTable& OpinionGradeLimitTable();
+
+} // namespace GradeLimits

@@ -29,22 +29,22 @@ double UnitValue(double price, double area)
     return price / area;
 }
 
-double CombinedFactor(HomogenisationMode mode, const std::vector<double>& factors)
+double CombinedFactor(Mode mode, const std::vector<double>& factors)
 {
     if (factors.empty())
         return 1;
-    if (mode == HomogenisationMode::Product) {
+    if (mode == Mode::Product) {
         double product = 1;
         for (double f : factors)
             product *= f;
         return product;
     }
-    return factors.front() * SetValue(HomogenisationMode::Sum, factors);
+    return factors.front() * SetValue(Mode::Sum, factors);
 }
 
-double SetValue(HomogenisationMode mode, const std::vector<double>& factors)
+double SetValue(Mode mode, const std::vector<double>& factors)
 {
-    if (mode == HomogenisationMode::Product)
+    if (mode == Mode::Product)
         return CombinedFactor(mode, factors);
     double set = 1;
     for (std::size_t j = 1; j < factors.size(); ++j)

@@ -4,13 +4,13 @@
 #pragma once
 #include <vector>
 
+namespace Homogenisation {
+
 // How the factors of a sample combine.
-enum class HomogenisationMode {
+enum class Mode {
     Product, // "Multiplicação de Fatores": F1 x F2 x ... x Fk
     Sum,     // "Somatório de Fatores": F1 x (1 + (F2 - 1) + ... + (Fk - 1)), F1 the offer factor
 };
-
-namespace Homogenisation {
 
 // ===== UNIT VALUES
 // Offered price over equivalent area (R$/m² or R$/ha). The caller has checked area > 0.
@@ -18,10 +18,10 @@ double UnitValue(double price, double area);
 
 // ===== FACTORS
 // The factor applied to a sample's unit value; factors holds F1 .. Fk (k >= 1).
-double CombinedFactor(HomogenisationMode mode, const std::vector<double>& factors);
+double CombinedFactor(Mode mode, const std::vector<double>& factors);
 // The value held against the set-of-factors limits: the combined factor in product mode;
 // in sum mode 1 + the sum of (Fj - 1) over F2 .. Fk, the offer factor left out (1 when k = 1).
-double SetValue(HomogenisationMode mode, const std::vector<double>& factors);
+double SetValue(Mode mode, const std::vector<double>& factors);
 // VH = combined factor x VU.
 double HomogenisedValue(double unitValue, double combinedFactor);
 

@@ -54,7 +54,7 @@ double shownValue(const QString& text)
     plain.remove(u'.');
     const bool negative = plain.startsWith(u'(');
     plain.remove(u'(').remove(u')');
-    const double value = platform::StrToFloat(plain);
+    const double value = Calc::StrToFloat(plain);
     return negative ? -value : value;
 }
 
@@ -78,7 +78,7 @@ Calc::Outcome run(const Inputs& in)
     // 1 to 3: the header.
     if (in.grade.isEmpty())
         throw stop(Required + QStringLiteral("Selecione uma das opções"), GradeInput);
-    const int grade = platform::StrToInt(in.grade);
+    const int grade = Calc::StrToInt(in.grade);
     if (grade < 0 || grade > 2)
         throw stop(QStringLiteral("Valor inválido\rSelecione uma das opções!!!"), GradeInput);
     if (in.reportType.isEmpty())
@@ -95,11 +95,11 @@ Calc::Outcome run(const Inputs& in)
     // 6: the numbers, every quantity first, then every unit value, then every depreciation.
     std::array<double, RowCount> q{}, u{}, d{};
     for (int i = 0; i < n; ++i)
-        q[i] = platform::StrToFloat(in.rows[i].quantity);
+        q[i] = Calc::StrToFloat(in.rows[i].quantity);
     for (int i = 0; i < n; ++i)
-        u[i] = platform::StrToFloat(in.rows[i].unitValue);
+        u[i] = Calc::StrToFloat(in.rows[i].unitValue);
     for (int i = 0; i < n; ++i)
-        d[i] = platform::StrToFloat(in.rows[i].depreciation);
+        d[i] = Calc::StrToFloat(in.rows[i].depreciation);
     // 7: the values.
     double total = 0;
     std::vector<double> rows = values(q, u, d, n, total);
@@ -130,14 +130,14 @@ Calc::Outcome run(const Inputs& in)
     rows.push_back(total);
     Calc::Outcome out = Calc::results(std::move(rows));
     // 10: the range of the total as shown: one under half a centavo shows 0,00 and is refused.
-    switch (CheckTotalValue(shownValue(shownText(total)))) {
-    case TotalCheck::NotPositive:
+    switch (Words::CheckTotalValue(shownValue(shownText(total)))) {
+    case Words::TotalCheck::NotPositive:
         out.refusal = QStringLiteral("Valor total das benfeitorias inválido < = ZERO!!!!");
         break;
-    case TotalCheck::TooLarge:
+    case Words::TotalCheck::TooLarge:
         out.refusal = tooLarge;
         break;
-    case TotalCheck::Valid:
+    case Words::TotalCheck::Valid:
         break;
     }
     return out;
@@ -147,7 +147,7 @@ Calc::Outcome run(const Inputs& in)
 
 QString shownText(double value)
 {
-    return platform::FormatFloat(QString::fromLatin1(AmountMask), value);
+    return Calc::FormatFloat(QString::fromLatin1(AmountMask), value);
 }
 
 QString totalInWords(double total)
@@ -157,7 +157,7 @@ QString totalInWords(double total)
 
 QString shownTotalInWords(const QString& total)
 {
-    return UFuncao::AmountInWords(shownValue(total)).trimmed();
+    return Words::AmountInWords(shownValue(total)).trimmed();
 }
 
 double rowValue(double quantity, double unitValue, double depreciation)
@@ -177,10 +177,10 @@ bool resultsAgree(const Inputs& in, const QStringList& rowValues, const QString&
             continue;
         // A value shown is its row's: a change of the row empties it.
         try {
-            q[i] = platform::StrToFloat(in.rows[i].quantity);
-            u[i] = platform::StrToFloat(in.rows[i].unitValue);
-            d[i] = platform::StrToFloat(in.rows[i].depreciation);
-        } catch (const platform::ConversionError&) {
+            q[i] = Calc::StrToFloat(in.rows[i].quantity);
+            u[i] = Calc::StrToFloat(in.rows[i].unitValue);
+            d[i] = Calc::StrToFloat(in.rows[i].depreciation);
+        } catch (const Calc::ConversionError&) {
             return false;
         }
         if (value != shownText(rowValue(q[i], u[i], d[i])))
@@ -209,7 +209,7 @@ bool resultsAgree(const Inputs& in, const QStringList& rowValues, const QString&
     if (words.isEmpty())
         return true;
     const double totalShown = shownValue(total);
-    return CheckTotalValue(totalShown) == TotalCheck::Valid && UFuncao::AreWordsOf(words, totalShown);
+    return Words::CheckTotalValue(totalShown) == Words::TotalCheck::Valid && Words::AreWordsOf(words, totalShown);
 }
 
 Calc::Outcome calculate(const Inputs& inputs)
@@ -218,7 +218,7 @@ Calc::Outcome calculate(const Inputs& inputs)
         return run(inputs);
     } catch (const Stop& s) {
         return Calc::refuse(s.focus, s.message);
-    } catch (const platform::ConversionError& e) {
+    } catch (const Calc::ConversionError& e) {
         // A text that is no number: the focus does not move.
         return Calc::refuse(Calc::NoFocus, e.text());
     }

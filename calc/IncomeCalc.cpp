@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace income {
+namespace Income {
 
 using real = long double;
 
@@ -117,7 +117,7 @@ int InputCount(Formula formula)
 Calc::Outcome Evaluate(Formula formula, const std::vector<double>& in)
 {
     if (static_cast<int>(in.size()) != InputCount(formula))
-        throw std::invalid_argument("income::Evaluate: wrong number of inputs");
+        throw std::invalid_argument("Income::Evaluate: wrong number of inputs");
     switch (formula) {
     case Formula::RentalValue:
         return value(RentalValue(in[0], in[1]));
@@ -152,30 +152,30 @@ ResultDisplay IncomeResultDisplay(double v, const QString& resultName)
     const QString notPositive = resultName + QStringLiteral(" < = ZERO!!!!");
     const QString tooLarge = resultName + QStringLiteral(" > 999999999999999,99!!!!");
     if (!std::isfinite(v)) {
-        d.error = CheckTotalValue(v) == TotalCheck::NotPositive ? notPositive : tooLarge;
+        d.error = Words::CheckTotalValue(v) == Words::TotalCheck::NotPositive ? notPositive : tooLarge;
         return d;
     }
-    d.generalText = platform::FloatToStr(v);
+    d.generalText = Calc::FloatToStr(v);
     // A value just under the bound can read back from the edit's fifteen digits as the bound
     // itself, so both are checked.
-    const double shown = platform::StrToFloat(d.generalText);
+    const double shown = Calc::StrToFloat(d.generalText);
     for (double checked : {v, shown}) {
-        switch (CheckTotalValue(checked)) {
-        case TotalCheck::NotPositive:
+        switch (Words::CheckTotalValue(checked)) {
+        case Words::TotalCheck::NotPositive:
             d.error = notPositive;
             return d;
-        case TotalCheck::TooLarge:
+        case Words::TotalCheck::TooLarge:
             d.error = tooLarge;
             return d;
-        case TotalCheck::Valid:
+        case Words::TotalCheck::Valid:
             break;
         }
     }
     // The words are those of the figure the mask shows: written from the value itself, never from
     // its fifteen-digit text, whose cents can be another's from 10^13 up.
-    d.words = UFuncao::AmountInWords(v).trimmed();
-    d.formattedText = platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v);
+    d.words = Words::AmountInWords(v).trimmed();
+    d.formattedText = Calc::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v);
     return d;
 }
 
-} // namespace income
+} // namespace Income

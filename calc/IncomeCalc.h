@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace income {
+namespace Income {
 
 // ===== POWERS =========================================================================
 
@@ -88,4 +88,4 @@ struct ResultDisplay {
 // empty and is refused as too large (or as not above zero when it is minus infinity).
 ResultDisplay IncomeResultDisplay(double value, const QString& resultName);
 
-} // namespace income
+} // namespace Income

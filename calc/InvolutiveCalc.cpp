@@ -46,8 +46,8 @@ CheckOutcome CheckInputs(const CheckTable& table, const CheckTexts& texts)
     if (texts.grade.isEmpty())
         return fail(table.gradeControl, table.choiceMessage);
     try {
-        out.inputs.grade = platform::StrToInt(texts.grade);
-    } catch (const platform::ConversionError& e) {
+        out.inputs.grade = Calc::StrToInt(texts.grade);
+    } catch (const Calc::ConversionError& e) {
         return fail(QString(), e.text());
     }
     if (out.inputs.grade < 0 || out.inputs.grade > 3)
@@ -70,8 +70,8 @@ CheckOutcome CheckInputs(const CheckTable& table, const CheckTexts& texts)
     values.assign(n, 0.0);
     for (int i : order) {
         try {
-            values[i] = platform::StrToFloat(texts.inputs[i]);
-        } catch (const platform::ConversionError& e) {
+            values[i] = Calc::StrToFloat(texts.inputs[i]);
+        } catch (const Calc::ConversionError& e) {
             return fail(QString(), e.text());
         }
     }

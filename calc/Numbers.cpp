@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace platform {
+namespace Calc {
 
 namespace {
 
@@ -321,4 +321,4 @@ QString FormatFloat(const QString& mask, double value)
     return formatSection(first, integerDigits, fraction, value < 0);
 }
 
-} // namespace platform
+} // namespace Calc

@@ -1,8 +1,10 @@
 // The one parser and the one formatter of numbers: Brazilian decimal comma, thousands point.
+// They belong to the arithmetic (namespace Calc, as its outcome and its errors), and every
+// layer above reads and writes numbers through them.
 #pragma once
 #include <QString>
 
-namespace platform {
+namespace Calc {
 
 // A decimal number as the user types it: optional sign, digits, decimal comma, optional
 // exponent; blanks around it are ignored. No thousands points. Anything else throws
@@ -22,4 +24,4 @@ QString FloatToStr(double value);
 // takes the zero section (or the first), never a minus sign.
 QString FormatFloat(const QString& mask, double value);
 
-} // namespace platform
+} // namespace Calc

@@ -1,5 +1,5 @@
 // The plane figures of the "Áreas" tool: one table row per tab, circle to ellipse, the eight
-// regular polygons one family with the number of sides as data (tools/FigureTable.h).
+// regular polygons one family with the number of sides as data (calc/FigureTable.h).
 //
 // Lengths come out in the unit the user types them in, areas in its square; angles are in degrees.
 #pragma once

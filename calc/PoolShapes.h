@@ -1,5 +1,5 @@
 // The shapes of the "Reservatórios" tool: fifteen plans of a reservoir or a pool, one table row
-// each (tools/FigureTable.h), giving the diagonals of the plan where it has them, the rim
+// each (calc/FigureTable.h), giving the diagonals of the plan where it has them, the rim
 // perimeter, the surface area, the wetted area and the volume.
 //
 // Every dimension is in one unit of length; the results come out in that unit, its square and

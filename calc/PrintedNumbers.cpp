@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace printing {
+namespace PrintedNumbers {
 
 NumberKind numberKindOfUnit(const QString& unit)
 {
@@ -41,7 +41,7 @@ QString formatted(double value, NumberKind kind, int decimalsWritten)
     else if (kind == NumberKind::Decimal)
         decimals = std::max(decimals, 2);
     const QString digits = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, u'0') : QStringLiteral("#,##0");
-    return platform::FormatFloat(digits + u';' + u'(' + digits + u')' + u';' + digits, value);
+    return Calc::FormatFloat(digits + u';' + u'(' + digits + u')' + u';' + digits, value);
 }
 
 } // namespace
@@ -53,19 +53,19 @@ QString printedNumber(const QString& typed, NumberKind kind)
         return typed;
     double value = 0;
     try {
-        value = platform::StrToFloat(text);
-    } catch (const platform::ConversionError&) {
+        value = Calc::StrToFloat(text);
+    } catch (const Calc::ConversionError&) {
         return typed;
     }
     // An exponent ("1E5") is written out with the digits the value needs.
-    const int decimals = text.contains(u'E', Qt::CaseInsensitive) ? writtenDecimals(platform::FloatToStr(value))
+    const int decimals = text.contains(u'E', Qt::CaseInsensitive) ? writtenDecimals(Calc::FloatToStr(value))
                                                                   : writtenDecimals(text);
     return formatted(value, kind, decimals);
 }
 
 QString printedNumber(double value, NumberKind kind)
 {
-    return formatted(value, kind, writtenDecimals(platform::FloatToStr(value)));
+    return formatted(value, kind, writtenDecimals(Calc::FloatToStr(value)));
 }
 
-} // namespace printing
+} // namespace PrintedNumbers

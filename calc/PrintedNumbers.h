@@ -3,7 +3,7 @@
 #pragma once
 #include <QString>
 
-namespace printing {
+namespace PrintedNumbers {
 
 enum class NumberKind {
     Money,   // reais and reais per unit: two decimals ("150.000,00")
@@ -13,9 +13,9 @@ enum class NumberKind {
 // The kind of a number by the unit printed beside it: "( R$ ):" and "(R$/m2):" money; "(Ud):",
 // "( meses ):" and "( anos ):" whole; anything else ("( % ):", "( m2 ):", "(ha)") decimal.
 NumberKind numberKindOfUnit(const QString& unit);
-// typed as printed: a number (read by platform::StrToFloat) in the form of its kind; a text
+// typed as printed: a number (read by Calc::StrToFloat) in the form of its kind; a text
 // that is no number ("a combinar", "1.234,56" already formatted) stays as it was typed.
 QString printedNumber(const QString& typed, NumberKind kind);
 QString printedNumber(double value, NumberKind kind);
 
-} // namespace printing
+} // namespace PrintedNumbers

@@ -4,6 +4,8 @@
 #pragma once
 #include <array>
 
+namespace Depreciation {
+
 struct RossHeideckeState {
     const char* name;    // UTF-8
     const char* caption; // UTF-8, the radio button's caption, carrying C
@@ -40,3 +42,5 @@ inline double RossHeideckeDepreciation(double age, double life, double c)
     const double k = RossHeideckeK(age, life);
     return (100.0 - 100.0 * k) / 100.0 * c + 100.0 * k;
 }
+
+} // namespace Depreciation

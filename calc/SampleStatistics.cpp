@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Statistics {
+
 std::optional<SampleSummary> sampleStatistics(const std::vector<double>& values)
 {
     SampleSummary r;
@@ -31,3 +33,5 @@ std::optional<SampleSummary> sampleStatistics(const std::vector<double>& values)
     r.median = MedianOfSorted(SortedAscending(values, n));
     return r;
 }
+
+} // namespace Statistics

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace Statistics {
+
 struct SampleSummary {
     double sum = 0;
     double smallest = 0;
@@ -20,3 +22,5 @@ struct SampleSummary {
 // The summary of values in row order; nullopt when they have no spread (every value equal,
 // also where rounding leaves the sum of squares a hair above zero). values holds at least two.
 std::optional<SampleSummary> sampleStatistics(const std::vector<double>& values);
+
+} // namespace Statistics

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace Statistics {
+
 // ===== SAMPLE GROUP ===================================================================
 
 int ClassCountFor(int sampleCount)
@@ -261,3 +263,5 @@ ConfidenceInterval ComputeConfidenceInterval(double mean, double stdDev, int n, 
     ci.Valid = ci.HalfWidth < mean;
     return ci;
 }
+
+} // namespace Statistics

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace Statistics {
+
 // ===== SAMPLE GROUP ===================================================================
 
 // What result page 1 works out from the data set and hands on to page 2, page 3 and the
@@ -145,3 +147,5 @@ int PrecisionGradeFor(double amplitude80, int fundamentationGrade);
 // t (chosen level) and t80 (80 %).
 ConfidenceInterval ComputeConfidenceInterval(double mean, double stdDev, int n, double t, double t80,
                                              int fundamentationGrade);
+
+} // namespace Statistics

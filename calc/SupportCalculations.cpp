@@ -257,12 +257,12 @@ Outcome rossHeidecke(double ia, double na, int subjectState, double ip, double n
     if (np <= ip)
         return refuse(3, text("Atenção !!!\rNp > Ip"));
     const auto coefficient = [](int state) {
-        return state >= 0 && state < static_cast<int>(RossHeideckeStateTable.size())
-                   ? RossHeideckeStateTable[state].c
+        return state >= 0 && state < static_cast<int>(Depreciation::RossHeideckeStateTable.size())
+                   ? Depreciation::RossHeideckeStateTable[state].c
                    : 0.0;
     };
-    const double da = RossHeideckeDepreciation(ia, na, coefficient(subjectState));
-    const double dp = RossHeideckeDepreciation(ip, np, coefficient(sampleState));
+    const double da = Depreciation::RossHeideckeDepreciation(ia, na, coefficient(subjectState));
+    const double dp = Depreciation::RossHeideckeDepreciation(ip, np, coefficient(sampleState));
     const double fa = (100.0 - da) / 100.0;
     const double fp = (100.0 - dp) / 100.0;
     // Below its life a building in any of the offered states keeps some value; "Sem Valor"

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
-using namespace platform;
 
-namespace timesheet {
+namespace Timesheet {
 
 namespace {
 
@@ -68,7 +67,7 @@ std::variant<Period, PeriodFailure> checkPeriod(const QString& firstText, const 
         return PeriodFailure{PeriodField::First, Required};
     if (lastText.isEmpty())
         return PeriodFailure{PeriodField::Last, Required};
-    const Period p{StrToInt(firstText), StrToInt(lastText)};
+    const Period p{Calc::StrToInt(firstText), Calc::StrToInt(lastText)};
     if (firstText == QLatin1String("0"))
         return PeriodFailure{PeriodField::First,
                              QStringLiteral("Campo de preenchimento obrigatório\r Início do Período <> 0 !!!!")};
@@ -121,8 +120,8 @@ int rowsWithResults(const Calc::Outcome& outcome)
 RowResult shownRow(const Calc::Outcome& outcome, int row)
 {
     const auto value = [&](int k) { return outcome.values[ResultsPerRow * row + k]; };
-    return {QString::number(static_cast<int>(value(0))), FormatFloat(WholeMask, value(1)),
-            FormatFloat(WholeMask, value(2)), FormatFloat(WholeMask, value(3))};
+    return {QString::number(static_cast<int>(value(0))), Calc::FormatFloat(WholeMask, value(1)),
+            Calc::FormatFloat(WholeMask, value(2)), Calc::FormatFloat(WholeMask, value(3))};
 }
 
 namespace {
@@ -130,8 +129,8 @@ namespace {
 QString printedWhole(const QString& text, const QString& mask)
 {
     try {
-        return FormatFloat(mask, StrToInt(text));
-    } catch (const ConversionError&) {
+        return Calc::FormatFloat(mask, Calc::StrToInt(text));
+    } catch (const Calc::ConversionError&) {
         return text;
     }
 }
@@ -148,4 +147,4 @@ QString printedMinutes(const QString& text)
     return printedWhole(text, QStringLiteral("00"));
 }
 
-} // namespace timesheet
+} // namespace Timesheet

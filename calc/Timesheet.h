@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace timesheet {
+namespace Timesheet {
 
 // --- The period ("Do dia:", "Até dia:")
 enum class PeriodField { First, Last };
@@ -28,7 +28,7 @@ struct Period {
 };
 
 // The checks of "Avançar" in their order, on the fields' texts. A text that is not a whole
-// number throws platform::ConversionError (after the two empty-field checks).
+// number throws Calc::ConversionError (after the two empty-field checks).
 std::variant<Period, PeriodFailure> checkPeriod(const QString& first, const QString& last);
 
 // --- A day's times
@@ -90,4 +90,4 @@ RowResult shownRow(const Calc::Outcome& outcome, int row);
 QString printedHours(const QString& text);
 QString printedMinutes(const QString& text);
 
-} // namespace timesheet
+} // namespace Timesheet

@@ -198,7 +198,7 @@ QString resultMask()
 QString shown(double result)
 {
     if (!(std::fabs(result) >= 1e16))
-        return platform::FormatFloat(resultMask(), result);
+        return Calc::FormatFloat(resultMask(), result);
     // The shortest decimal that reads back as the result: "d.ddde+XX".
     char text[64];
     const auto written = std::to_chars(text, text + sizeof text, std::fabs(result), std::chars_format::scientific);

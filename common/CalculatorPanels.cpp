@@ -266,7 +266,7 @@ QWidget* CalculatorPanel::focusTarget(int index) const
 
 double CalculatorPanel::read(const QLineEdit* input)
 {
-    return StrToFloat(input->text());
+    return Calc::StrToFloat(input->text());
 }
 
 void CalculatorPanel::showOutcome(const SupportCalc::Outcome& outcome)
@@ -577,7 +577,7 @@ RossHeideckeCalculator::RossHeideckeCalculator(QWidget* parent, const QString& n
     skip(6);
 
     const int inner = (width - 36) / 2;
-    const int states = StandAloneRossHeideckeStateCount;
+    const int states = Depreciation::StandAloneRossHeideckeStateCount;
     const int resultsTop = 20 + 2 * RowStep + 20 + states * 21 + 6;
     const int groupHeight = resultsTop + 2 * RowStep + 4;
     const int resultEdit = 70;
@@ -607,7 +607,7 @@ RossHeideckeCalculator::RossHeideckeCalculator(QWidget* parent, const QString& n
         lineAt(groups[s], QStringLiteral("Estado de conservação:"), {10, 20 + 2 * RowStep + 2}, Colors::navy);
         for (int i = 0; i < states; ++i) {
             const QByteArray radioName = "RB" + QByteArray::number(i + 1) + sides[s].radioSuffix;
-            radios[s]->push_back(radioAt(groups[s], radioName.constData(), utf8(RossHeideckeStateTable[i].caption),
+            radios[s]->push_back(radioAt(groups[s], radioName.constData(), utf8(Depreciation::RossHeideckeStateTable[i].caption),
                                          {10, 20 + 2 * RowStep + 20 + i * 21, inner - 16, 20}));
         }
     }

@@ -147,13 +147,13 @@ QByteArray loadJpegFile(const QString& fileName)
     const QString notJpeg = QStringLiteral("O arquivo escolhido não é uma foto JPEG válida:\r%1").arg(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw UserError(QStringLiteral("Não foi possível abrir o arquivo:\r%1").arg(fileName));
+        throw Calc::UserError(QStringLiteral("Não foi possível abrir o arquivo:\r%1").arg(fileName));
     if (file.size() > MaxPictureFile)
-        throw UserError(notJpeg);
+        throw Calc::UserError(notJpeg);
     const QByteArray data = file.readAll();
     const QImage picture = decodeJpeg(data);
     if (picture.isNull())
-        throw UserError(notJpeg);
+        throw Calc::UserError(notJpeg);
     if (std::max(picture.width(), picture.height()) <= MaxPictureSide)
         return data;
     // A camera's full-size photograph: kept at the size a frame can use.
@@ -164,6 +164,6 @@ QByteArray loadJpegFile(const QString& fileName)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(90);
     if (!writer.write(smaller))
-        throw UserError(notJpeg);
+        throw Calc::UserError(notJpeg);
     return out;
 }

@@ -32,7 +32,7 @@ QByteArray pictureOf(const QString& stored);
 printing::Report photoAnnexReport(const PhotoAnnexSheet& sheet);
 
 // A JPEG file read for a frame: its data, made smaller when the picture is larger than a frame
-// ever needs. Throws platform::UserError when the file is not a JPEG picture.
+// ever needs. Throws Calc::UserError when the file is not a JPEG picture.
 QByteArray loadJpegFile(const QString& fileName);
 // The picture of JPEG data, upright; a null image when the data is not a JPEG picture.
 QImage decodeJpeg(const QByteArray& jpeg);

@@ -15,12 +15,12 @@ namespace {
 void checkPages(const Report& report, const PrintChoice& choice)
 {
     if (report.pageCount() == 0)
-        throw platform::UserError(QStringLiteral("Não há páginas para imprimir."));
+        throw Calc::UserError(QStringLiteral("Não há páginas para imprimir."));
     if (choice.pages.isEmpty())
-        throw platform::UserError(QStringLiteral("Marque as páginas que deseja imprimir."));
+        throw Calc::UserError(QStringLiteral("Marque as páginas que deseja imprimir."));
     for (int index : choice.pages)
         if (index < 0 || index >= report.pageCount())
-            throw platform::UserError(
+            throw Calc::UserError(
                 QStringLiteral("A página %1 não faz parte deste relatório.").arg(index + 1, 2, 10, QLatin1Char('0')));
 }
 
@@ -73,14 +73,14 @@ bool printReport(const Report& report, const PrintChoice& choice,
             file += QStringLiteral(".pdf");
         job.pdfFile = file;
         if (!platform::host().print(job))
-            throw platform::UserError(
+            throw Calc::UserError(
                 QStringLiteral("Não foi possível gravar o arquivo PDF:\r%1").arg(QFileInfo(file).absoluteFilePath()));
         return true;
     }
     if (choice.printerName.isEmpty())
-        throw platform::UserError(QStringLiteral("Selecione uma impressora."));
+        throw Calc::UserError(QStringLiteral("Selecione uma impressora."));
     if (!platform::host().print(job))
-        throw platform::UserError(
+        throw Calc::UserError(
             QStringLiteral("Não foi possível imprimir na impressora \"%1\".").arg(choice.printerName));
     return true;
 }

@@ -82,13 +82,13 @@ struct PrintChoice {
 
 // Prints report as chosen. For the "PDF" entry the user names the file first
 // (host().saveFileName; ".pdf" is added when missing). Returns false when the user cancelled
-// the file name; throws platform::UserError with the message for the user when the choice
+// the file name; throws Calc::UserError with the message for the user when the choice
 // names no page of the report, or the printer or the file failed. progress, when given, is
 // called after every sheet with (sheets done, total).
 bool printReport(const Report& report, const PrintChoice& choice,
                  const std::function<void(int done, int total)>& progress = {});
 
-// Shows the preview of the chosen pages (host().preview). Throws platform::UserError when the
+// Shows the preview of the chosen pages (host().preview). Throws Calc::UserError when the
 // choice names no page of the report.
 void previewReport(const Report& report, const PrintChoice& choice);
 
@@ -96,7 +96,7 @@ void previewReport(const Report& report, const PrintChoice& choice);
 // looking at a page and for tests.
 QImage renderPage(const Report& report, int index, const Signature& signature = {}, double scale = 1.0);
 
-// --- Numbers on paper (NumberKind, printedNumber): calc/PrintedNumbers.h
+// --- Numbers on paper (PrintedNumbers::NumberKind, printedNumber): calc/PrintedNumbers.h
 
 // --- Drawing helpers shared by the report pages
 // The program's page frame: 15 mm margins, heading centred at the top with a rule under it,

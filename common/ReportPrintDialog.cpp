@@ -231,7 +231,7 @@ void ReportPrintDialog::BtnOKClick()
         for (int i = 0; i < report_.pageCount(); ++i)
             pages << i;
         if (pages.isEmpty())
-            throw UserError(QStringLiteral("Não há páginas para imprimir."));
+            throw Calc::UserError(QStringLiteral("Não há páginas para imprimir."));
     } else {
         for (qsizetype i = 0; i < pageBoxes_.size(); ++i)
             if (pageBoxes_[i]->isChecked())

@@ -65,7 +65,7 @@ void ResultGroup::show(const Calc::Outcome& outcome)
         if (!std::isfinite(value))
             fail(nullptr, noResultMessage());
     for (std::size_t i = 0; i < results_.size() && i < outcome.values.size(); ++i)
-        results_[i]->setText(FormatFloat(masks_[i], outcome.values[i]));
+        results_[i]->setText(Calc::FormatFloat(masks_[i], outcome.values[i]));
 }
 
 void ResultGroup::clearResults()

@@ -44,12 +44,12 @@ QString dotLeader(const QString& caption, const QString& unit, const QFont& font
 
 void requirePropertyTotalInRange(double total)
 {
-    switch (CheckTotalValue(total)) {
-    case TotalCheck::NotPositive:
+    switch (Words::CheckTotalValue(total)) {
+    case Words::TotalCheck::NotPositive:
         platform::fail(nullptr, QStringLiteral("Valor total do imóvel inválido < = ZERO!!!!"));
-    case TotalCheck::TooLarge:
+    case Words::TotalCheck::TooLarge:
         platform::fail(nullptr, QStringLiteral("Valor total do imóvel inválido > 999999999999999,99!!!!"));
-    case TotalCheck::Valid:
+    case Words::TotalCheck::Valid:
         break;
     }
 }
@@ -136,20 +136,20 @@ void CalculateTotalValue(const ConclusionEdits& e, const QString& emptyValueMess
         fail(e.area, QStringLiteral("Campo de preenchimento obrigatório !!!\rEntre com a área do imóvel avaliando"));
     if (!emptyValueMessage.isEmpty() && e.unitValue->text().isEmpty())
         fail(e.unitValue, emptyValueMessage);
-    const double area = StrToFloat(e.area->text());
+    const double area = Calc::StrToFloat(e.area->text());
     if (area <= 0)
         fail(e.area, QStringLiteral("O Área equiv. avalianda é inválida:\rAw > 0"));
-    const double unitValue = StrToFloat(e.unitValue->text());
+    const double unitValue = Calc::StrToFloat(e.unitValue->text());
     const double total = unitValue * area;
-    e.area->setText(FloatToStr(area));
-    e.unitValue->setText(FloatToStr(unitValue));
+    e.area->setText(Calc::FloatToStr(area));
+    e.unitValue->setText(Calc::FloatToStr(unitValue));
     if (std::isfinite(total))
-        e.total->setText(FloatToStr(total));
+        e.total->setText(Calc::FloatToStr(total));
     else
         e.total->clear();
     requirePropertyTotalInRange(total);
     // The total's change empties the words; these are the words of the very value it shows.
-    e.total->setText(FormatFloat(MoneyMask, total));
+    e.total->setText(Calc::FormatFloat(MoneyMask, total));
     e.words->setPlainText(UFuncao::AmountInWords(total).trimmed());
 }
 

@@ -220,7 +220,7 @@ void SheetPrintDialog::BtnOKClick()
         fail(CheckBox1, QStringLiteral("Marque o que deseja imprimir."));
     const printing::PrintChoice c = choice();
     if (c.pages.isEmpty())
-        throw UserError(QStringLiteral("Não há páginas para imprimir."));
+        throw Calc::UserError(QStringLiteral("Não há páginas para imprimir."));
     if (!c.pdf && c.printerName.isEmpty())
         fail(ListBox1, QStringLiteral("Selecione uma impressora."));
     printWithProgress(ProgressBar1, report_, c);

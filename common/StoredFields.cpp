@@ -252,7 +252,7 @@ void setTextOf(const Control& c, const QString& text)
 
 // ----- the declaration --------------------------------------------------------------------
 
-Declaration& Declaration::add(Control control, Kind kind, StoredWork::Field field, printing::NumberKind printed)
+Declaration& Declaration::add(Control control, Kind kind, StoredWork::Field field, PrintedNumbers::NumberKind printed)
 {
     fields_.push_back(Declared{std::move(control), kind, std::move(field), printed});
     return *this;
@@ -280,12 +280,12 @@ Declaration& Declaration::text(QWidget* lineEdit)
     return text(lineEdit, StoredWork::Field::text(lineEditOf(lineEdit)->maxLength()));
 }
 
-Declaration& Declaration::number(Control control, printing::NumberKind printed, StoredWork::Field field)
+Declaration& Declaration::number(Control control, PrintedNumbers::NumberKind printed, StoredWork::Field field)
 {
     return add(std::move(control), Kind::Number, std::move(field), printed);
 }
 
-Declaration& Declaration::number(QWidget* lineEdit, printing::NumberKind printed)
+Declaration& Declaration::number(QWidget* lineEdit, PrintedNumbers::NumberKind printed)
 {
     return number(lineEdit, printed, StoredWork::Field::typedNumber(lineEditOf(lineEdit)->maxLength()));
 }
@@ -320,10 +320,10 @@ Declaration& Declaration::count(Control control, int first, int last)
 
 Declaration& Declaration::count(Control control, StoredWork::Field field)
 {
-    return add(std::move(control), Kind::Count, std::move(field), printing::NumberKind::Whole);
+    return add(std::move(control), Kind::Count, std::move(field), PrintedNumbers::NumberKind::Whole);
 }
 
-Declaration& Declaration::result(Control control, printing::NumberKind printed, StoredWork::Field field)
+Declaration& Declaration::result(Control control, PrintedNumbers::NumberKind printed, StoredWork::Field field)
 {
     return add(std::move(control), Kind::Result, std::move(field), printed);
 }
@@ -383,10 +383,10 @@ QWidget* Declaration::controlAt(const StoredWork::Place& place) const
                                                     : nullptr;
 }
 
-QString printedValue(Kind kind, printing::NumberKind printed, const QString& value)
+QString printedValue(Kind kind, PrintedNumbers::NumberKind printed, const QString& value)
 {
     switch (kind) {
-    case Kind::Number: return printing::printedNumber(value, printed);
+    case Kind::Number: return PrintedNumbers::printedNumber(value, printed);
     case Kind::Date:
         // Nothing typed (a date kept as its mask shows it: "  /  /    ") prints nothing.
         return std::any_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); }) ? QString(value).remove(u' ')

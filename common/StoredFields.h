@@ -9,11 +9,11 @@
 //     StoredFields::Declaration fields;
 //     fields.text(Ed1, Field::text(21))                        // a line of at most 21 characters
 //         .item(CBox1)                                         // one of the combo's items (or empty)
-//         .number(E7, printing::NumberKind::Decimal)           // typed as the key filter lets it
+//         .number(E7, PrintedNumbers::NumberKind::Decimal)           // typed as the key filter lets it
 //         .date(MaskEdit1)                                     // a whole masked date, or empty
 //         .check(CheckBox1)                                    // "1" or "0"
 //         .count(StoredFields::Control::counter(rows_), 0, 9)  // the rows in use
-//         .result(Ed12, printing::NumberKind::Money);          // worked out and shown by the form
+//         .result(Ed12, PrintedNumbers::NumberKind::Money);          // worked out and shown by the form
 //     kind = fields.fileKind(QStringLiteral("QCB"), QStringLiteral("Valor Total"));
 //     record = fields.record();                                // as the form shows it now
 //     fields.fill(openedRecord);                               // back on screen
@@ -114,13 +114,13 @@ struct Declared {
     Control control;
     Kind kind;
     StoredWork::Field field; // what the file may hold there
-    printing::NumberKind printedAs = printing::NumberKind::Decimal; // a number's or result's
+    PrintedNumbers::NumberKind printedAs = PrintedNumbers::NumberKind::Decimal; // a number's or result's
 };
 
 // A stored value as a report prints it: a number with its thousands points and the decimals of
 // printed ("1.234,50"), a date without its blank places ("5/3/2026"), any other value as stored.
 // For a table's cells, whose kinds the form knows by column.
-QString printedValue(Kind kind, printing::NumberKind printed, const QString& value);
+QString printedValue(Kind kind, PrintedNumbers::NumberKind printed, const QString& value);
 
 // A form's stored fields in the file's order. Tables stay the form's own: it builds their rows
 // and reads and writes their cells (line edits, grid cells) with textOf and setTextOf.
@@ -131,15 +131,15 @@ public:
     // items), check("0" or "1"), count(first..last), result(computed()).
     Declaration& text(Control control, StoredWork::Field field);
     Declaration& text(QWidget* lineEdit);
-    Declaration& number(Control control, printing::NumberKind printed, StoredWork::Field field);
-    Declaration& number(QWidget* lineEdit, printing::NumberKind printed);
+    Declaration& number(Control control, PrintedNumbers::NumberKind printed, StoredWork::Field field);
+    Declaration& number(QWidget* lineEdit, PrintedNumbers::NumberKind printed);
     Declaration& date(Control control, StoredWork::Field field = StoredWork::Field::date());
     Declaration& item(Control control, StoredWork::Field field);
     Declaration& item(QWidget* listOnlyCombo);
     Declaration& check(Control control);
     Declaration& count(Control control, int first, int last);
     Declaration& count(Control control, StoredWork::Field field);
-    Declaration& result(Control control, printing::NumberKind printed = printing::NumberKind::Decimal,
+    Declaration& result(Control control, PrintedNumbers::NumberKind printed = PrintedNumbers::NumberKind::Decimal,
                         StoredWork::Field field = StoredWork::Field::computed());
     // A place the files of this kind keep that this form has no control for (a page another
     // variant of the form has): always stored empty, and a file holding anything there is
@@ -174,7 +174,7 @@ public:
 
 private:
     Declaration& add(Control control, Kind kind, StoredWork::Field field,
-                     printing::NumberKind printed = printing::NumberKind::Decimal);
+                     PrintedNumbers::NumberKind printed = PrintedNumbers::NumberKind::Decimal);
     std::vector<Declared> fields_;
 };
 

@@ -49,7 +49,7 @@ QString decipher(const QString& line)
             throw invalidFile();
     try {
         return UFuncao::TextCipher(QStringLiteral("D"), line);
-    } catch (const platform::ConversionError&) {
+    } catch (const Calc::ConversionError&) {
         throw invalidFile();
     }
 }
@@ -116,10 +116,10 @@ bool fits(const FileKind& kind, const Record& record)
 double finiteNumber(const QString& text, bool* ok)
 {
     try {
-        const double value = platform::StrToFloat(text);
+        const double value = Calc::StrToFloat(text);
         *ok = true;
         return value;
-    } catch (const platform::ConversionError&) {
+    } catch (const Calc::ConversionError&) {
         *ok = false;
         return 0;
     }
@@ -277,9 +277,9 @@ QString Field::fromFile(const QString& value) const
 
 // ----- the file ---------------------------------------------------------------------------
 
-platform::UserError invalidFile()
+Calc::UserError invalidFile()
 {
-    return platform::UserError(QStringLiteral("Arquivo inválido ou corrompido."));
+    return Calc::UserError(QStringLiteral("Arquivo inválido ou corrompido."));
 }
 
 std::optional<Unsavable> findUnsavable(const FileKind& kind, const Record& record)
@@ -340,7 +340,7 @@ SaveFileMaker setSaveFile(SaveFileMaker maker)
 void write(const FileKind& kind, const QString& fileName, const Record& record)
 {
     if (const auto bad = findUnsavable(kind, record))
-        throw platform::UserError(bad->message);
+        throw Calc::UserError(bad->message);
 
     const QByteArray bytes = fileText(kind, record).toUtf8();
 
@@ -356,7 +356,7 @@ void write(const FileKind& kind, const QString& fileName, const Record& record)
     }
     // Not committed, the save file is dropped with its temporary file; the old file stays whole.
     if (!written || !file->commit())
-        throw platform::UserError(QStringLiteral("Não foi possível gravar o arquivo:\r%1\r%2")
+        throw Calc::UserError(QStringLiteral("Não foi possível gravar o arquivo:\r%1\r%2")
                                       .arg(QFileInfo(fileName).absoluteFilePath(), file->errorString()));
 }
 
@@ -364,7 +364,7 @@ Record read(const FileKind& kind, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::UserError(QStringLiteral("Não foi possível abrir o arquivo:\r%1").arg(fileName));
+        throw Calc::UserError(QStringLiteral("Não foi possível abrir o arquivo:\r%1").arg(fileName));
     if (file.size() > MaxFileSize)
         throw invalidFile();
     const QStringList lines = linesOf(file.readAll());
@@ -374,7 +374,7 @@ Record read(const FileKind& kind, const QString& fileName)
     if (!header.hasMatch())
         throw invalidFile();
     if (header.captured(1) != kind.type)
-        throw platform::UserError(QStringLiteral("Arquivo inválido ou corrompido.\rO arquivo escolhido não é do tipo %1.")
+        throw Calc::UserError(QStringLiteral("Arquivo inválido ou corrompido.\rO arquivo escolhido não é do tipo %1.")
                                       .arg(kind.extension()));
     if (header.captured(2) != QString::number(FormatVersion))
         throw invalidFile();
@@ -477,7 +477,7 @@ void saveBeforeClosing(const std::function<bool()>& modified, const std::functio
         try {
             if (save())
                 break;
-        } catch (const platform::UserError& e) {
+        } catch (const Calc::UserError& e) {
             platform::host().error(e.text());
         }
     }

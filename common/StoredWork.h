@@ -37,7 +37,7 @@
 //     }
 //
 // Writing is atomic: an old file stays as it was until the new one is complete. Failures are
-// thrown as platform::UserError (platform::FieldCheckError when the focus was moved) with the
+// thrown as Calc::UserError (platform::FieldCheckError when the focus was moved) with the
 // text for the user; a handler connected through platform::guard shows it.
 #pragma once
 #include "platform/Errors.h"
@@ -76,7 +76,7 @@ public:
     static Field text(int maxLength = 0, int maxLines = 1, const QString& refused = QString());
     // A number of at most maxLength characters (0: no limit): digits and commas as the numeric
     // key filter lets them be typed (a number still being typed included), or a number the
-    // program wrote there (what platform::StrToFloat reads; never "nan" or "inf").
+    // program wrote there (what Calc::StrToFloat reads; never "nan" or "inf").
     static Field number(int maxLength = 0);
     // A number only typed, never written by the program: digits and commas as the numeric key
     // filter lets them be typed (a number still being typed included), at most maxLength
@@ -142,7 +142,7 @@ inline constexpr int FormatVersion = 1;
 
 // The error of a file that cannot be read back: "Arquivo inválido ou corrompido.", with a
 // second line when it is a stored work of another kind.
-platform::UserError invalidFile();
+Calc::UserError invalidFile();
 
 // Where a value sits in a record: a field, or a cell of a table.
 struct Place {

@@ -33,10 +33,10 @@ void LaunchCalculator()
 namespace {
 
 // The error for a text that is not cipher text; a long text is cut in the message.
-platform::ConversionError invalidCipherText(const QString& text)
+Calc::ConversionError invalidCipherText(const QString& text)
 {
     const QString shown = text.size() > 24 ? text.left(24) + QStringLiteral("...") : text;
-    return platform::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(shown));
+    return Calc::ConversionError(QStringLiteral("'%1' não é um texto cifrado válido").arg(shown));
 }
 
 int keyCode(int j)
@@ -79,7 +79,7 @@ QString encipher(const QString& text, int start)
     for (QChar c : text) {
         const int code = c.unicode();
         if (code > 255)
-            throw platform::ConversionError(
+            throw Calc::ConversionError(
                 QStringLiteral("O caractere '%1' não pode ser gravado. Substitua-o por outro.").arg(c));
         int v = (code + prev) % 255;
         j = j == 94 ? 1 : j + 1;

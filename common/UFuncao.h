@@ -7,6 +7,11 @@
 
 namespace UFuncao {
 
+// The amounts in words are the arithmetic's (calc/AmountInWords.h); the forms call them here.
+using Words::AmountInWords;
+using Words::HundredsInWords;
+using Words::ThousandsWord;
+
 QString ChooseString(bool cond, const QString& whenTrue, const QString& whenFalse);
 int ChooseInteger(bool cond, int whenTrue, int whenFalse);
 

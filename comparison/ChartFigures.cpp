@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-ChartInputs chartInputs(const ComparisonDataSet& data, const SampleGroupFigures& figures,
-                        const ClassFrequencies* frequencies)
+ChartInputs chartInputs(const ComparisonDataSet& data, const Statistics::SampleGroupFigures& figures,
+                        const Statistics::ClassFrequencies* frequencies)
 {
     ChartInputs in;
     in.SampleCount = data.SampleCount;

@@ -23,8 +23,8 @@ struct ChartInputs {
 };
 
 // The full report's data set and page 1's figures; the class counts of page 2 when given.
-ChartInputs chartInputs(const ComparisonDataSet& data, const SampleGroupFigures& figures,
-                        const ClassFrequencies* frequencies);
+ChartInputs chartInputs(const ComparisonDataSet& data, const Statistics::SampleGroupFigures& figures,
+                        const Statistics::ClassFrequencies* frequencies);
 // The technical opinion's data set and figures (it draws no histogram).
 ChartInputs chartInputs(const ComparisonDataSet& data, const OpinionFigures& figures);
 

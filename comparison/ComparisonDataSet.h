@@ -29,8 +29,8 @@ struct ComparisonDataSet {
     int FundamentationGrade = 0;           // 0 to 3
     // How the factors were combined, and the limits the samples were held to (none under
     // grade 0, nor in the technical opinion): for the printed report.
-    HomogenisationMode Mode = HomogenisationMode::Product;
-    std::optional<LimitValues> Limits;
+    Homogenisation::Mode Mode = Homogenisation::Mode::Product;
+    std::optional<GradeLimits::LimitValues> Limits;
 };
 
 // The full report's two workflows; the technical opinion's live with its forms.

@@ -36,15 +36,15 @@ const QString FactorOutside = QStringLiteral(
 const QString RatioOutside = QStringLiteral(
     "Atenção!!!!\rA Variação entre o Valor Homogeneizado e o Valor Unitário Extrapola os Parâmetros Limites");
 
-QString warningText(LimitWarning w)
+QString warningText(GradeLimits::LimitWarning w)
 {
     switch (w) {
-    case LimitWarning::SampleCount:
+    case GradeLimits::LimitWarning::SampleCount:
         return QStringLiteral(
             "Atenção!!!!\r\rOs Valores Limites para o Número de Amostras encontram-se fora de especificação");
-    case LimitWarning::Factor:
+    case GradeLimits::LimitWarning::Factor:
         return QStringLiteral("Atenção!!!!\r\rOs Valores Limites para os Fatores encontram-se fora de especificação");
-    case LimitWarning::FactorSet:
+    case GradeLimits::LimitWarning::FactorSet:
         return QStringLiteral(
             "Atenção!!!!\r\rOs Valores Limites para o Conjunto dos Fatores encontram-se fora de especificação");
     }
@@ -60,8 +60,8 @@ bool isEmpty(const QLineEdit* e)
 double numberIn(QLineEdit* e)
 {
     try {
-        return StrToFloat(e->text());
-    } catch (const ConversionError&) {
+        return Calc::StrToFloat(e->text());
+    } catch (const Calc::ConversionError&) {
         e->setFocus(Qt::OtherFocusReason);
         throw;
     }
@@ -69,9 +69,9 @@ double numberIn(QLineEdit* e)
 
 } // namespace
 
-HomogenisationMode ComparisonInputForm::mode() const
+Homogenisation::Mode ComparisonInputForm::mode() const
 {
-    return RBS && RBS->isChecked() ? HomogenisationMode::Sum : HomogenisationMode::Product;
+    return RBS && RBS->isChecked() ? Homogenisation::Mode::Sum : Homogenisation::Mode::Product;
 }
 
 void ComparisonInputForm::copyHeader()
@@ -128,8 +128,8 @@ void ComparisonInputForm::BtnAvancarClick()
     if (d_.limitsAndMode && !RBMA->isChecked() && !RBS->isChecked())
         fail(GroupBox1, QStringLiteral("Selecione uma das opções:\rMultiplicação ou Somatório de Fatores !!!"));
 
-    const int n = StrToInt(Ed20->currentText());
-    const int k = StrToInt(Ed21->currentText());
+    const int n = Calc::StrToInt(Ed20->currentText());
+    const int k = Calc::StrToInt(Ed21->currentText());
     if (d_.countsCheckedFirst)
         checkCountRanges(n, k);
     BtnAcrescentarA->show();
@@ -144,8 +144,8 @@ void ComparisonInputForm::BtnAvancarClick()
 
 void ComparisonInputForm::checkCountRanges(int n, int k)
 {
-    data_.FundamentationGrade = StrToInt(gradeText());
-    const GradeLimitRow* grade = FindGrade(d_.limits, gradeText());
+    data_.FundamentationGrade = Calc::StrToInt(gradeText());
+    const GradeLimits::GradeLimitRow* grade = GradeLimits::FindGrade(d_.limits, gradeText());
     if (!grade)
         fail(CBox3, QStringLiteral("Valor inválido\rSelecione uma das opções!!!"));
     if (grade->avancarSampleRange && (n < grade->avancarSampleRange->min || n > grade->avancarSampleRange->max))
@@ -245,7 +245,7 @@ void ComparisonInputForm::computeUnitValues()
         data_.OfferedPrices[i] = prices[i];
         data_.EquivalentAreas[i] = areas[i];
         data_.UnitValues[i] = Homogenisation::UnitValue(prices[i], areas[i]);
-        table_->unitValue(i + 1)->setText(FormatFloat(AmountMask, data_.UnitValues[i]));
+        table_->unitValue(i + 1)->setText(Calc::FormatFloat(AmountMask, data_.UnitValues[i]));
     }
 }
 
@@ -254,7 +254,7 @@ double ComparisonInputForm::homogeniseSample(int row, const std::vector<double>&
     const double combined = Homogenisation::CombinedFactor(mode(), factors);
     const double vh = Homogenisation::HomogenisedValue(data_.UnitValues[row - 1], combined);
     data_.HomogenisedValues[row - 1] = vh;
-    table_->homogenised(row)->setText(FormatFloat(AmountMask, vh));
+    table_->homogenised(row)->setText(Calc::FormatFloat(AmountMask, vh));
     return vh;
 }
 
@@ -280,7 +280,7 @@ void ComparisonInputForm::BtnCalcularVhClick()
             if (isEmpty(table_->factor(i, j)))
                 fail(table_->factor(i, j), Required);
 
-    data_.FundamentationGrade = StrToInt(gradeText());
+    data_.FundamentationGrade = Calc::StrToInt(gradeText());
     data_.FactorMatrix.resize(n);
     for (auto& row : data_.FactorMatrix)
         row.resize(k);
@@ -311,11 +311,11 @@ void ComparisonInputForm::BtnAvancar1Click()
 
     const int n = table_->samples();
     const int k = table_->factors();
-    const GradeLimitRow* grade = FindGrade(d_.limits, gradeText());
+    const GradeLimits::GradeLimitRow* grade = GradeLimits::FindGrade(d_.limits, gradeText());
     if (grade && grade->compatibleMinimumSamples > 0 && data_.SampleCount < grade->compatibleMinimumSamples)
         fail(CBox3, QStringLiteral("Atenção !!!!\r Grau de fundamentação incompatível com o nº de amostras"));
 
-    data_.FundamentationGrade = StrToInt(gradeText());
+    data_.FundamentationGrade = Calc::StrToInt(gradeText());
     data_.FactorMatrix.resize(n);
     for (auto& row : data_.FactorMatrix)
         row.resize(k);
@@ -323,7 +323,7 @@ void ComparisonInputForm::BtnAvancar1Click()
     data_.HomogenisedSum = 0;
 
     // The adopted limits, where the form has them; they apply under every grade but 0.
-    std::optional<LimitValues> limits;
+    std::optional<GradeLimits::LimitValues> limits;
     if (d_.limitsAndMode) {
         limits = readLimits(grade);
         if (data_.FundamentationGrade == 0)
@@ -334,7 +334,7 @@ void ComparisonInputForm::BtnAvancar1Click()
     computeUnitValues();
     if (d_.limitsAndMode && !RBMA->isChecked() && !RBS->isChecked())
         fail(RBMA, QStringLiteral("Atenção !!!!\r Selecione uma das Opções"));
-    const HomogenisationMode m = mode();
+    const Homogenisation::Mode m = mode();
     data_.Mode = m;
     const auto ratioTest = [&](int row) {
         if (!Homogenisation::RatioWithinLimits(data_.UnitValues[row - 1], data_.HomogenisedValues[row - 1],
@@ -356,9 +356,9 @@ void ComparisonInputForm::BtnAvancar1Click()
             continue;
         if (!Homogenisation::WithinLimits(Homogenisation::SetValue(m, factors), limits->setMin, limits->setMax))
             fail(table_->homogenised(i),
-                 m == HomogenisationMode::Product ? d_.setMessageProduct : d_.setMessageSum);
+                 m == Homogenisation::Mode::Product ? d_.setMessageProduct : d_.setMessageSum);
         // In product mode the first sample's ratio is tested before the next sample's factors.
-        if (m == HomogenisationMode::Product && i == 1)
+        if (m == Homogenisation::Mode::Product && i == 1)
             ratioTest(1);
     }
     if (limits)
@@ -368,20 +368,20 @@ void ComparisonInputForm::BtnAvancar1Click()
     const Homogenisation::HomogenisedStatistics stats = Homogenisation::Statistics(data_.HomogenisedValues);
     data_.HomogenisedSum = stats.sum;
     data_.HomogenisedMean = stats.mean;
-    FirstPageTexts texts{FormatFloat(AmountMask, data_.HomogenisedSum), FormatFloat(AmountMask, data_.HomogenisedMean),
+    FirstPageTexts texts{Calc::FormatFloat(AmountMask, data_.HomogenisedSum), Calc::FormatFloat(AmountMask, data_.HomogenisedMean),
                          QString()};
     // The full report's dispersion: it cannot go on from samples that are all alike.
     if (d_.limitsAndMode) {
         if (stats.zeroDeviation)
             fail(table_->price(1), QStringLiteral("Homogeneização inválida: \rDesvio Padrão = 0"));
         data_.HomogenisedStdDev = stats.stdDev;
-        texts.Ed12 = FormatFloat(DeviationMask, data_.HomogenisedStdDev);
+        texts.Ed12 = Calc::FormatFloat(DeviationMask, data_.HomogenisedStdDev);
     }
     if (pages_)
         pages_->showFirstPage(texts);
 }
 
-LimitValues ComparisonInputForm::readLimits(const GradeLimitRow* grade)
+GradeLimits::LimitValues ComparisonInputForm::readLimits(const GradeLimits::GradeLimitRow* grade)
 {
     for (QLineEdit* e : LimitEdits)
         if (isEmpty(e))
@@ -389,10 +389,10 @@ LimitValues ComparisonInputForm::readLimits(const GradeLimitRow* grade)
     std::array<double, 8> v{};
     for (std::size_t i = 0; i < LimitEdits.size(); ++i)
         v[i] = numberIn(LimitEdits[i]);
-    const LimitValues limits{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+    const GradeLimits::LimitValues limits{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
 
     if (grade && grade->standard)
-        for (LimitWarning w : LimitWarnings(*grade->standard, limits))
+        for (GradeLimits::LimitWarning w : GradeLimits::LimitWarnings(*grade->standard, limits))
             host().message(warningText(w));
 
     for (std::size_t i = 0; i < LimitEdits.size(); i += 2)

@@ -51,7 +51,7 @@ ComparisonInputDescriptor OpinionBase()
     d.markers = OpinionMarkers;
     d.table.headTop = 515;
     d.table.firstRowTop = 540;
-    d.limits = OpinionGradeLimitTable();
+    d.limits = GradeLimits::OpinionGradeLimitTable();
     d.sampleListFirst = 3;
     d.sampleListLast = 15;
     d.countsCheckedFirst = true;

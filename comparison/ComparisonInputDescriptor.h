@@ -110,7 +110,7 @@ enum class StoredPart {
 struct ReportField {
     StoredFields::Kind kind;
     StoredWork::Field field;
-    printing::NumberKind printedAs = printing::NumberKind::Decimal;
+    PrintedNumbers::NumberKind printedAs = PrintedNumbers::NumberKind::Decimal;
 };
 
 // What a form's stored work holds, in order, and what the result pages' fields are.
@@ -178,7 +178,7 @@ struct ComparisonInputDescriptor {
     MarkerRule markers = nullptr;
 
     SampleTableLayout table;
-    GradeLimitTable limits;       // without the limits panel: grade "0" alone
+    GradeLimits::GradeLimitTable limits;       // without the limits panel: grade "0" alone
     int sampleListFirst = 5;      // the sample-count list when the form is shown
     int sampleListLast = 24;
     // "Avançar" refuses a count outside the grade's range before it shows anything.

@@ -158,7 +158,7 @@ void ComparisonInputForm::buildCounts()
         setHint(cb, QString::fromUtf8(hint));
         return cb;
     };
-    Ed20 = countCombo("Ed20", 234, SampleCountItems(d_.sampleListFirst, d_.sampleListLast),
+    Ed20 = countCombo("Ed20", 234, GradeLimits::SampleCountItems(d_.sampleListFirst, d_.sampleListLast),
                       "Selecione o Nº de Amostras");
     QStringList factorCounts;
     for (int k = 1; k <= 10; ++k)

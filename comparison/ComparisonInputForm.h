@@ -155,7 +155,7 @@ protected:
     void storedWorkChanged();
     // The grade's limits into the eight edits (nothing for a text that is no grade).
     void writeGradeLimits(const QString& grade);
-    HomogenisationMode mode() const;
+    Homogenisation::Mode mode() const;
 
 private:
     void buildLayout();
@@ -176,7 +176,7 @@ private:
     // "Avançar"'s test of the counts against the grade's range.
     void checkCountRanges(int samples, int factors);
     // "Próxima": the adopted limits, checked, with the standard's warnings shown.
-    LimitValues readLimits(const GradeLimitRow* grade);
+    GradeLimits::LimitValues readLimits(const GradeLimits::GradeLimitRow* grade);
     void computeUnitValues();
     double homogeniseSample(int row, const std::vector<double>& factors);
     void showMarkerState(int marker, bool marked);

@@ -163,7 +163,7 @@ void ComparisonInputForm::FormShow()
         CheckBox1->setChecked(false);
         writeGradeLimits(QStringLiteral("1"));
     }
-    replaceItemsKeepingText(Ed20, SampleCountItems(d_.sampleListFirst, d_.sampleListLast));
+    replaceItemsKeepingText(Ed20, GradeLimits::SampleCountItems(d_.sampleListFirst, d_.sampleListLast));
     BtnAvancar->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BtnAvancar1, BtnCalcularVu, BtnCalcularVh, Button1, BtnValidar,
                                                       BtnValidarFator})
@@ -323,8 +323,8 @@ void ComparisonInputForm::CBox3Select()
 
 void ComparisonInputForm::narrowSampleList(const QString& grade)
 {
-    if (const GradeLimitRow* row = FindGrade(d_.limits, grade))
-        replaceItemsKeepingText(Ed20, SampleCountItems(row->sampleListFirst, d_.sampleListLast));
+    if (const GradeLimits::GradeLimitRow* row = GradeLimits::FindGrade(d_.limits, grade))
+        replaceItemsKeepingText(Ed20, GradeLimits::SampleCountItems(row->sampleListFirst, d_.sampleListLast));
 }
 
 void ComparisonInputForm::CheckBox1Click()
@@ -334,7 +334,7 @@ void ComparisonInputForm::CheckBox1Click()
 
 void ComparisonInputForm::writeGradeLimits(const QString& grade)
 {
-    const GradeLimitRow* row = FindGrade(d_.limits, grade);
+    const GradeLimits::GradeLimitRow* row = GradeLimits::FindGrade(d_.limits, grade);
     if (!row)
         return;
     for (std::size_t i = 0; i < LimitEdits.size(); ++i)

@@ -61,7 +61,7 @@ QStringList weightingFactors()
 {
     QStringList factors;
     for (int k = 0; k < 9; ++k)
-        factors << QString::number(screening::WeightingPercent(k));
+        factors << QString::number(BandScreening::WeightingPercent(k));
     return factors;
 }
 
@@ -79,9 +79,9 @@ StoredLayout FullReportStoredLayout()
     std::vector<ReportField> page3{
         {K::Text, Field::text()},
         {K::Result, Field::computed()},
-        {K::Result, Field::count(0, 3), printing::NumberKind::Whole},
-        {K::Number, Field::typedNumber(ConclusionLength), printing::NumberKind::Decimal},
-        {K::Number, Field::typedNumber(ConclusionLength), printing::NumberKind::Money},
+        {K::Result, Field::count(0, 3), PrintedNumbers::NumberKind::Whole},
+        {K::Number, Field::typedNumber(ConclusionLength), PrintedNumbers::NumberKind::Decimal},
+        {K::Number, Field::typedNumber(ConclusionLength), PrintedNumbers::NumberKind::Money},
     };
     page3.insert(page3.end(), 3, ReportField{K::Text, Field::text(NoteLineLength)});
     page3.push_back({K::Text, Field::text(0, NoteLines)});
@@ -97,8 +97,8 @@ StoredLayout OpinionStoredLayout()
     using P = StoredPart;
     // Page 2: the subject's area, the arbitrated value and the notes.
     return {{P::Identification, P::Counts, P::FactorNames, P::ReportFields, P::Date, P::WeightingFactor},
-            {{K::Number, Field::typedNumber(ConclusionLength), printing::NumberKind::Decimal},
-             {K::Number, Field::typedNumber(ConclusionLength), printing::NumberKind::Money},
+            {{K::Number, Field::typedNumber(ConclusionLength), PrintedNumbers::NumberKind::Decimal},
+             {K::Number, Field::typedNumber(ConclusionLength), PrintedNumbers::NumberKind::Money},
              {K::Text, Field::text(0, NoteLines)}},
             QStringList(3)};
 }
@@ -152,7 +152,7 @@ Control ComparisonInputForm::reportField(int index) const
 StoredFields::Declaration ComparisonInputForm::storedFields() const
 {
     using StoredWork::Field;
-    using printing::NumberKind;
+    using PrintedNumbers::NumberKind;
     StoredFields::Declaration fields;
     for (StoredPart part : d_.stored.parts) {
         switch (part) {

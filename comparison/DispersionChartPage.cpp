@@ -325,20 +325,20 @@ void DispersionChartPage::BtnTodosClick()
     if (markersShown)
         for (int k = 1; k <= n; ++k)
             if (!charts::SampleValue(in.UnitValues, k) || !charts::SampleValue(in.HomogenisedValues, k))
-                throw UserError(MissingSampleMessage.arg(k));
+                throw Calc::UserError(MissingSampleMessage.arg(k));
     if (const std::optional<double> mo = charts::ObservedMean(in.UnitValues, n))
         ObservedMean = *mo;
     for (QLineEdit* e : readouts())
         e->clear();
-    Ed5->setText(FormatFloat(F2, in.HomogenisedMean));
-    Ed5A->setText(FormatFloat(F2, ObservedMean));
+    Ed5->setText(Calc::FormatFloat(F2, in.HomogenisedMean));
+    Ed5A->setText(Calc::FormatFloat(F2, ObservedMean));
     const std::optional<double> vhScale = charts::PlotScale(in.ChartScaleMax);
     if (!vhScale)
-        throw UserError(HomogenisedScaleMessage);
+        throw Calc::UserError(HomogenisedScaleMessage);
     VhPlotScale = *vhScale;
     const std::optional<double> poScale = charts::PlotScale(in.UnitValueMax);
     if (!poScale)
-        throw UserError(ObservedScaleMessage);
+        throw Calc::UserError(ObservedScaleMessage);
     PoPlotScale = *poScale;
     VisibilidadePontos();
 
@@ -399,7 +399,7 @@ void DispersionChartPage::PontoN(int k)
 {
     const std::optional<double> vh = charts::SampleValue(data_.HomogenisedValues, k);
     if (!vh)
-        throw UserError(MissingSampleMessage.arg(k));
+        throw Calc::UserError(MissingSampleMessage.arg(k));
     PlottedVh[static_cast<std::size_t>(k - 1)] = *vh;
     const charts::MarkerPosition at = charts::DispersionMarker(k, *vh, VhPlotScale);
     marker(k)->move(at.Left, at.Top);
@@ -415,7 +415,7 @@ void DispersionChartPage::PontoNu(int k)
 {
     const std::optional<double> vu = charts::SampleValue(data_.UnitValues, k);
     if (!vu)
-        throw UserError(MissingSampleMessage.arg(k));
+        throw Calc::UserError(MissingSampleMessage.arg(k));
     PlottedVu[static_cast<std::size_t>(k - 1)] = *vu;
     const charts::MarkerPosition at = charts::DispersionMarker(k, *vu, PoPlotScale);
     observedMarker(k)->move(at.Left, at.Top);
@@ -441,33 +441,33 @@ void DispersionChartPage::SampleButtonClick(int k)
     const std::optional<double> vh = charts::SampleValue(in.HomogenisedValues, k);
     const std::optional<double> vu = charts::SampleValue(in.UnitValues, k);
     if (!vh || !vu)
-        throw UserError(MissingSampleMessage.arg(k));
+        throw Calc::UserError(MissingSampleMessage.arg(k));
     const double plottedVh = PlottedVh[static_cast<std::size_t>(k - 1)];
     const double plottedVu = PlottedVu[static_cast<std::size_t>(k - 1)];
     if (k == 1) {
         // The first button has always shown the two values in the general format first.
-        Ed2->setText(FloatToStr(plottedVh));
-        Ed2A->setText(FloatToStr(plottedVu));
+        Ed2->setText(Calc::FloatToStr(plottedVh));
+        Ed2A->setText(Calc::FloatToStr(plottedVu));
     }
     const double mh = in.HomogenisedMean;
     const double mo = ObservedMean;
     const std::optional<charts::Deviation> dH =
         charts::DeviationFrom(*vh, mh, layout_.percentOfOwnValue ? plottedVh : mh);
     if (!dH)
-        throw UserError(layout_.percentOfOwnValue ? OwnHomogenisedMessage.arg(k) : HomogenisedMeanMessage);
+        throw Calc::UserError(layout_.percentOfOwnValue ? OwnHomogenisedMessage.arg(k) : HomogenisedMeanMessage);
     const std::optional<charts::Deviation> dO =
         charts::DeviationFrom(*vu, mo, layout_.percentOfOwnValue ? plottedVu : mo);
     if (!dO)
-        throw UserError(layout_.percentOfOwnValue ? OwnObservedMessage.arg(k) : ObservedMeanMessage);
+        throw Calc::UserError(layout_.percentOfOwnValue ? OwnObservedMessage.arg(k) : ObservedMeanMessage);
 
-    Ed5->setText(FormatFloat(F2, mh));
-    Ed5A->setText(FormatFloat(F2, mo));
-    Ed4->setText(FormatFloat(F2, dH->Percent));
-    Ed4A->setText(FormatFloat(F2, dO->Percent));
-    Ed2->setText(FormatFloat(homogenisedValueMask(k), plottedVh));
-    Ed2A->setText(FormatFloat(F2, plottedVu));
-    Ed3->setText(FormatFloat(homogenisedDistanceMask(k), dH->Distance));
-    Ed3A->setText(FormatFloat(F3, dO->Distance));
+    Ed5->setText(Calc::FormatFloat(F2, mh));
+    Ed5A->setText(Calc::FormatFloat(F2, mo));
+    Ed4->setText(Calc::FormatFloat(F2, dH->Percent));
+    Ed4A->setText(Calc::FormatFloat(F2, dO->Percent));
+    Ed2->setText(Calc::FormatFloat(homogenisedValueMask(k), plottedVh));
+    Ed2A->setText(Calc::FormatFloat(F2, plottedVu));
+    Ed3->setText(Calc::FormatFloat(homogenisedDistanceMask(k), dH->Distance));
+    Ed3A->setText(Calc::FormatFloat(F3, dO->Distance));
 }
 
 void DispersionChartPage::FormClose()
@@ -539,8 +539,8 @@ printing::PagePainter DispersionChartPage::printedPage() const
             {{t.homogenisedTitle.trimmed()}, PlotPanelSize, [&](QPainter& q) { paintDispersionPanel(q, layout, in, false); }});
         QStringList notes;
         if (const std::optional<double> mo = charts::ObservedMean(in.UnitValues, in.SampleCount))
-            notes << t.observedMean + QStringLiteral(": ") + FormatFloat(F2, *mo);
-        notes << t.homogenisedMean + QStringLiteral(": ") + FormatFloat(F2, in.HomogenisedMean);
+            notes << t.observedMean + QStringLiteral(": ") + Calc::FormatFloat(F2, *mo);
+        notes << t.homogenisedMean + QStringLiteral(": ") + Calc::FormatFloat(F2, in.HomogenisedMean);
         chartprint::paintChartPage(p, page, context, QStringLiteral("Dispersão das Amostras em Relação à Média"), blocks,
                                    notes);
     };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-using printing::NumberKind;
-using printing::printedNumber;
+using PrintedNumbers::NumberKind;
+using PrintedNumbers::printedNumber;
 using ReportSheets::Section;
 using ReportSheets::SheetContents;
 using ReportSheets::TextBlock;
@@ -35,11 +35,11 @@ QString money(const std::vector<double>& values, int i)
 }
 
 // The mode and its formula, as the input form shows them.
-Section homogenisation(const char* heading, HomogenisationMode mode)
+Section homogenisation(const char* heading, Homogenisation::Mode mode)
 {
     Section s;
     s.heading = QString::fromUtf8(heading);
-    const bool sum = mode == HomogenisationMode::Sum;
+    const bool sum = mode == Homogenisation::Mode::Sum;
     s.lines << ValueLine{QStringLiteral("Modo de homogeneização"), QStringLiteral(":"),
                          sum ? QStringLiteral("Somatório de Fatores") : QStringLiteral("Multiplicação de Fatores"), true};
     s.texts << TextBlock{QString(),
@@ -49,7 +49,7 @@ Section homogenisation(const char* heading, HomogenisationMode mode)
     return s;
 }
 
-Section limits(const char* heading, const LimitValues& l)
+Section limits(const char* heading, const GradeLimits::LimitValues& l)
 {
     Section s;
     s.heading = QString::fromUtf8(heading);

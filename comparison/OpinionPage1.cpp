@@ -117,8 +117,8 @@ OpinionPage1::OpinionPage1(const QString& formName, ReportSide side, const Compa
     label(Panel3, QStringLiteral("Label9"), {8, 36}, QStringLiteral("4.1) Selecione um Fator de Ponderação em torno da Média:"),
           bold);
     for (int k = 0; k < Factors; ++k) {
-        Pd[k] = radio(Panel3, QStringLiteral("Pd%1").arg(screening::WeightingPercent(k)), {16 + 68 * k, 62, 60, 20},
-                      screening::FactorCaption(k), bold);
+        Pd[k] = radio(Panel3, QStringLiteral("Pd%1").arg(BandScreening::WeightingPercent(k)), {16 + 68 * k, 62, 60, 20},
+                      BandScreening::FactorCaption(k), bold);
         Pd[k]->setCursor(Qt::PointingHandCursor);
         onSelected(Pd[k], this, &OpinionPage1::Pd10Click);
         onExit(Pd[k], this, &OpinionPage1::Pd10Exit);
@@ -229,9 +229,9 @@ void OpinionPage1::FormActivate()
         figures_.UnitValueMax = *std::max_element(vu, vu + n);
         figures_.ChartScaleMax = std::max(figures_.UnitValueMax, maximum);
         Ed1->setText(QString::number(n));
-        Ed6->setText(FormatFloat(MoneyMask, minimum));
-        Ed8->setText(FormatFloat(MoneyMask, maximum - minimum));
-        Ed7->setText(FormatFloat(MoneyMask, maximum));
+        Ed6->setText(Calc::FormatFloat(MoneyMask, minimum));
+        Ed8->setText(Calc::FormatFloat(MoneyMask, maximum - minimum));
+        Ed7->setText(Calc::FormatFloat(MoneyMask, maximum));
     }
     // A factor named by its mirror is chosen again, and screens as a click does.
     for (int k = 0; k < Factors; ++k)
@@ -252,10 +252,10 @@ void OpinionPage1::Pd10Click()
 {
     const std::optional<int> factor = weightingFactor();
     const int n = data_.SampleCount;
-    if (!factor || n < screening::MinSamples || n > std::min<int>(Rows, screening::MaxSamples))
+    if (!factor || n < BandScreening::MinSamples || n > std::min<int>(Rows, BandScreening::MaxSamples))
         return;
-    const std::optional<screening::Screening> s =
-        screening::Screen(data_.HomogenisedValues, n, data_.HomogenisedMean, *factor);
+    const std::optional<BandScreening::Screening> s =
+        BandScreening::Screen(data_.HomogenisedValues, n, data_.HomogenisedMean, *factor);
     if (!s)
         fail(nullptr, QStringLiteral("A média dos valores homogeneizados deve ser maior que zero!!!\r"
                                      "Verifique os valores da tabela de amostras"));
@@ -264,8 +264,8 @@ void OpinionPage1::Pd10Click()
         Ex[i]->setEnabled(true);
         E[i]->setEnabled(true);
         setColors(E[i], Colors::skyBlue);
-        E[i]->setText(FormatFloat(MoneyMask, data_.HomogenisedValues[static_cast<size_t>(i)]));
-        V[i]->setText(FormatFloat(MoneyMask, s->Deviations[static_cast<size_t>(i)]));
+        E[i]->setText(Calc::FormatFloat(MoneyMask, data_.HomogenisedValues[static_cast<size_t>(i)]));
+        V[i]->setText(Calc::FormatFloat(MoneyMask, s->Deviations[static_cast<size_t>(i)]));
         setColors(Ex[i], s->Accepted[static_cast<size_t>(i)] ? Colors::lime : Colors::red);
     }
     // Rows without a sample keep their mark's colour, but never count.

@@ -149,16 +149,16 @@ void OpinionPage2::FormShow()
 {
     const double mean = data_.HomogenisedMean;
     if (const std::optional<int> factor = firstPage()->weightingFactor()) {
-        const QString percent = screening::FactorCaption(*factor);
+        const QString percent = BandScreening::FactorCaption(*factor);
         Lb1->setText(QStringLiteral("- ") + percent);
         Lb2->setText(QStringLiteral("+ ") + percent);
-        const screening::ArbitrationField field = screening::Arbitration(mean, *factor);
+        const BandScreening::ArbitrationField field = BandScreening::Arbitration(mean, *factor);
         lower_ = field.Lower;
         upper_ = field.Upper;
     }
-    Ed10->setText(FormatFloat(MoneyMask, lower_));
-    Ed11->setText(FormatFloat(MoneyMask, mean));
-    Ed12->setText(FormatFloat(MoneyMask, upper_));
+    Ed10->setText(Calc::FormatFloat(MoneyMask, lower_));
+    Ed11->setText(Calc::FormatFloat(MoneyMask, mean));
+    Ed12->setText(Calc::FormatFloat(MoneyMask, upper_));
     Ed5a->setFocus(Qt::OtherFocusReason);
 }
 

@@ -68,12 +68,12 @@ SheetContents screeningContents(const OpinionPage1& page, const ComparisonDataSe
     s.note = QStringLiteral("Testa as amostras e elimina os dados discrepantes (outlier).");
     const std::optional<int> factor = page.weightingFactor();
     s.lines = {{QStringLiteral("Fator de ponderação em torno da média"), QStringLiteral("(%):"),
-                factor ? QString::number(screening::WeightingPercent(*factor)) : QString(), true}};
+                factor ? QString::number(BandScreening::WeightingPercent(*factor)) : QString(), true}};
 
     // The verdict of each row, as the screening the page shows gave it.
-    std::optional<screening::Screening> screened;
+    std::optional<BandScreening::Screening> screened;
     if (factor && !page.Ed24->text().isEmpty())
-        screened = screening::Screen(data.HomogenisedValues, data.SampleCount, data.HomogenisedMean, *factor);
+        screened = BandScreening::Screen(data.HomogenisedValues, data.SampleCount, data.HomogenisedMean, *factor);
     if (screened) {
         s.tableHeads = {QStringLiteral("AMOSTRA"), QStringLiteral("V.Hom ") + resultpages::unitValueText(page.side()),
                         QStringLiteral("DESVIO DA MÉDIA (%)"), QStringLiteral("SITUAÇÃO")};

@@ -348,14 +348,14 @@ void PriceEstimateChartPage::Grafico2()
     data_ = layout_.read();
     const std::optional<double> scale = charts::PlotScale(data_.ChartScaleMax);
     if (!scale)
-        throw UserError(ScaleMessage);
+        throw Calc::UserError(ScaleMessage);
     PlotScale = *scale;
     const int n = data_.SampleCount;
     if (n < 3 || n > charts::MaxSamples)
         return;
     for (int k = 1; k <= n; ++k)
         if (!charts::SampleValue(data_.UnitValues, k) || !charts::SampleValue(data_.HomogenisedValues, k))
-            throw UserError(MissingSampleMessage.arg(k));
+            throw Calc::UserError(MissingSampleMessage.arg(k));
     for (int k = 1; k <= n; ++k)
         marker(k)->show();
     PontoN3();
@@ -374,7 +374,7 @@ void PriceEstimateChartPage::PontoN(int k)
     const std::optional<double> po = charts::SampleValue(data_.UnitValues, k);
     const std::optional<double> ve = charts::SampleValue(data_.HomogenisedValues, k);
     if (!po || !ve)
-        throw UserError(MissingSampleMessage.arg(k));
+        throw Calc::UserError(MissingSampleMessage.arg(k));
     PlottedPo[static_cast<std::size_t>(k - 1)] = *po;
     PlottedVe[static_cast<std::size_t>(k - 1)] = *ve;
     const charts::MarkerPosition at = charts::PriceEstimateMarker(*po, *ve, PlotScale);
@@ -394,14 +394,14 @@ void PriceEstimateChartPage::SampleButtonClick(int k)
     marker(k)->show();
     const double po = PlottedPo[static_cast<std::size_t>(k - 1)];
     const double ve = PlottedVe[static_cast<std::size_t>(k - 1)];
-    Ed1->setText(FloatToStr(po));
-    Ed2->setText(FloatToStr(ve));
+    Ed1->setText(Calc::FloatToStr(po));
+    Ed2->setText(Calc::FloatToStr(ve));
     const std::optional<double> ratio = charts::EstimateRatio(po, ve);
     if (!ratio)
-        throw UserError(RatioMessage.arg(k));
-    Ed1->setText(FormatFloat(MoneyMask, po));
-    Ed2->setText(FormatFloat(MoneyMask, ve));
-    Ed3->setText(FormatFloat(MoneyMask, *ratio));
+        throw Calc::UserError(RatioMessage.arg(k));
+    Ed1->setText(Calc::FormatFloat(MoneyMask, po));
+    Ed2->setText(Calc::FormatFloat(MoneyMask, ve));
+    Ed3->setText(Calc::FormatFloat(MoneyMask, *ratio));
 }
 
 void PriceEstimateChartPage::FormClose()

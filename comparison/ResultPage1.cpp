@@ -87,7 +87,7 @@ PageFrameLayout frame()
 } // namespace
 
 ResultPage1::ResultPage1(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                         SampleGroupFigures& figures)
+                         Statistics::SampleGroupFigures& figures)
     : PageFrame(formName, frame()), ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data),
       figures_(figures)
 {
@@ -144,20 +144,20 @@ void ResultPage1::FormActivate()
         || static_cast<int>(data_.UnitValues.size()) < n)
         fail(BtnVoltar, QStringLiteral("Não há amostras homogeneizadas para calcular."));
 
-    const DescriptiveStatistics d =
-        Describe(data_.HomogenisedValues, data_.UnitValues, n, data_.HomogenisedMean, data_.HomogenisedStdDev);
+    const Statistics::DescriptiveStatistics d =
+        Statistics::Describe(data_.HomogenisedValues, data_.UnitValues, n, data_.HomogenisedMean, data_.HomogenisedStdDev);
     figures_ = d.Figures;
 
     Ed1->setText(QString::number(n));
     Ed2->setText(QString::number(figures_.DegreesOfFreedom));
-    Ed6->setText(FormatFloat(MoneyMask, figures_.HomogenisedMin));
-    Ed8->setText(FormatFloat(MoneyMask, d.Range));
-    Ed13->setText(FormatFloat(SixDecimalsMask, d.Variance));
+    Ed6->setText(Calc::FormatFloat(MoneyMask, figures_.HomogenisedMin));
+    Ed8->setText(Calc::FormatFloat(MoneyMask, d.Range));
+    Ed13->setText(Calc::FormatFloat(SixDecimalsMask, d.Variance));
     Ed3->setText(QString::number(figures_.ClassCount));
-    Ed4->setText(FormatFloat(MoneyMask, figures_.ClassWidth));
-    Ed11->setText(FormatFloat(SixDecimalsMask, d.MeanDeviation));
-    Ed10->setText(FormatFloat(MoneyMask, d.Median));
-    Ed7->setText(FormatFloat(MoneyMask, figures_.HomogenisedMax));
+    Ed4->setText(Calc::FormatFloat(MoneyMask, figures_.ClassWidth));
+    Ed11->setText(Calc::FormatFloat(SixDecimalsMask, d.MeanDeviation));
+    Ed10->setText(Calc::FormatFloat(MoneyMask, d.Median));
+    Ed7->setText(Calc::FormatFloat(MoneyMask, figures_.HomogenisedMax));
 }
 
 void ResultPage1::BtnAvancarClick()

@@ -50,12 +50,12 @@ public:
 
 protected:
     ResultPage1(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                SampleGroupFigures& figures);
+                Statistics::SampleGroupFigures& figures);
     // Page 2 of the same report.
     virtual ResultPage2* nextPage() const = 0;
 
 private:
     ReportSide side_;
     const ComparisonDataSet& data_;
-    SampleGroupFigures& figures_;
+    Statistics::SampleGroupFigures& figures_;
 };

@@ -48,14 +48,14 @@ const VerdictText ChangeLargestSample = {
 const VerdictText ChangeSmallestSample = {
     "*ATENÇÃO !!! - A AMOSTRA DE MENOR VALOR DEVERÁ SER ALTERADA (D/S Menor > D/S Crítico) *", Colors::red};
 
-VerdictText dispersionVerdict(Dispersion d)
+VerdictText dispersionVerdict(Statistics::Dispersion d)
 {
     switch (d) {
-    case Dispersion::Low:
+    case Statistics::Dispersion::Low:
         return {"* DISTRIBUIÇÃO DE BAIXA DISPERSÃO (CV <= 10,00%).*", Colors::green};
-    case Dispersion::Medium:
+    case Statistics::Dispersion::Medium:
         return {"* DISTRIBUIÇÃO DE MÉDIA DISPERSÃO (10,00% < CV <= 25,00%).*", Colors::olive};
-    case Dispersion::High:
+    case Statistics::Dispersion::High:
         break;
     }
     return {"* ATENÇÃO !!! - DISTRIBUIÇÃO DE ALTA DISPERSÃO (CV > 25,00%).*", Colors::red};
@@ -75,7 +75,7 @@ PageFrameLayout frame()
 } // namespace
 
 ResultPage2::ResultPage2(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                         const SampleGroupFigures& figures, ClassFrequencies& frequencies)
+                         const Statistics::SampleGroupFigures& figures, Statistics::ClassFrequencies& frequencies)
     : PageFrame(formName, frame()), ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data),
       figures_(figures), frequencies_(frequencies)
 {
@@ -183,7 +183,7 @@ void ResultPage2::showVerdict(QLineEdit* edit, const QString& text, const QColor
 void ResultPage2::FormActivate()
 {
     BtnAvancar->setFocus(Qt::OtherFocusReason);
-    const SampleGroupFigures& g = figures_;
+    const Statistics::SampleGroupFigures& g = figures_;
     const int c = g.ClassCount;
     if (c < 1 || c > 6 || g.SortedHomogenisedValues.empty())
         fail(BtnVoltar, QStringLiteral("Não há amostras homogeneizadas para calcular."));
@@ -195,12 +195,12 @@ void ResultPage2::FormActivate()
         for (QLineEdit* e : row)
             e->setVisible(r <= c);
     }
-    const std::vector<FrequencyClass> classes = FrequencyTable(g);
-    for (const FrequencyClass& k : classes) {
+    const std::vector<Statistics::FrequencyClass> classes = Statistics::FrequencyTable(g);
+    for (const Statistics::FrequencyClass& k : classes) {
         const auto row = tableRow(k.Number);
         row[0]->setText(QString::number(k.Number));
-        row[1]->setText(FormatFloat(MoneyMask, k.From));
-        row[2]->setText(FormatFloat(MoneyMask, k.To));
+        row[1]->setText(Calc::FormatFloat(MoneyMask, k.From));
+        row[2]->setText(Calc::FormatFloat(MoneyMask, k.To));
         row[3]->setText(QString::number(k.Frequency));
         frequencies_.Counts[k.Number - 1] = k.Frequency;
     }
@@ -208,27 +208,27 @@ void ResultPage2::FormActivate()
     // Chauvenet's screening of the two extremes.
     const double mean = data_.HomogenisedMean;
     const double s = data_.HomogenisedStdDev;
-    const std::optional<double> critical = ChauvenetCritical(g.DegreesOfFreedom);
+    const std::optional<double> critical = Statistics::ChauvenetCritical(g.DegreesOfFreedom);
     if (!critical)
         fail(BtnVoltar, QStringLiteral("Nº de amostras fora da tabela do critério de Chauvenet."));
-    if (DeviationIsNegligible(s, mean)) {
+    if (Statistics::DeviationIsNegligible(s, mean)) {
         // Equal values: no ratio can be formed and nothing can be judged.
         for (QLineEdit* e : {Ed21, Ed22, Ed23, Ed24, Ed25, Ed26})
             e->clear();
         fail(BtnVoltar, ZeroDeviationMessage);
     }
-    const ChauvenetScreening screening = ScreenExtremes(mean, s, g.HomogenisedMin, g.HomogenisedMax, *critical);
-    Ed21->setText(FloatToStr(screening.Critical));
-    Ed22->setText(FormatFloat(FourDecimalsMask, screening.RatioMin));
-    Ed23->setText(FormatFloat(FourDecimalsMask, screening.RatioMax));
+    const Statistics::ChauvenetScreening screening = Statistics::ScreenExtremes(mean, s, g.HomogenisedMin, g.HomogenisedMax, *critical);
+    Ed21->setText(Calc::FloatToStr(screening.Critical));
+    Ed22->setText(Calc::FormatFloat(FourDecimalsMask, screening.RatioMin));
+    Ed23->setText(Calc::FormatFloat(FourDecimalsMask, screening.RatioMax));
     switch (screening.Verdict) {
-    case ChauvenetVerdict::AllValid:
+    case Statistics::ChauvenetVerdict::AllValid:
         showVerdict(Ed24, QString::fromUtf8(AllSamplesValid.text), AllSamplesValid.color);
         break;
-    case ChauvenetVerdict::ChangeLargest:
-    case ChauvenetVerdict::ChangeSmallest: {
+    case Statistics::ChauvenetVerdict::ChangeLargest:
+    case Statistics::ChauvenetVerdict::ChangeSmallest: {
         const VerdictText& v =
-            screening.Verdict == ChauvenetVerdict::ChangeLargest ? ChangeLargestSample : ChangeSmallestSample;
+            screening.Verdict == Statistics::ChauvenetVerdict::ChangeLargest ? ChangeLargestSample : ChangeSmallestSample;
         showVerdict(Ed24, QString::fromUtf8(v.text), v.color);
         fail(BtnVoltar, QString::fromUtf8(v.text));
     }
@@ -240,9 +240,9 @@ void ResultPage2::FormActivate()
         Ed26->clear();
         return;
     }
-    const double cv = CoefficientOfVariation(s, mean);
-    Ed25->setText(FormatFloat(MoneyMask, cv));
-    const VerdictText v = dispersionVerdict(ClassifyDispersion(cv));
+    const double cv = Statistics::CoefficientOfVariation(s, mean);
+    Ed25->setText(Calc::FormatFloat(MoneyMask, cv));
+    const VerdictText v = dispersionVerdict(Statistics::ClassifyDispersion(cv));
     showVerdict(Ed26, QString::fromUtf8(v.text), v.color);
 }
 

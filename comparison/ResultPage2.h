@@ -55,7 +55,7 @@ public:
 
 protected:
     ResultPage2(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                const SampleGroupFigures& figures, ClassFrequencies& frequencies);
+                const Statistics::SampleGroupFigures& figures, Statistics::ClassFrequencies& frequencies);
     // Page 3 of the same report.
     virtual ResultPage3* nextPage() const = 0;
 
@@ -64,6 +64,6 @@ private:
 
     ReportSide side_;
     const ComparisonDataSet& data_;
-    const SampleGroupFigures& figures_;
-    ClassFrequencies& frequencies_;
+    const Statistics::SampleGroupFigures& figures_;
+    Statistics::ClassFrequencies& frequencies_;
 };

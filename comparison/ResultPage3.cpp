@@ -49,10 +49,10 @@ const QString NoSamplesMessage = QStringLiteral("Não há amostras homogeneizada
 std::optional<int> levelOf(const QString& text)
 {
     try {
-        const int level = StrToInt(text);
-        if (IsConfidenceLevel(level))
+        const int level = Calc::StrToInt(text);
+        if (Statistics::IsConfidenceLevel(level))
             return level;
-    } catch (const ConversionError&) {
+    } catch (const Calc::ConversionError&) {
     }
     return std::nullopt;
 }
@@ -81,7 +81,7 @@ PageFrameLayout frame(ReportSide side)
 } // namespace
 
 ResultPage3::ResultPage3(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                         const SampleGroupFigures& figures)
+                         const Statistics::SampleGroupFigures& figures)
     : PageFrame(formName, frame(side)), MenuRotina(MenuItems[0]), MenuSuporte(MenuItems[1]),
       ToolButton2(tool(QStringLiteral("ToolButton2"))), side_(side), data_(data), figures_(figures)
 {
@@ -244,32 +244,32 @@ void ResultPage3::BtnAvancarClick()
     // no "t" and no interval on the page.
     int level = 0;
     try {
-        level = StrToInt(CBox5b->text());
-    } catch (const ConversionError&) {
+        level = Calc::StrToInt(CBox5b->text());
+    } catch (const Calc::ConversionError&) {
         clearLevelResults();
         throw;
     }
-    if (!IsConfidenceLevel(level)) {
+    if (!Statistics::IsConfidenceLevel(level)) {
         clearLevelResults();
         fail(CBox5b, QStringLiteral("Valor inválido\rSelecione um nível de confiança!!!"));
     }
     const int n = data_.SampleCount;
-    const std::optional<double> t = StudentT(level, figures_.DegreesOfFreedom);
-    const std::optional<double> t80 = StudentT(80, figures_.DegreesOfFreedom);
+    const std::optional<double> t = Statistics::StudentT(level, figures_.DegreesOfFreedom);
+    const std::optional<double> t80 = Statistics::StudentT(80, figures_.DegreesOfFreedom);
     if (!t || !t80 || n != figures_.DegreesOfFreedom + 1)
         fail(BtnVoltar, NoSamplesMessage);
-    Ed1->setText(FloatToStr(*t));
+    Ed1->setText(Calc::FloatToStr(*t));
 
-    const ConfidenceInterval ci =
-        ComputeConfidenceInterval(data_.HomogenisedMean, data_.HomogenisedStdDev, n, *t, *t80, data_.FundamentationGrade);
-    Ed2->setText(FormatFloat(MoneyMask, ci.Lower));
-    Ed3->setText(FormatFloat(MoneyMask, ci.Central));
-    Ed4->setText(FormatFloat(MoneyMask, ci.Upper));
-    Ed8->setText(ci.Amplitude ? FormatFloat(MoneyMask, *ci.Amplitude) : QString());
-    Ed9->setText(ci.Amplitude80 ? FormatFloat(MoneyMask, *ci.Amplitude80) : QString());
-    Ed10->setText(FormatFloat(MoneyMask, ci.ArbitrationLower));
-    Ed11->setText(FormatFloat(MoneyMask, ci.Central));
-    Ed12->setText(FormatFloat(MoneyMask, ci.ArbitrationUpper));
+    const Statistics::ConfidenceInterval ci =
+        Statistics::ComputeConfidenceInterval(data_.HomogenisedMean, data_.HomogenisedStdDev, n, *t, *t80, data_.FundamentationGrade);
+    Ed2->setText(Calc::FormatFloat(MoneyMask, ci.Lower));
+    Ed3->setText(Calc::FormatFloat(MoneyMask, ci.Central));
+    Ed4->setText(Calc::FormatFloat(MoneyMask, ci.Upper));
+    Ed8->setText(ci.Amplitude ? Calc::FormatFloat(MoneyMask, *ci.Amplitude) : QString());
+    Ed9->setText(ci.Amplitude80 ? Calc::FormatFloat(MoneyMask, *ci.Amplitude80) : QString());
+    Ed10->setText(Calc::FormatFloat(MoneyMask, ci.ArbitrationLower));
+    Ed11->setText(Calc::FormatFloat(MoneyMask, ci.Central));
+    Ed12->setText(Calc::FormatFloat(MoneyMask, ci.ArbitrationUpper));
     Cbox4->setText(ci.Amplitude80 ? QString::number(ci.PrecisionGrade) : QString());
     if (!ci.Valid)
         fail(BtnVoltar, QStringLiteral("Intervalo de confiança inválido!!!\rVerifique o tratamento amostral"));

@@ -87,7 +87,7 @@ public:
 
 protected:
     ResultPage3(const QString& formName, ReportSide side, const ComparisonDataSet& data,
-                const SampleGroupFigures& figures);
+                const Statistics::SampleGroupFigures& figures);
 
     // The forms this page opens, each the urban or the rural one.
     virtual void openPrintDialog() = 0;        // "Próxima", after a successful "Calcular"
@@ -101,5 +101,5 @@ private:
 
     ReportSide side_;
     const ComparisonDataSet& data_;
-    const SampleGroupFigures& figures_;
+    const Statistics::SampleGroupFigures& figures_;
 };

@@ -77,7 +77,7 @@ ComparisonInputDescriptor UrbanFullReportInput()
     d.firstFactorMarker = QStringLiteral("Cbx25");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (m2)"), QStringLiteral("V.Unt(R$/m2)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/m2)");
-    d.limits = UrbanGradeLimitTable();
+    d.limits = GradeLimits::UrbanGradeLimitTable();
     d.setMessageProduct = QStringLiteral(
         "Atenção!!!!\rO Conjunto (Multiplicação) de Fatores Extrapola os Parâmetros Limites da Norma.\r\rO resultado "
         "da multiplicação dos fatores de uma amostra deve estar contido\rdentro do limite recomendado pela Norma. ( "

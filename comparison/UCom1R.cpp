@@ -84,7 +84,7 @@ ComparisonInputDescriptor RuralFullReportInput()
     d.firstFactorMarker = QStringLiteral("Cbx25a");
     d.table.leftHeads = {QStringLiteral("V.Ofert (R$)"), QStringLiteral("A.Equiv (ha)"), QStringLiteral("V.Unt(R$/ha)")};
     d.table.homogenisedHead = QStringLiteral("V.Hom(R$/ha)");
-    d.limits = RuralGradeLimitTable();
+    d.limits = GradeLimits::RuralGradeLimitTable();
     d.gradeChoiceAppliesLimits = false;
     d.stateChoiceMovesFocus = false;
     d.markerFocusEnablesUnmark = true;

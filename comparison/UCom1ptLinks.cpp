@@ -75,14 +75,14 @@ QString OpinionPages::weightingFactor() const
     for (int k = 0; !factor && k < OpinionPage1::Factors; ++k)
         if (p->ET[k]->text() == QLatin1String("S"))
             factor = k;
-    return factor ? QString::number(screening::WeightingPercent(*factor)) : QString();
+    return factor ? QString::number(BandScreening::WeightingPercent(*factor)) : QString();
 }
 
 void OpinionPages::setWeightingFactor(const QString& factor)
 {
     OpinionPage1* p = page1_();
     for (int k = 0; k < OpinionPage1::Factors; ++k)
-        p->ET[k]->setText(factor == QString::number(screening::WeightingPercent(k)) ? QStringLiteral("S") : QString());
+        p->ET[k]->setText(factor == QString::number(BandScreening::WeightingPercent(k)) ? QStringLiteral("S") : QString());
 }
 
 // ----- the urban opinion ------------------------------------------------------------------

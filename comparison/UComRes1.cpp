@@ -2,7 +2,7 @@
 
 #include "comparison/UComRes2.h"
 
-SampleGroupFigures UrbanFullReportFigures;
+Statistics::SampleGroupFigures UrbanFullReportFigures;
 
 TFormComRes1* FormComRes1 = nullptr;
 

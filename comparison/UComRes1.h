@@ -12,6 +12,6 @@ protected:
 };
 
 // The figures of the urban sample group, worked out by this page for the pages after it.
-extern SampleGroupFigures UrbanFullReportFigures;
+extern Statistics::SampleGroupFigures UrbanFullReportFigures;
 
 extern TFormComRes1* FormComRes1;

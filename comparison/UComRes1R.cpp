@@ -2,7 +2,7 @@
 
 #include "comparison/UComRes2R.h"
 
-SampleGroupFigures RuralFullReportFigures;
+Statistics::SampleGroupFigures RuralFullReportFigures;
 
 TFormComRes1R* FormComRes1R = nullptr;
 

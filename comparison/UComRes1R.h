@@ -12,6 +12,6 @@ protected:
 };
 
 // The figures of the rural sample group, worked out by this page for the pages after it.
-extern SampleGroupFigures RuralFullReportFigures;
+extern Statistics::SampleGroupFigures RuralFullReportFigures;
 
 extern TFormComRes1R* FormComRes1R;

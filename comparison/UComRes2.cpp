@@ -3,7 +3,7 @@
 #include "comparison/UComRes1.h"
 #include "comparison/UComRes3.h"
 
-ClassFrequencies UrbanFullReportFrequencies;
+Statistics::ClassFrequencies UrbanFullReportFrequencies;
 
 TFormComRes2* FormComRes2 = nullptr;
 

@@ -12,6 +12,6 @@ protected:
 };
 
 // The class counts of the urban report, left by this page for the histogram.
-extern ClassFrequencies UrbanFullReportFrequencies;
+extern Statistics::ClassFrequencies UrbanFullReportFrequencies;
 
 extern TFormComRes2* FormComRes2;

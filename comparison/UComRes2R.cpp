@@ -3,7 +3,7 @@
 #include "comparison/UComRes1R.h"
 #include "comparison/UComRes3R.h"
 
-ClassFrequencies RuralFullReportFrequencies;
+Statistics::ClassFrequencies RuralFullReportFrequencies;
 
 TFormComRes2R* FormComRes2R = nullptr;
 

@@ -12,6 +12,6 @@ protected:
 };
 
 // The class counts of the rural report, left by this page for the histogram.
-extern ClassFrequencies RuralFullReportFrequencies;
+extern Statistics::ClassFrequencies RuralFullReportFrequencies;
 
 extern TFormComRes2R* FormComRes2R;

@@ -96,8 +96,8 @@ struct CostFormDescriptor {
     QString storedWorkDescription; // "Evolutivo - Valor Total do Imóvel"
 
     // The calculation and where its result goes.
-    cost::CostCalculationVariant variant;
-    cost::ResultadoBenf* result = nullptr;
+    CubCost::CostCalculationVariant variant;
+    CubCost::ResultadoBenf* result = nullptr;
     // The form's result page (a start-up form), null until the pages exist.
     std::function<CostResultPage*()> page;
 };

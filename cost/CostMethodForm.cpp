@@ -348,7 +348,7 @@ void CostMethodForm::buildDepreciation(int top)
     ly += 26;
     for (int i = 0; i < 9; ++i) {
         RX[i] = radio(Gb2, QStringLiteral("RX%1").arg(i + 1), {14, ly + 24 * i, 390, 21},
-                      QString::fromUtf8(RossHeideckeStateTable[i].caption), fieldFont());
+                      QString::fromUtf8(Depreciation::RossHeideckeStateTable[i].caption), fieldFont());
         setHint(RX[i], QStringLiteral("Clique para selecionar o parâmetro \"C\""));
     }
 

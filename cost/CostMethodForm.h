@@ -1,7 +1,7 @@
 // The data-entry form of the cost approach: identification, the enterprise data, the
 // depreciation (straight line or Ross-Heidecke), the predominant built area, up to nine other
 // areas and up to eighteen costs not included in the CUB, and the note. "Calcular" runs the
-// calculation (cost/CubCostCalculation.h), keeps its result for the form's result page and shows
+// calculation (calc/CubCostCalculation.h), keeps its result for the form's result page and shows
 // the page. The total-value, land-value and building-cost forms are this class built from their
 // descriptors.
 #pragma once
@@ -143,7 +143,7 @@ public:
     StoredFields::Declaration storedFields() const;
 
     // What "Calcular" reads now.
-    cost::CostInputs inputs() const;
+    CubCost::CostInputs inputs() const;
 
 private:
     void buildLayout();

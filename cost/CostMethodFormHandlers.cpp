@@ -202,15 +202,15 @@ void CostMethodForm::Limpar()
 
 // ===== CALCULATION
 
-cost::CostInputs CostMethodForm::inputs() const
+CubCost::CostInputs CostMethodForm::inputs() const
 {
-    using cost::Field;
+    using CubCost::Field;
     const auto field = [](const QWidget* w) {
         if (auto* e = qobject_cast<const QLineEdit*>(w))
             return Field{w->objectName(), e->text()};
         return Field{w->objectName(), static_cast<const QComboBox*>(w)->currentText()};
     };
-    cost::CostInputs in;
+    CubCost::CostInputs in;
     in.grade = field(CBox3);
     in.reportType = field(CBox2);
     in.federalState = field(CBox1);
@@ -225,7 +225,7 @@ cost::CostInputs CostMethodForm::inputs() const
     in.finish = field(CBox4);
     in.area = field(E7);
     in.cub = field(E8);
-    in.method = RB2D->isChecked() ? cost::DepreciationMethod::RossHeidecke : cost::DepreciationMethod::StraightLine;
+    in.method = RB2D->isChecked() ? CubCost::DepreciationMethod::RossHeidecke : CubCost::DepreciationMethod::StraightLine;
     in.apparentAge = field(E4A);
     in.usefulLife = field(E4B);
     in.residual = field(E4C);
@@ -246,14 +246,14 @@ cost::CostInputs CostMethodForm::inputs() const
 
 void CostMethodForm::BtnCalcularClick()
 {
-    const cost::CostOutcome outcome = cost::CubCostCalculation(inputs(), d_.variant);
-    if (const auto* check = std::get_if<cost::CostCheck>(&outcome)) {
+    const CubCost::CostOutcome outcome = CubCost::CubCostCalculation(inputs(), d_.variant);
+    if (const auto* check = std::get_if<CubCost::CostCheck>(&outcome)) {
         if (check->control.isEmpty())
-            throw ConversionError(check->message);
+            throw Calc::ConversionError(check->message);
         fail(control(check->control), check->message);
     }
     if (d_.result)
-        *d_.result = std::get<cost::ResultadoBenf>(outcome);
+        *d_.result = std::get<CubCost::ResultadoBenf>(outcome);
     if (d_.page)
         if (CostResultPage* page = d_.page())
             page->showFor(this);

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 using StoredFields::Control;
 using StoredWork::Field;
 

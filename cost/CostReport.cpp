@@ -123,7 +123,7 @@ SheetContents dataSheet(const FormData& t)
     const bool ross = f && t(f->RB1D) == QLatin1String("2");
     if (ross) {
         const int chosen = t(f->RX[0]).toInt(); // 1 to 9; 0: none
-        const QString state = chosen > 0 ? QString::fromUtf8(RossHeideckeStateTable[chosen - 1].caption) : QString();
+        const QString state = chosen > 0 ? QString::fromUtf8(Depreciation::RossHeideckeStateTable[chosen - 1].caption) : QString();
         depreciation.lines << line(QStringLiteral("Método"), ":", QStringLiteral("Ross - Heidecke"))
                            << line(QStringLiteral("Idade Real (Ia)"), "( anos ):", t("EDT1"))
                            << line(QStringLiteral("Previsão de vida útil total (Na)"), "( anos ):", t("EDT2"));
@@ -209,7 +209,7 @@ Section finalValue(const FormData& data, const CostResultPage& page)
         s.lines << line(QStringLiteral("Fator de atualização de mercado"), "( decimal ):",
                         data.stores(page.Ed11a)
                             ? data(page.Ed11a)
-                            : printing::printedNumber(page.Ed11a->text(), printing::NumberKind::Decimal));
+                            : PrintedNumbers::printedNumber(page.Ed11a->text(), PrintedNumbers::NumberKind::Decimal));
     s.lines << ValueLine{page.descriptor().finalCaption, QStringLiteral("( R$ ):"), page.Ed12->text(), true};
     const QString words = page.Memo1->toPlainText().trimmed();
     if (!words.isEmpty())

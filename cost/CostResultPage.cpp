@@ -44,7 +44,7 @@ QLineEdit* resultBox(QWidget* parent, const QString& name, QRect rect)
 
 } // namespace
 
-double costValue(const cost::ResultadoBenf& r, CostValue value)
+double costValue(const CubCost::ResultadoBenf& r, CostValue value)
 {
     switch (value) {
     case CostValue::LandCost: return r.LandCost;
@@ -311,7 +311,7 @@ void CostResultPage::showFor(CostMethodForm* owner)
 
 void CostResultPage::writeValues()
 {
-    const cost::ResultadoBenf& r = *d_.result;
+    const CubCost::ResultadoBenf& r = *d_.result;
     QStringList order = d_.writeOrder;
     if (order.isEmpty())
         for (const CostResultRow& row : d_.rows)
@@ -319,18 +319,18 @@ void CostResultPage::writeValues()
     for (const QString& name : order)
         for (const CostResultRow& row : d_.rows)
             if (row.editName == name)
-                box(name)->setText(FormatFloat(row.mask, costValue(r, row.value)));
+                box(name)->setText(Calc::FormatFloat(row.mask, costValue(r, row.value)));
 }
 
 void CostResultPage::writeShares(double base)
 {
-    const cost::ResultadoBenf& r = *d_.result;
+    const CubCost::ResultadoBenf& r = *d_.result;
     // A base of 0 has no shares: they show 0,00 and no bar stands.
     const bool none = !(std::isfinite(base) && base != 0);
     ChartSeries series;
     for (const CostShare& share : d_.shares) {
         const double percent = none ? 0.0 : costValue(r, share.amount) * 100 / base;
-        box(share.swatchName)->setText(FormatFloat(MoneyMask, percent));
+        box(share.swatchName)->setText(Calc::FormatFloat(MoneyMask, percent));
         series.push_back({percent, share.colour, QString()});
     }
     Chart1->setSeries(none ? ChartSeries{} : series);
@@ -361,11 +361,11 @@ void CostResultPage::FormActivate()
 bool CostResultPage::showFinalValue(double value)
 {
     Memo1->clear();
-    Ed12->setText(FloatToStr(value));
+    Ed12->setText(Calc::FloatToStr(value));
     resultpages::requirePropertyTotalInRange(value);
     // The words are those of the value itself, which the box then shows to the cent.
     Memo1->setPlainText(UFuncao::AmountInWords(value).trimmed());
-    Ed12->setText(FormatFloat(MoneyMask, value));
+    Ed12->setText(Calc::FormatFloat(MoneyMask, value));
     return true;
 }
 
@@ -373,7 +373,7 @@ void CostResultPage::BtnCalcularClick()
 {
     if (Ed11a->text().isEmpty())
         fail(Ed11a, QStringLiteral("Campo de preenchimento obrigatório\rFator de atualização de mercado > 0"));
-    const double factor = StrToFloat(Ed11a->text());
+    const double factor = Calc::StrToFloat(Ed11a->text());
     showFinalValue(d_.result->PropertyTotal * factor);
 }
 

@@ -46,7 +46,7 @@ enum class CostValue {
     DepreciatedDirect, // (Aeq x CUBp + N) x Fd, the construction share
 };
 
-double costValue(const cost::ResultadoBenf& r, CostValue value);
+double costValue(const CubCost::ResultadoBenf& r, CostValue value);
 
 // A line of values: "caption ........ unit" and its read-only box.
 struct CostResultRow {
@@ -98,7 +98,7 @@ struct CostPageDescriptor {
     // The legend paints its own background.
     bool legendBackground = false;
 
-    const cost::ResultadoBenf* result = nullptr;
+    const CubCost::ResultadoBenf* result = nullptr;
     // The report that "Imprimir" prints, built from the owner form and this page.
     std::function<void(const CostMethodForm* owner, class CostResultPage& page)> print;
 };

@@ -20,7 +20,7 @@
 #include <QTextEdit>
 
 using ImprovementsCost::RowCount;
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 
 TFormBenf* FormBenf = nullptr;
-cost::ResultadoBenf BenfResult;
+CubCost::ResultadoBenf BenfResult;
 
 TFormBenf::TFormBenf() : CostMethodForm(UrbanBuildingCostForm()) {}
 

@@ -14,7 +14,7 @@ public:
 extern TFormBenf* FormBenf;
 
 // The last complete calculation of the urban quantification form, read by its result page.
-extern cost::ResultadoBenf BenfResult;
+extern CubCost::ResultadoBenf BenfResult;
 
 // What both quantification forms, urban and rural, share: no land (hidden inputs holding "0"),
 // their tool bar and hints, the state leading to the construction period.

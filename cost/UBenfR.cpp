@@ -5,7 +5,7 @@
 #include "platform/Controls.h"
 
 TFormBenfR* FormBenfR = nullptr;
-cost::ResultadoBenf BenfRResult;
+CubCost::ResultadoBenf BenfRResult;
 
 TFormBenfR::TFormBenfR() : CostMethodForm(RuralBuildingCostForm()) {}
 

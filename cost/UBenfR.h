@@ -14,7 +14,7 @@ public:
 extern TFormBenfR* FormBenfR;
 
 // The last complete calculation of the rural quantification form, read by its result page.
-extern cost::ResultadoBenf BenfRResult;
+extern CubCost::ResultadoBenf BenfRResult;
 
 // What the rural quantification form is made of.
 CostFormDescriptor RuralBuildingCostForm();

@@ -3,7 +3,7 @@
 #include "cost/UCusto1Res.h"
 
 TFormCusto1* FormCusto1 = nullptr;
-cost::ResultadoBenf Custo1Result;
+CubCost::ResultadoBenf Custo1Result;
 
 TFormCusto1::TFormCusto1() : CostMethodForm(TotalValueForm()) {}
 

@@ -14,7 +14,7 @@ public:
 extern TFormCusto1* FormCusto1;
 
 // The last complete calculation of the total-value form, read by its result page.
-extern cost::ResultadoBenf Custo1Result;
+extern CubCost::ResultadoBenf Custo1Result;
 
 // What the total-value form is made of.
 CostFormDescriptor TotalValueForm();

@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 
 TFormICusto* FormICusto = nullptr;
-cost::ResultadoBenf ICustoResult;
+CubCost::ResultadoBenf ICustoResult;
 
 TFormICusto::TFormICusto() : CostMethodForm(LandValueForm()) {}
 
@@ -62,7 +62,7 @@ CostFormDescriptor LandValueForm()
     d.guide = HowTo::Custol;
     d.storedWorkType = QStringLiteral("ICB");
     d.storedWorkDescription = QStringLiteral("Evolutivo - Valor do Terreno");
-    d.variant.land = cost::CostCalculationVariant::Land::Residual;
+    d.variant.land = CubCost::CostCalculationVariant::Land::Residual;
     d.variant.landChecked = false;
     d.result = &ICustoResult;
     d.page = [] { return static_cast<CostResultPage*>(FormICustoRes); };

@@ -15,7 +15,7 @@ public:
 extern TFormICusto* FormICusto;
 
 // The last complete calculation of the land-value form, read by its result page.
-extern cost::ResultadoBenf ICustoResult;
+extern CubCost::ResultadoBenf ICustoResult;
 
 // What the land-value form is made of.
 CostFormDescriptor LandValueForm();

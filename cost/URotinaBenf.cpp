@@ -52,7 +52,7 @@ protected:
     {
         const double ti = read(inputs()[0]);
         const double i = read(inputs()[1]);
-        const int n = StrToInt(inputs()[2]->text());
+        const int n = Calc::StrToInt(inputs()[2]->text());
         showOutcome(CostSupportCalc::vantageFactor(ti, i, n));
     }
 };

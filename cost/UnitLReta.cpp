@@ -60,10 +60,10 @@ void TFormLReta::BtnCalcular2Click()
         if (e->text().trimmed().isEmpty())
             fail(e, Required);
     // All three are read before any of them is checked.
-    const double ia = StrToFloat(Ed7->text());
-    const double n = StrToFloat(Ed9->text());
-    const double r = StrToFloat(Ed10->text());
-    group_->show(StraightLineCalculation(ia, n, r));
+    const double ia = Calc::StrToFloat(Ed7->text());
+    const double n = Calc::StrToFloat(Ed9->text());
+    const double r = Calc::StrToFloat(Ed10->text());
+    group_->show(Depreciation::StraightLineCalculation(ia, n, r));
 }
 
 void TFormLReta::BtnLimpar2Click()

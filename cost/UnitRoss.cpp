@@ -19,7 +19,7 @@ TFormRoss* FormRoss = nullptr;
 
 namespace {
 
-constexpr int StateCount = StandAloneRossHeideckeStateCount;
+constexpr int StateCount = Depreciation::StandAloneRossHeideckeStateCount;
 // The radios are reached by Tab in this order (indexes into the states, top to bottom).
 constexpr int TabOrder[StateCount] = {0, 3, 2, 1, 4, 5, 6, 7};
 constexpr int StatesTop = 102;
@@ -52,7 +52,7 @@ TFormRoss::TFormRoss()
     for (int i : TabOrder)
         states[i] = radio(GroupBox1, QStringLiteral("RB%1").arg(i + 1),
                           {14, StatesTop + i * StateStep, GroupBox1->width() - 24, 20},
-                          QString::fromUtf8(RossHeideckeStateTable[i].caption), font());
+                          QString::fromUtf8(Depreciation::RossHeideckeStateTable[i].caption), font());
     // A click on a state, like a change of either age, empties the result.
     for (QRadioButton* r : states)
         group_->addInput(r);
@@ -72,13 +72,13 @@ void TFormRoss::BTN01Click()
         fail(EDT1, Required);
     if (EDT2->text().trimmed().isEmpty())
         fail(EDT2, Required);
-    const double ia = StrToFloat(EDT1->text());
-    const double na = StrToFloat(EDT2->text());
+    const double ia = Calc::StrToFloat(EDT1->text());
+    const double na = Calc::StrToFloat(EDT2->text());
     int state = -1;
     for (int i = 0; i < StateCount; ++i)
         if (states[i]->isChecked())
             state = i;
-    group_->show(RossHeideckeCalculation(ia, na, state));
+    group_->show(Depreciation::RossHeideckeCalculation(ia, na, state));
 }
 
 void TFormRoss::BTN02Click()

@@ -16,7 +16,7 @@ Field edit(const char* name, const char* label, int row, int limit, unsigned fla
 
 namespace {
 
-Field quantity(const char* name, const char* label, int row, int limit, printing::NumberKind kind)
+Field quantity(const char* name, const char* label, int row, int limit, PrintedNumbers::NumberKind kind)
 {
     Field f = edit(name, label, row, limit);
     f.quantity = kind;
@@ -27,17 +27,17 @@ Field quantity(const char* name, const char* label, int row, int limit, printing
 
 Field money(const char* name, const char* label, int row, int limit)
 {
-    return quantity(name, label, row, limit, printing::NumberKind::Money);
+    return quantity(name, label, row, limit, PrintedNumbers::NumberKind::Money);
 }
 
 Field decimal(const char* name, const char* label, int row, int limit)
 {
-    return quantity(name, label, row, limit, printing::NumberKind::Decimal);
+    return quantity(name, label, row, limit, PrintedNumbers::NumberKind::Decimal);
 }
 
 Field whole(const char* name, const char* label, int row, int limit)
 {
-    return quantity(name, label, row, limit, printing::NumberKind::Whole);
+    return quantity(name, label, row, limit, PrintedNumbers::NumberKind::Whole);
 }
 
 Field combo(const char* name, const char* label, int row, const QStringList& items, int limit, unsigned flags)

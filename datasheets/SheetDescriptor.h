@@ -46,7 +46,7 @@ struct Field {
     int panel = 0;     // boxes: the box panel of the group they sit in
     // An edit of a quantity: still free text as typed, printed as a number of this kind when it
     // reads as one (an area "1.250,50", a value in reais, a count or an age "1.500").
-    std::optional<printing::NumberKind> quantity;
+    std::optional<PrintedNumbers::NumberKind> quantity;
 };
 
 // A panel of check boxes inside a group.

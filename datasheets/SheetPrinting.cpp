@@ -323,9 +323,9 @@ QString printedValue(const QString& label, const QString& typed)
                                           QRegularExpression::CaseInsensitiveOption);
     const QString l = label.trimmed();
     if (count.match(l).hasMatch())
-        return printing::printedNumber(typed, printing::NumberKind::Whole);
+        return PrintedNumbers::printedNumber(typed, PrintedNumbers::NumberKind::Whole);
     if (unit.match(l).hasMatch() || named.match(l).hasMatch())
-        return printing::printedNumber(typed, printing::numberKindOfUnit(l));
+        return PrintedNumbers::printedNumber(typed, PrintedNumbers::numberKindOfUnit(l));
     return typed;
 }
 

@@ -52,7 +52,7 @@ struct PrintedSheet {
 // A typed value as printed under its label. A quantity, known by its label (a unit in
 // parentheses such as "(m2)", "(m)", "(R$)", "(%)" or "(Anos)", a count "Nº de ...", an "Área",
 // a "Valor", a "Coef." or the "Fração Ideal"), has its number printed in the form of its kind
-// (printing::printedNumber): money and measures with two decimals, counts and years of age
+// (PrintedNumbers::printedNumber): money and measures with two decimals, counts and years of age
 // whole. Anything else prints as typed: a street number, a registry number, a year.
 QString printedValue(const QString& label, const QString& typed);
 

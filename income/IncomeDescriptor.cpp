@@ -4,7 +4,7 @@
 
 namespace IncomeForms {
 
-IncomeCalculation single(std::vector<IncomeInput> inputs, income::Formula formula, const char* resultName,
+IncomeCalculation single(std::vector<IncomeInput> inputs, Income::Formula formula, const char* resultName,
                          const char* resultLabel, const char* resultUnit, const char* messageName,
                          const char* calculateHint)
 {

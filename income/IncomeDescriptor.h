@@ -16,7 +16,7 @@ struct IncomeInput {
     const char* name;  // "E1"
     const char* label; // "Valor venal do imóvel avaliando"
     const char* unit;  // "( R$ ):"
-    printing::NumberKind kind; // how its number is printed: Money for reais, Whole for counts
+    PrintedNumbers::NumberKind kind; // how its number is printed: Money for reais, Whole for counts
     int maxLength;
     const char* hint;
     // A heading above the row that opens a group of rows (goodwill's periods); nullptr: none.
@@ -32,7 +32,7 @@ struct IncomeCalculation {
     const char* panelTitle = "";
 
     std::vector<IncomeInput> inputs;
-    income::Formula formula;
+    Income::Formula formula;
 
     const char* resultName;  // "E3"
     const char* resultLabel; // "Valor Locativo Mensal do Imóvel Avaliando"
@@ -110,7 +110,7 @@ inline constexpr const char* ShownCaseField = "#case";
 
 // The calculation of a form of one calculation: its panels' headings, "Memo1", "RE1",
 // "BtnCalcular" and "Button1" on a navy bar.
-IncomeCalculation single(std::vector<IncomeInput> inputs, income::Formula formula, const char* resultName,
+IncomeCalculation single(std::vector<IncomeInput> inputs, Income::Formula formula, const char* resultName,
                          const char* resultLabel, const char* resultUnit, const char* messageName,
                          const char* calculateHint);
 

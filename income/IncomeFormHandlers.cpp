@@ -85,9 +85,9 @@ void IncomeForm::BtnCalcularClick(int calculation)
     std::vector<double> values;
     for (size_t i = 0; i < c.inputs.size(); ++i) {
         const QString text = c.inputs[i]->text();
-        values.push_back(calc.inputs[i].wholeNumber ? StrToInt(text) : StrToFloat(text));
+        values.push_back(calc.inputs[i].wholeNumber ? Calc::StrToInt(text) : Calc::StrToFloat(text));
     }
-    const Calc::Outcome outcome = income::Evaluate(calc.formula, values);
+    const Calc::Outcome outcome = Income::Evaluate(calc.formula, values);
     if (outcome.refused())
         fail(c.inputs[outcome.focusInput], outcome.refusal);
     writeResult(c, outcome.values.at(0), calc.messageName);
@@ -95,7 +95,7 @@ void IncomeForm::BtnCalcularClick(int calculation)
 
 void IncomeForm::writeResult(const IncomeCalculationControls& c, double value, const char* messageName)
 {
-    const income::ResultDisplay shown = income::IncomeResultDisplay(value, QString::fromUtf8(messageName));
+    const Income::ResultDisplay shown = Income::IncomeResultDisplay(value, QString::fromUtf8(messageName));
     c.result->setText(shown.generalText);
     if (!shown.accepted())
         fail(nullptr, shown.error);

@@ -100,11 +100,11 @@ void IncomeForm::declareCalculationField(StoredFields::Declaration& fields, QWid
                 return;
             }
         if (w == c.result) {
-            fields.result(w, printing::NumberKind::Money);
+            fields.result(w, PrintedNumbers::NumberKind::Money);
             return;
         }
         if (w == c.words) {
-            fields.result(w, printing::NumberKind::Money, Field::text(0, 0)); // any length, any lines
+            fields.result(w, PrintedNumbers::NumberKind::Money, Field::text(0, 0)); // any length, any lines
             return;
         }
         if (w == c.notes) {
@@ -160,17 +160,17 @@ std::optional<StoredWork::Record> IncomeForm::shownRecord(const StoredWork::Reco
         for (size_t i = 0; i < calc.inputs.size(); ++i) {
             try {
                 const QString text = stored(c.inputs[i]);
-                values.push_back(calc.inputs[i].wholeNumber ? StrToInt(text) : StrToFloat(text));
-            } catch (const ConversionError&) {
+                values.push_back(calc.inputs[i].wholeNumber ? Calc::StrToInt(text) : Calc::StrToFloat(text));
+            } catch (const Calc::ConversionError&) {
                 return std::nullopt;
             }
         }
-        const Calc::Outcome outcome = income::Evaluate(calc.formula, values);
+        const Calc::Outcome outcome = Income::Evaluate(calc.formula, values);
         if (outcome.refused())
             return std::nullopt;
-        const income::ResultDisplay shown =
-            income::IncomeResultDisplay(outcome.values.at(0), QString::fromUtf8(calc.messageName));
-        if (shown.accepted() ? (result != shown.formattedText || !UFuncao::AreWordsOf(words, outcome.values.at(0)))
+        const Income::ResultDisplay shown =
+            Income::IncomeResultDisplay(outcome.values.at(0), QString::fromUtf8(calc.messageName));
+        if (shown.accepted() ? (result != shown.formattedText || !Words::AreWordsOf(words, outcome.values.at(0)))
                              : (result != shown.generalText || !words.isEmpty()))
             return std::nullopt;
         if (shown.accepted())

@@ -6,11 +6,11 @@
 
 namespace {
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 // One case panel: the panel template with the case's rows, result and buttons.
 IncomeCalculation casePanel(const char* panel, const char* title, std::vector<IncomeInput> inputs,
-                            income::Formula formula, const char* result, const char* resultLabel,
+                            Income::Formula formula, const char* result, const char* resultLabel,
                             const char* resultUnit, const char* words, const char* notes, const char* calculate,
                             const char* calculateHint, const char* print, QColor bar)
 {
@@ -60,7 +60,7 @@ const IncomeFormDescriptor& formDescriptor()
                        {"E4", "Taxa de ocupação média mensal", "(%):", NumberKind::Decimal, 5,
                         "Digite a taxa de ocupação média mensal"},
                        {"E5", "Taxa de remuneração", "(%):", NumberKind::Decimal, 5, "Digite a taxa de remuneração"}},
-                      income::Formula::Hotel, "E6", "Valor locativo Mensal", "( R$ ):", "M1", "RE1",
+                      Income::Formula::Hotel, "E6", "Valor locativo Mensal", "( R$ ):", "M1", "RE1",
                       "BtnCalcularHotel", "Clique aqui para calcular", "Button1", navy),
             casePanel("P2", "VALOR LOCATIVO - ESTACIONAMENTO DE VEÍCULOS E AFINS:",
                       {{"E1A", "Valor médio líquido da hora por veículo", "(R$):", NumberKind::Money, 15,
@@ -74,7 +74,7 @@ const IncomeFormDescriptor& formDescriptor()
                        {"E5A", "Taxa de ocupação média diária", "(%):", NumberKind::Decimal, 5,
                         "Digite a taxa de ocupação média diária"},
                        {"E6A", "Taxa de remuneração", "(%):", NumberKind::Decimal, 5, "Digite a taxa de remuneração"}},
-                      income::Formula::CarPark, "E7A", "Valor locativo", "( R$/mês):", "M1A", "RE1A",
+                      Income::Formula::CarPark, "E7A", "Valor locativo", "( R$/mês):", "M1A", "RE1A",
                       "BtnCalcularVeiculo", "Calcular", nullptr, black),
             casePanel("P3", "VALOR LOCATIVO - CINEMAS, TEATROS, CASA DE SHOWS E AFINS:",
                       {{"E1B", "Valor médio líquido do ingresso por ocupante", "(R$):", NumberKind::Money, 15,
@@ -86,7 +86,7 @@ const IncomeFormDescriptor& formDescriptor()
                        {"E4B", "Taxa de ocupação média mensal", "(%):", NumberKind::Decimal, 5,
                         "Digite a taxa de ocupação média mensal"},
                        {"E5B", "Taxa de remuneração", "(%):", NumberKind::Decimal, 5, "Digite a taxa de remuneração"}},
-                      income::Formula::Cinema, "E6B", "Valor locativo", "( R$/mês):", "M1B", "RE1B",
+                      Income::Formula::Cinema, "E6B", "Valor locativo", "( R$/mês):", "M1B", "RE1B",
                       "BtnCalcularCinema", "Clique aqui para calcular", nullptr, black),
         };
         d.guide = HowTo::CParticulares;

@@ -4,7 +4,7 @@
 
 namespace {
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 const IncomeFormDescriptor& formDescriptor()
 {
@@ -37,7 +37,7 @@ const IncomeFormDescriptor& formDescriptor()
               "C) Período de 25 a 36 meses anteriores à data de apuração"},
              {"E6", rate, "( % ):", NumberKind::Decimal, 5,
               "Digite a taxa de juros média mensal do período de 25 a 36 meses"}},
-            income::Formula::Goodwill, "E7", "Valor do Fundo de Comércio ( Ponto Comercial + Clientela )", "( R$ ):",
+            Income::Formula::Goodwill, "E7", "Valor do Fundo de Comércio ( Ponto Comercial + Clientela )", "( R$ ):",
             "Valor Fundo de Comércio", "Calcular")};
         d.guide = HowTo::FComercio;
         d.storedWorkType = QStringLiteral("FCM");

@@ -4,7 +4,7 @@
 
 namespace {
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 const IncomeFormDescriptor& formDescriptor()
 {
@@ -24,7 +24,7 @@ const IncomeFormDescriptor& formDescriptor()
             {{"E1", "Valor venal do imóvel avaliando", "( R$ ):", NumberKind::Money, 15,
               "Digite o valor venal do imóvel avaliando > = 0"},
              {"E2", "Taxa de renda anual", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de renda anual >= 0"}},
-            income::Formula::RentalValue, "E3", "Valor Locativo Mensal do Imóvel Avaliando", "( R$ ):",
+            Income::Formula::RentalValue, "E3", "Valor Locativo Mensal do Imóvel Avaliando", "( R$ ):",
             "Valor Locativo", "Clique aqui para calcular")};
         d.guide = HowTo::Locativo;
         d.storedWorkType = QStringLiteral("VLC");

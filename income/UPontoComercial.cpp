@@ -4,7 +4,7 @@
 
 namespace {
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 const IncomeFormDescriptor& formDescriptor()
 {
@@ -29,7 +29,7 @@ const IncomeFormDescriptor& formDescriptor()
              {"E3", "Número de aluguéis mensais remanescentes", "( ud ):", NumberKind::Whole, 15,
               "Digite o aluguéis remanescente  > = 0",
               nullptr, true}},
-            income::Formula::KeyMoney, "E4", "Valor do ponto comercial", "( R$ ):", "Valor do Ponto Comercial",
+            Income::Formula::KeyMoney, "E4", "Valor do ponto comercial", "( R$ ):", "Valor do Ponto Comercial",
             "Clique aqui para calcular")};
         d.guide = HowTo::PontoComercial;
         d.storedWorkType = QStringLiteral("PTC");

@@ -4,7 +4,7 @@
 
 namespace {
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 const IncomeFormDescriptor& formDescriptor()
 {
@@ -24,7 +24,7 @@ const IncomeFormDescriptor& formDescriptor()
             {{"E1", "Valor locativo mensal do imóvel avaliando", "( R$ ):", NumberKind::Money, 15,
               "Digite o valor locativo mensal  > = 0"},
              {"E2", "Taxa de renda mensal", "( % ):", NumberKind::Decimal, 5, "Digite a taxa de renda mensal  >= 0"}},
-            income::Formula::TaxValue, "E3", "Valor Venal do Imóvel Avaliando", "( R$ ):", "Valor Venal",
+            Income::Formula::TaxValue, "E3", "Valor Venal do Imóvel Avaliando", "( R$ ):", "Valor Venal",
             "Clique aqui para calcular")};
         d.guide = HowTo::Venal;
         d.storedWorkType = QStringLiteral("VVN");

@@ -34,15 +34,15 @@ struct InvolutiveReportData {
 // the report print it.
 struct InputUnit {
     const char* text; // "(m2):"
-    printing::NumberKind kind;
+    PrintedNumbers::NumberKind kind;
 };
 
 namespace Units {
-inline constexpr InputUnit Percent{"(%):", printing::NumberKind::Decimal};
-inline constexpr InputUnit Months{"(meses):", printing::NumberKind::Whole};
-inline constexpr InputUnit SquareMetres{"(m2):", printing::NumberKind::Decimal};
-inline constexpr InputUnit ReaisPerSquareMetre{"(R$/m2):", printing::NumberKind::Money};
-inline constexpr InputUnit ReaisPerUsefulArea{"(R$ por m2 de área útil):", printing::NumberKind::Money};
+inline constexpr InputUnit Percent{"(%):", PrintedNumbers::NumberKind::Decimal};
+inline constexpr InputUnit Months{"(meses):", PrintedNumbers::NumberKind::Whole};
+inline constexpr InputUnit SquareMetres{"(m2):", PrintedNumbers::NumberKind::Decimal};
+inline constexpr InputUnit ReaisPerSquareMetre{"(R$/m2):", PrintedNumbers::NumberKind::Money};
+inline constexpr InputUnit ReaisPerUsefulArea{"(R$ por m2 de área útil):", PrintedNumbers::NumberKind::Money};
 } // namespace Units
 
 // One numeric input: its row on the form and its checks.
@@ -51,7 +51,7 @@ struct InputRow {
     QString symbol;    // "Ag"
     QString caption;   // "Área total da gleba"
     QString unit;      // "(m2):"
-    printing::NumberKind kind = printing::NumberKind::Decimal; // how its number is printed
+    PrintedNumbers::NumberKind kind = PrintedNumbers::NumberKind::Decimal; // how its number is printed
     int maxLength = 15;
     QString hint;      // "Ag > 0"
     QString emptyMessage;

@@ -279,7 +279,7 @@ void InvolutiveInputForm::BtnCalcularClick()
     const Involutive::CheckOutcome checked = Involutive::CheckInputs(d_.checkTable(), texts);
     const auto stop = [this](const Involutive::CheckFailure& f) {
         if (f.isConversion())
-            throw ConversionError(f.message);
+            throw Calc::ConversionError(f.message);
         fail(control(f.control), f.message);
     };
     if (checked.failure)

@@ -160,28 +160,28 @@ void InvolutiveResultPage::FormActivate()
 {
     const QHash<QString, double> values = d_.values();
     for (const QString& name : d_.plainOrder)
-        edit(name)->setText(FloatToStr(values.value(name)));
+        edit(name)->setText(Calc::FloatToStr(values.value(name)));
 
     const double total = values.value(d_.totalEdit);
-    switch (CheckTotalValue(total)) {
-    case TotalCheck::NotPositive:
-        throw UserError(QStringLiteral("Valor total da gleba bruta inválido < = ZERO!!!!"));
-    case TotalCheck::TooLarge:
-        throw UserError(QStringLiteral("Valor total da gleba bruta inválido > 999999999999999,99!!!!"));
-    case TotalCheck::Valid:
+    switch (Words::CheckTotalValue(total)) {
+    case Words::TotalCheck::NotPositive:
+        throw Calc::UserError(QStringLiteral("Valor total da gleba bruta inválido < = ZERO!!!!"));
+    case Words::TotalCheck::TooLarge:
+        throw Calc::UserError(QStringLiteral("Valor total da gleba bruta inválido > 999999999999999,99!!!!"));
+    case Words::TotalCheck::Valid:
         break;
     }
-    Memo1->setPlainText(UFuncao::AmountInWords(StrToFloat(edit(d_.totalEdit)->text())).trimmed());
+    Memo1->setPlainText(UFuncao::AmountInWords(Calc::StrToFloat(edit(d_.totalEdit)->text())).trimmed());
 
     for (const QString& name : d_.maskedOrder)
-        edit(name)->setText(FormatFloat(masks_.value(name), values.value(name)));
+        edit(name)->setText(Calc::FormatFloat(masks_.value(name), values.value(name)));
 
     // One slice per legend line, its share to the cent as the legend shows it; a negative share
     // (shown in parentheses) has no slice.
     Chart1->clear();
     for (const Involutive::LegendRow& r : d_.legend) {
         const double share = values.value(r.edit);
-        const double shown = StrToFloat(FormatFloat(QStringLiteral("0.00"), share));
+        const double shown = Calc::StrToFloat(Calc::FormatFloat(QStringLiteral("0.00"), share));
         if (shown >= 0)
             Chart1->addPoint({shown, r.colour, {}});
     }

@@ -12,7 +12,7 @@ namespace {
 using namespace Involutive;
 
 // "Outros" shows its unit without the colon.
-constexpr InputUnit OthersUnit{"(R$ por m2 de área útil)", printing::NumberKind::Money};
+constexpr InputUnit OthersUnit{"(R$ por m2 de área útil)", PrintedNumbers::NumberKind::Money};
 
 // Indices of the inputs in screen order.
 enum Input { Ra, Rb, Ia, M, V, Ta, Na, Ag, Fu, Lu, Dc, Pr, Ad, Sg, TLe, Tm, Tp, Rp, Re, Pl, Gs, Af, IL, Oc, Di, Dv, L };

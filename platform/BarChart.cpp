@@ -31,7 +31,7 @@ QRectF fitArea(const QRectF& area, const BarChartStyle& s)
     const QFontMetricsF labels(labelFont());
     double widest = 0;
     for (double v = s.axisMinimum; v <= s.axisMaximum + s.axisStep / 2; v += s.axisStep)
-        widest = std::max(widest, labels.horizontalAdvance(FormatFloat(s.labelFormat, v)));
+        widest = std::max(widest, labels.horizontalAdvance(Calc::FormatFloat(s.labelFormat, v)));
     const double marks = QFontMetricsF(marksFont()).height() + 3 * Gap;
     return area.adjusted(widest + TickLength + 2 * Gap, marks, -2 * Gap, -labels.height() / 2 - Gap);
 }
@@ -81,7 +81,7 @@ void paintAxis(QPainter& p, const QRectF& plot, double d, const BarChartStyle& s
         p.setPen(s.labelColour);
         const double right = plot.left() - TickLength - Gap;
         p.drawText(QRectF(right - 200, y - fm.height() / 2, 200, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   FormatFloat(s.labelFormat, v));
+                   Calc::FormatFloat(s.labelFormat, v));
     }
     p.setPen(QPen(Qt::black, s.axisLineWidth, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
@@ -155,7 +155,7 @@ void paintBarChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
     }
     for (int i = 0; i < count; ++i) {
         const double v = std::isfinite(series[i].value) ? series[i].value : 0.0;
-        paintMark(p, barChartBar(area, s, i, count, v), d, FormatFloat(s.markFormat, v), s);
+        paintMark(p, barChartBar(area, s, i, count, v), d, Calc::FormatFloat(s.markFormat, v), s);
     }
     p.restore();
 }

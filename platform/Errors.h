@@ -10,9 +10,9 @@ class QWidget;
 namespace platform {
 
 // A failed check of a form: the focus is already on the offending control.
-class FieldCheckError : public UserError {
+class FieldCheckError : public Calc::UserError {
 public:
-    using UserError::UserError;
+    using Calc::UserError::UserError;
 };
 
 // Moves the focus to control (when given) and throws FieldCheckError with message.

@@ -12,7 +12,7 @@ bool guard(const std::function<void()>& body)
     try {
         body();
         return true;
-    } catch (const UserError& e) {
+    } catch (const Calc::UserError& e) {
         host().error(e.text());
     } catch (const std::bad_alloc&) {
         host().error(QStringLiteral("Memória insuficiente para concluir a operação."));

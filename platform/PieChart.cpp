@@ -158,7 +158,7 @@ void paintPieChart(QPainter& p, const QRectF& area, const ChartSeries& series, c
             for (int i = 0; i < static_cast<int>(series.size()); ++i) {
                 const double middle = pieChartSliceMiddle(series, i);
                 if (middle >= 0)
-                    paintMark(p, e, middle, FormatFloat(s.markFormat, series[i].value), s);
+                    paintMark(p, e, middle, Calc::FormatFloat(s.markFormat, series[i].value), s);
             }
     }
     p.restore();

@@ -100,7 +100,7 @@ int ConversionPage::checked(const std::vector<QRadioButton*>& units)
 void ConversionPage::Calcular()
 {
     ToolControls::requireFilled({input_});
-    const double value = StrToFloat(input_->text());
+    const double value = Calc::StrToFloat(input_->text());
     const double converted = UnitConversion::convert(quantity_, checked(from_), checked(to_), value);
     if (!std::isfinite(converted))
         fail(input_, ResultGroup::noResultMessage());

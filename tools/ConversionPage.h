@@ -1,4 +1,4 @@
-// One tab of the unit converter, built from its quantity's row (tools/UnitConversion.h): the
+// One tab of the unit converter, built from its quantity's row (calc/UnitConversion.h): the
 // "De:" units in a blue group at the left with the value typed under them and "Calcular" below,
 // the "Para:" units in a maroon group at the right with the result under them and "Limpar" below.
 // Tab order: the value, "Calcular", "Limpar", the "De:" units, the "Para:" units.

@@ -1,5 +1,5 @@
 // One page of a figure tool ("Áreas", "Reservatórios", "Volumes") built from its table row
-// (tools/FigureTable.h): the figure's picture at the left, the labelled inputs and outputs in two
+// (calc/FigureTable.h): the figure's picture at the left, the labelled inputs and outputs in two
 // columns at the right, read row by row, and "Calcular" and "Limpar" side by side below them.
 //
 // The inputs and results form a ResultGroup, so that any change of an input empties the page's

@@ -43,7 +43,7 @@ QString caseNumberClosed(const Fields& fields)
 }
 QString sheetsCount(const Fields& fields)
 {
-    return printing::printedNumber(fields.sheets, printing::NumberKind::Whole);
+    return PrintedNumbers::printedNumber(fields.sheets, PrintedNumbers::NumberKind::Whole);
 }
 
 // A paragraph: the carriage returns between the end of the previous one and its start, then
@@ -218,12 +218,12 @@ QString letter(Kind kind, const Fields& fields)
 
 Fee fee(const QString& typed)
 {
-    const double value = platform::StrToFloat(typed);
+    const double value = Calc::StrToFloat(typed);
     Fee fee;
-    fee.rewritten = platform::FloatToStr(value);
+    fee.rewritten = Calc::FloatToStr(value);
     // The fee is proposed in centavos: a fraction of a centavo is no part of it.
     const double cents =
-        value < 1e15 ? platform::StrToFloat(platform::FormatFloat(QStringLiteral("0.00"), value)) : value;
+        value < 1e15 ? Calc::StrToFloat(Calc::FormatFloat(QStringLiteral("0.00"), value)) : value;
     if (!(cents > 0)) {
         fee.refusal = QStringLiteral("Valor dos Honorários inválido < = ZERO!!!!");
         return fee;
@@ -232,7 +232,7 @@ Fee fee(const QString& typed)
         fee.refusal = QStringLiteral("Valor dos Honorários > 999999999999999,99!!!!");
         return fee;
     }
-    fee.inFigures = platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), cents);
+    fee.inFigures = Calc::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), cents);
     fee.inWords = UFuncao1::AmountInWords(cents).trimmed();
     return fee;
 }

@@ -72,7 +72,7 @@ struct Fee {
     QString inFigures; // "1.500,00"
     QString inWords;   // "um mil e quinhentos reais", no blank at either end
 };
-// Reads typed (a text that is not a number throws platform::ConversionError), rounds it to
+// Reads typed (a text that is not a number throws Calc::ConversionError), rounds it to
 // centavos and checks it: no more than zero, or 10^15 and above, is refused with its message.
 Fee fee(const QString& typed);
 

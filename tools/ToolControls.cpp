@@ -90,7 +90,7 @@ std::vector<double> read(const std::vector<QLineEdit*>& inputs)
 {
     std::vector<double> values;
     for (const QLineEdit* e : inputs)
-        values.push_back(StrToFloat(e->text()));
+        values.push_back(Calc::StrToFloat(e->text()));
     return values;
 }
 

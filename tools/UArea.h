@@ -1,5 +1,5 @@
 // TFormArea: the "Áreas" support tool, the area, perimeter and other dimensions of 21 plane
-// figures, one page each, built from the figure table of tools/PlaneAreas.h. Its guide,
+// figures, one page each, built from the figure table of calc/PlaneAreas.h. Its guide,
 // TFormUtArea (HowTo::Area), also serves the reservoir tool.
 #pragma once
 #include "tools/FigureTool.h"

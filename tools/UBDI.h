@@ -1,6 +1,6 @@
 // "B.D.I.": the rate of indirect costs and profit ("Bonificação e Despesas Indiretas") added to a
 // direct building cost, from eight or nine percentages, with the profit charged on the direct
-// cost or on the selling price (tools/Bdi.h). The formula of the chosen option stands under the
+// cost or on the selling price (calc/Bdi.h). The formula of the chosen option stands under the
 // result. A support tool opened by the support menu; nothing passes either way.
 #pragma once
 #include "tools/SupportTool.h"

@@ -70,8 +70,8 @@ const StoredWork::FileKind& TFormCaixa::storedKind()
         {Field::text(8, 1, Forbidden), Field::text(36, 1, Forbidden), Field::item(sheetMonths()), Field::typedNumber(4),
          Field::text(71, 1, Forbidden), Field::text(65, 1, Forbidden)},
         {{{Field::typedNumber(2), Field::text(37, 1, Forbidden), Field::typedNumber(13), Field::typedNumber(13)},
-          CashBookRows}},
-        [](const StoredWork::Record& r) { return r.tables.value(0).size() == CashBookRows; }};
+          CashBook::CashBookRows}},
+        [](const StoredWork::Record& r) { return r.tables.value(0).size() == CashBook::CashBookRows; }};
     return kind;
 }
 
@@ -147,7 +147,7 @@ TFormCaixa::~TFormCaixa() = default;
 void TFormCaixa::CriaTabela()
 {
     int number = 1;
-    for (int row = 0; row < CashBookRows; ++row) {
+    for (int row = 0; row < CashBook::CashBookRows; ++row) {
         const int top = FirstRowTop + RowStep * row;
         for (int col = 0; col < Columns; ++col) {
             QLineEdit* cell = sheetCell(client(), QStringLiteral("AEdD%1").arg(number++), top, RowHeight,
@@ -218,8 +218,8 @@ void TFormCaixa::BtnAtualizarClick()
         debits << row[Debito]->text();
         credits << row[Credito]->text();
     }
-    const CashBookBalances b = cashBookBalances(debits, credits);
-    for (int i = 0; i < CashBookRows; ++i)
+    const CashBook::CashBookBalances b = CashBook::cashBookBalances(debits, credits);
+    for (int i = 0; i < CashBook::CashBookRows; ++i)
         rows_[i][Saldo]->setText(b.balances[i]);
     Edit1->setText(b.carried);
 }
@@ -273,7 +273,7 @@ void TFormCaixa::fill(const StoredWork::Record& r)
     if (!hasRows())
         buildRows();
     bool amounts = false;
-    for (int i = 0; i < CashBookRows; ++i) {
+    for (int i = 0; i < CashBook::CashBookRows; ++i) {
         const QStringList& cells = r.tables[0][i];
         for (int k = 0; k < 4; ++k) {
             QLineEdit* cell = rows_[i][StoredColumns[k]];
@@ -293,7 +293,7 @@ QWidget* TFormCaixa::controlAt(const StoredWork::Place& place) const
 {
     if (place.field >= 0)
         return header_.controlAt(place);
-    if (place.row >= 0 && place.row < CashBookRows && place.column >= 0 && place.column < 4)
+    if (place.row >= 0 && place.row < CashBook::CashBookRows && place.column >= 0 && place.column < 4)
         return rows_[place.row][StoredColumns[place.column]];
     return nullptr;
 }
@@ -319,15 +319,15 @@ ToolSheet TFormCaixa::sheet() const
         column.align = col == Descricao ? Qt::AlignLeft : (col == It || col == Dia ? Qt::AlignHCenter : Qt::AlignRight);
         s.columns << column;
     }
-    static_assert(int(Columns) == int(CashColumns) && int(Debito) == int(CashDebit) && int(Saldo) == int(CashBalance));
+    static_assert(int(Columns) == int(CashBook::CashColumns) && int(Debito) == int(CashBook::CashDebit) && int(Saldo) == int(CashBook::CashBalance));
     QList<QStringList> shown;
-    for (int i = 0; i < CashBookRows; ++i) {
+    for (int i = 0; i < CashBook::CashBookRows; ++i) {
         QStringList cells{QString::number(i + 1)};
         cells << r.tables[0][i];
         cells << (rows_[i][Saldo] ? rows_[i][Saldo]->text() : QString());
         shown << cells;
     }
-    s.rows = printedCashBookRows(shown);
+    s.rows = CashBook::printedCashBookRows(shown);
     s.closing << QStringLiteral("Saldo a Transportar: ") + Edit1->text();
     return s;
 }

@@ -59,7 +59,7 @@ private:
     void fill(const StoredWork::Record& record);
     QWidget* controlAt(const StoredWork::Place& place) const;
 
-    std::array<std::array<QLineEdit*, Columns>, CashBookRows> rows_{};
+    std::array<std::array<QLineEdit*, Columns>, CashBook::CashBookRows> rows_{};
     // The header's stored fields; the rows follow as the record's table.
     StoredFields::Declaration header_;
 };

@@ -76,7 +76,7 @@ QStringList numbered(int from, int to, int step, int decimals)
 {
     QStringList items;
     for (int v = from; v <= to; v += step)
-        items << (decimals ? FormatFloat(QStringLiteral("0.0"), v / 10.0) : QString::number(v));
+        items << (decimals ? Calc::FormatFloat(QStringLiteral("0.0"), v / 10.0) : QString::number(v));
     return items;
 }
 
@@ -189,7 +189,7 @@ void fillBars(QTableWidget* properties, QTableWidget* areas, const std::vector<C
         setCell(properties, c, 3, QString::fromLatin1(b.weight));
         const double d = ConcreteTables::diameter(b.diameter);
         for (int n = 1; n <= 15; ++n)
-            setCell(areas, c, n - 1, FormatFloat(Two, ConcreteTables::barsSection(n, d)));
+            setCell(areas, c, n - 1, Calc::FormatFloat(Two, ConcreteTables::barsSection(n, d)));
     }
     for (int n = 1; n <= 15; ++n)
         setCell(areas, 0, n - 1, QString::number(n));
@@ -358,7 +358,7 @@ void TFormConcreto::TabSheet2Show()
         setCell(StgEsp1, 0, r, QString::fromLatin1(text));
         const double d = ConcreteTables::diameter(text);
         for (int c = 1; c <= 25; ++c)
-            setCell(StgEsp1, c, r, FormatFloat(Two, ConcreteTables::slabArea(d, c + 5)));
+            setCell(StgEsp1, c, r, Calc::FormatFloat(Two, ConcreteTables::slabArea(d, c + 5)));
     }
     for (int c = 1; c <= 25; ++c)
         setCell(StgEsp1, c, 0, QString::number(c + 5));
@@ -387,14 +387,14 @@ void TFormConcreto::TabSheet4Show()
         QTableWidget* g = grids[i];
         g->clearContents();
         for (int c = 1; c <= 8; ++c)
-            setCell(g, c, 0, FormatFloat(QStringLiteral("0.0"), strengths[static_cast<std::size_t>(c - 1)]));
+            setCell(g, c, 0, Calc::FormatFloat(QStringLiteral("0.0"), strengths[static_cast<std::size_t>(c - 1)]));
         int r = 2;
         for (const char* text : ConcreteTables::anchorageDiameters(t.steel)) {
             setCell(g, 0, r, QString::fromLatin1(text));
             const double d = ConcreteTables::diameter(text);
             for (int c = 1; c <= 8; ++c)
                 setCell(g, c, r,
-                        FormatFloat(OneDecimal, ConcreteTables::anchorageLength(
+                        Calc::FormatFloat(OneDecimal, ConcreteTables::anchorageLength(
                                                     t.steel, t.bond, d, strengths[static_cast<std::size_t>(c - 1)])));
             ++r;
         }
@@ -409,11 +409,11 @@ void TFormConcreto::BtncalcBarrClick()
         if (c->currentText().isEmpty())
             fail(c, choose);
     TC::requireFilled({EdBrita}, QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório - Vide Tabela"));
-    const double bw = StrToFloat(CbLargViga->currentText());
-    const double c = StrToFloat(CbCobrim->currentText());
-    const double dt = StrToFloat(CbEstr->currentText());
-    const double dL = StrToFloat(CbDLong->currentText());
-    const double da = StrToFloat(EdBrita->text());
+    const double bw = Calc::StrToFloat(CbLargViga->currentText());
+    const double c = Calc::StrToFloat(CbCobrim->currentText());
+    const double dt = Calc::StrToFloat(CbEstr->currentText());
+    const double dL = Calc::StrToFloat(CbDLong->currentText());
+    const double da = Calc::StrToFloat(EdBrita->text());
     layer_->show(Calc::results({static_cast<double>(ConcreteTables::barsPerLayer(bw, c, dt, dL, da)),
                                 ConcreteTables::verticalSpacing(dL, da)}));
 }

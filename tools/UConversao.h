@@ -1,6 +1,6 @@
 // TFormConversao: the "Conversor de Unidades" support tool. One value converted from one unit
 // into another, for thirteen quantities, one tab each in alphabetical order, every tab built
-// from its row of tools/UnitConversion.h by tools/ConversionPage.h.
+// from its row of calc/UnitConversion.h by tools/ConversionPage.h.
 #pragma once
 #include "tools/ConversionPage.h"
 #include "tools/SupportTool.h"

@@ -191,7 +191,7 @@ void TFormDepreciacao::buildRossPage()
     stateFont.setBold(false); // not the group's bold caption
     for (int i = 0; i < static_cast<int>(RB.size()); ++i) {
         RB[i] = radio(GroupBox3, QStringLiteral("RB%1").arg(i + 1), {10, 26 + 28 * i, 290, 22},
-                      QString::fromUtf8(RossHeideckeStateTable[i].caption), stateFont);
+                      QString::fromUtf8(Depreciation::RossHeideckeStateTable[i].caption), stateFont);
         ross_->addInput(RB[i]);
     }
     RB[0]->setChecked(true);

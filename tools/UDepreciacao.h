@@ -1,5 +1,5 @@
 // "Depreciação": the conservation factor of a building against a new one by three methods, one
-// page each: the straight line, Ross-Heidecke and Kuentzle (tools/ConservationFactor.h). A
+// page each: the straight line, Ross-Heidecke and Kuentzle (calc/ConservationFactor.h). A
 // support tool opened by the support menu; nothing passes either way, and leaving a page empties
 // it.
 #pragma once

@@ -170,7 +170,7 @@ void TFormDesenho::BtnCalcular2Click()
     if (!scale)
         fail(CBox3, chooseMessage());
     ToolControls::requireFilled({EdEscala2});
-    const double metres = StrToFloat(EdEscala2->text());
+    const double metres = Calc::StrToFloat(EdEscala2->text());
     centimetresGroup_->show(Calc::results({DrawingScales::paperCentimetres(metres, *scale)}));
 }
 

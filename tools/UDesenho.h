@@ -2,7 +2,7 @@
 // their margins; "Escalas" converts a drawing scale into another ("CONVERSÃO DE ESCALAS") and a
 // real measure in metres into centimetres on paper ("CONVERSÃO PARA CENTÍMETROS"); the two
 // folding pages show where the large sheets are folded. The arithmetic and the data are
-// tools/DrawingScales.h.
+// calc/DrawingScales.h.
 #pragma once
 #include "tools/SupportTool.h"
 

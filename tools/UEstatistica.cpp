@@ -86,7 +86,7 @@ void TFormEstatistica::BtnAvancarClick()
 
 void TFormEstatistica::CriaEdit()
 {
-    const int n = StrToInt(Ed1->text());
+    const int n = Calc::StrToInt(Ed1->text());
     if (n < 3 || n > 30)
         fail(Ed1, QStringLiteral("Atenção !!!!!!!\r3 < =  N1 < = 30"));
     for (int i = 0; i < n; ++i) {
@@ -113,19 +113,19 @@ void TFormEstatistica::BtnCalcularClick()
 {
     std::vector<double> x;
     for (const QLineEdit* e : values_)
-        x.push_back(StrToFloat(e->text()));
-    const auto s = sampleStatistics(x);
+        x.push_back(Calc::StrToFloat(e->text()));
+    const auto s = Statistics::sampleStatistics(x);
     if (!s)
         fail(values_.front(), QStringLiteral("Modelo Inválido: \rDesvio Padrão = 0"));
     // Written in this order, each with its mask.
-    Edd[1]->setText(FormatFloat(TwoDecimals, s->smallest));
-    Edd[2]->setText(FormatFloat(TwoDecimals, s->largest));
-    Edd[6]->setText(FormatFloat(SixDecimals, s->standardDeviation));
-    Edd[0]->setText(FormatFloat(TwoDecimals, s->sum));
-    Edd[4]->setText(FormatFloat(TwoDecimals, s->mean));
-    Edd[7]->setText(FormatFloat(SixDecimals, s->variance));
-    Edd[5]->setText(FormatFloat(SixDecimals, s->meanDeviation));
-    Edd[3]->setText(FormatFloat(TwoDecimals, s->median));
+    Edd[1]->setText(Calc::FormatFloat(TwoDecimals, s->smallest));
+    Edd[2]->setText(Calc::FormatFloat(TwoDecimals, s->largest));
+    Edd[6]->setText(Calc::FormatFloat(SixDecimals, s->standardDeviation));
+    Edd[0]->setText(Calc::FormatFloat(TwoDecimals, s->sum));
+    Edd[4]->setText(Calc::FormatFloat(TwoDecimals, s->mean));
+    Edd[7]->setText(Calc::FormatFloat(SixDecimals, s->variance));
+    Edd[5]->setText(Calc::FormatFloat(SixDecimals, s->meanDeviation));
+    Edd[3]->setText(Calc::FormatFloat(TwoDecimals, s->median));
 }
 
 void TFormEstatistica::Ed2Change()

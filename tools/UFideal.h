@@ -1,5 +1,5 @@
 // "Fração Ideal": the ideal land fraction of one unit of a condominium building, as a decimal
-// and in per cent, from three equivalent construction areas (tools/IdealFraction.h). A support
+// and in per cent, from three equivalent construction areas (calc/IdealFraction.h). A support
 // tool opened by the support menu; nothing passes either way.
 #pragma once
 #include "tools/SupportTool.h"

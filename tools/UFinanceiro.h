@@ -1,7 +1,7 @@
 // "Cálculos Financeiros": nine small calculators on one scrolling sheet (simple and compound
 // interest, four rate conversions, the present and accumulated values of equal instalments and
 // the accumulated value of a gradient series), each a panel of its own with its inputs, its
-// result, "Calcular" and "Limpar" (tools/FinancialMath.h). The three series panels also show a
+// result, "Calcular" and "Limpar" (calc/FinancialMath.h). The three series panels also show a
 // worked example. A support tool opened by the support menu; nothing passes either way.
 #pragma once
 #include "tools/SupportTool.h"

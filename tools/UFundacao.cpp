@@ -291,7 +291,7 @@ void showOutcome(ResultGroup* group, const Calc::Outcome& outcome)
     }
     const Calc::Outcome shown = Calc::results(outcome.values);
     for (std::size_t i = 0; i < shown.values.size(); ++i)
-        group->results()[i]->setText(FormatFloat(QString::fromLatin1(ResultMask::TwoDecimals), shown.values[i]));
+        group->results()[i]->setText(Calc::FormatFloat(QString::fromLatin1(ResultMask::TwoDecimals), shown.values[i]));
     group->show(Calc::refuse(outcome.focusInput, outcome.refusal));
 }
 
@@ -303,7 +303,7 @@ void TFormFundacao::BtnCalcularTCircClick()
     requireChoice(CBox1, chooseMessage());
     TC::requireFilled({Ed3, Ed4, Ed5});
     const auto v = TC::read({Ed2, Ed3, Ed4, Ed5});
-    const double factor = StrToFloat(CBox1->currentText());
+    const double factor = Calc::StrToFloat(CBox1->currentText());
     showOutcome(circular_, Foundations::circularCaisson({v[0], factor, v[1], v[2], v[3], 0}));
 }
 
@@ -313,7 +313,7 @@ void TFormFundacao::BtnCalcularTSElipseClick()
     requireChoice(CBox2, chooseMessage());
     TC::requireFilled({Edd3, Edd4, Edd5, Edd6});
     const auto v = TC::read({Edd2, Edd3, Edd4, Edd5, Edd6});
-    const double factor = StrToFloat(CBox2->currentText());
+    const double factor = Calc::StrToFloat(CBox2->currentText());
     showOutcome(ellipse_, Foundations::falseEllipseCaisson({v[0], factor, v[1], v[2], v[3], v[4]}));
 }
 
@@ -323,7 +323,7 @@ void TFormFundacao::BtnCalcularSIsoladaClick()
     requireChoice(CBox3, TC::requiredMessage());
     TC::requireFilled({EDS1, EdS4, EdS5, EdS6, EdS7, EdS12});
     const auto v = TC::read({EdS2, EDS1, EdS4, EdS5, EdS6, EdS7, EdS12});
-    const double factor = StrToFloat(CBox3->currentText());
+    const double factor = Calc::StrToFloat(CBox3->currentText());
     showOutcome(footing_, Foundations::isolatedFooting({v[0], factor, v[1], v[2], v[3], v[4], v[5], v[6]}));
 }
 

@@ -146,7 +146,7 @@ TFormHidraulica::TFormHidraulica() : SupportTool(toolFrame("FormHidraulica"))
     PGC1->onLeave(TabSheet3, [this] { TabSheet3Exit(); });
 
     const StoredWork::FileKind& kind = sheetKind();
-    using printing::NumberKind;
+    using PrintedNumbers::NumberKind;
     fields_.item(CBoxSel1, kind.fields[FSystem])
         .number(EdSel1, NumberKind::Decimal, kind.fields[FZr])
         .number(EdSel2, NumberKind::Decimal, kind.fields[FZs])
@@ -328,7 +328,7 @@ void TFormHidraulica::calculateChannel(int section)
             fail(e, requiredMessage());
     std::vector<double> values;
     for (QLineEdit* e : c.inputs)
-        values.push_back(StrToFloat(e->text()));
+        values.push_back(Calc::StrToFloat(e->text()));
     c.group->show(channelLayouts()[section].compute(values));
 }
 
@@ -370,19 +370,19 @@ void TFormHidraulica::BtnCalcularClick()
                 e->setText(QStringLiteral("0"));
 
     Hydraulics::Installation in;
-    in.flow = StrToFloat(Ed[0]->text());
-    in.efficiency = StrToFloat(Ed[1]->text());
-    in.suctionDiameter = StrToFloat(Ed[2]->text());
-    in.suctionLength = StrToFloat(Ed[3]->text());
-    in.deliveryDiameter = StrToFloat(Ed[4]->text());
-    in.deliveryLength = StrToFloat(Ed[5]->text());
-    in.deliveryElevation = StrToFloat(EdSel1->text());
-    in.pumpElevation = StrToFloat(EdSel3->text());
-    in.suctionElevation = StrToFloat(EdSel2->text());
+    in.flow = Calc::StrToFloat(Ed[0]->text());
+    in.efficiency = Calc::StrToFloat(Ed[1]->text());
+    in.suctionDiameter = Calc::StrToFloat(Ed[2]->text());
+    in.suctionLength = Calc::StrToFloat(Ed[3]->text());
+    in.deliveryDiameter = Calc::StrToFloat(Ed[4]->text());
+    in.deliveryLength = Calc::StrToFloat(Ed[5]->text());
+    in.deliveryElevation = Calc::StrToFloat(EdSel1->text());
+    in.pumpElevation = Calc::StrToFloat(EdSel3->text());
+    in.suctionElevation = Calc::StrToFloat(EdSel2->text());
     for (int n = 0; n < Hydraulics::SlotsPerSide; ++n)
-        in.delivery.push_back({deliveryFitting[n]->currentText(), StrToFloat(deliveryQuantity[n]->text())});
+        in.delivery.push_back({deliveryFitting[n]->currentText(), Calc::StrToFloat(deliveryQuantity[n]->text())});
     for (int n = 0; n < Hydraulics::SlotsPerSide; ++n)
-        in.suction.push_back({suctionFitting[n]->currentText(), StrToFloat(suctionQuantity[n]->text())});
+        in.suction.push_back({suctionFitting[n]->currentText(), Calc::StrToFloat(suctionQuantity[n]->text())});
     in.system = CBoxSel1->currentText() == QLatin1String("01") ? Hydraulics::System::One : Hydraulics::System::Two;
     in.pipe = CBox1A->currentIndex() == 0 ? Hydraulics::Pipe::Rough : Hydraulics::Pipe::Smooth;
     results_->show(Hydraulics::pumpedInstallation(in));

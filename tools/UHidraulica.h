@@ -1,6 +1,6 @@
 // "Hidráulica": the pumped cold-water installation of a building (first page, kept as a stored
 // sheet ".hdr") and the wetted geometry of four channel sections (second page, never stored).
-// The arithmetic is in tools/Hydraulics.h.
+// The arithmetic is in calc/Hydraulics.h.
 #pragma once
 #include "common/StoredFields.h"
 #include "tools/SupportTool.h"

@@ -64,12 +64,12 @@ const QString Note = QStringLiteral("* Atenção: Início do Dia = 0:00 hs e Fim
 const QString PrintedNote = QStringLiteral("* Atenção: Início do Dia = 0:00 h e Fim do Dia = 24:00 h");
 
 // The input cell a failed row check names.
-int cellOf(timesheet::TimeCell cell)
+int cellOf(Timesheet::TimeCell cell)
 {
     switch (cell) {
-    case timesheet::TimeCell::Entry: return 1;
-    case timesheet::TimeCell::LunchExit: return 3;
-    case timesheet::TimeCell::Exit: return 7;
+    case Timesheet::TimeCell::Entry: return 1;
+    case Timesheet::TimeCell::LunchExit: return 3;
+    case Timesheet::TimeCell::Exit: return 7;
     }
     return 1;
 }
@@ -267,10 +267,10 @@ void TFormHoras::DestruirTabela()
 
 void TFormHoras::BtnAvancarClick()
 {
-    const auto checked = timesheet::checkPeriod(Edd3->text(), Edd4->text());
-    if (const auto* failure = std::get_if<timesheet::PeriodFailure>(&checked))
-        fail(failure->field == timesheet::PeriodField::First ? Edd3 : Edd4, failure->message);
-    const auto period = std::get<timesheet::Period>(checked);
+    const auto checked = Timesheet::checkPeriod(Edd3->text(), Edd4->text());
+    if (const auto* failure = std::get_if<Timesheet::PeriodFailure>(&checked))
+        fail(failure->field == Timesheet::PeriodField::First ? Edd3 : Edd4, failure->message);
+    const auto period = std::get<Timesheet::Period>(checked);
     CriaTabela(period.days());
     for (int i = 0; i < period.days(); ++i)
         inputs_[i][0]->setText(QString::number(period.first + i));
@@ -292,29 +292,29 @@ void TFormHoras::BtnCalcularClick()
             if (cell->text().isEmpty())
                 cell->setText(zero);
 
-    std::vector<timesheet::DayTimes> days;
+    std::vector<Timesheet::DayTimes> days;
     for (const auto& row : inputs_) {
-        StrToInt(row[0]->text());
-        timesheet::DayTimes t{};
+        Calc::StrToInt(row[0]->text());
+        Timesheet::DayTimes t{};
         for (int k = 0; k < 8; ++k)
-            t[k] = StrToInt(row[k + 1]->text());
+            t[k] = Calc::StrToInt(row[k + 1]->text());
         days.push_back(t);
     }
     for (const auto& row : results_)
         for (const QLineEdit* cell : row)
-            StrToFloat(cell->text());
+            Calc::StrToFloat(cell->text());
 
-    const Calc::Outcome outcome = timesheet::calculate(days);
+    const Calc::Outcome outcome = Timesheet::calculate(days);
     for (int i = 0; i < rowCount(); ++i) {
-        const bool shown = i < timesheet::rowsWithResults(outcome);
-        const timesheet::RowResult r = shown ? timesheet::shownRow(outcome, i) : timesheet::RowResult{};
+        const bool shown = i < Timesheet::rowsWithResults(outcome);
+        const Timesheet::RowResult r = shown ? Timesheet::shownRow(outcome, i) : Timesheet::RowResult{};
         results_[i][0]->setText(r.dayHours);
         results_[i][1]->setText(r.dayMinutes);
         results_[i][2]->setText(r.totalHours);
         results_[i][3]->setText(r.totalMinutes);
     }
     if (outcome.refused())
-        fail(inputs_[timesheet::rowOfInput(outcome.focusInput)][cellOf(timesheet::cellOfInput(outcome.focusInput))],
+        fail(inputs_[Timesheet::rowOfInput(outcome.focusInput)][cellOf(Timesheet::cellOfInput(outcome.focusInput))],
              outcome.refusal);
 }
 
@@ -419,7 +419,7 @@ ToolSheet TFormHoras::sheet() const
     for (const QStringList& row : r.tables[0]) {
         QStringList cells{row[0]};
         for (const QString& time : row.mid(1))
-            cells << (cells.size() % 2 ? timesheet::printedHours(time) : timesheet::printedMinutes(time));
+            cells << (cells.size() % 2 ? Timesheet::printedHours(time) : Timesheet::printedMinutes(time));
         s.rows << cells;
     }
     s.closing << PrintedNote;

@@ -495,7 +495,7 @@ void TFormPeticao1::BtnPreencherClick()
         const PetitionLetters::Fee fee = PetitionLetters::fee(Ed23->text());
         Ed23->setText(fee.rewritten);
         if (!fee.refusal.isEmpty())
-            throw UserError(fee.refusal);
+            throw Calc::UserError(fee.refusal);
         Memo1->setPlainText(fee.inWords);
         Ed24->setText(fee.inFigures);
     }
@@ -583,7 +583,7 @@ const StoredWork::FileKind& TFormPeticao1::storedKind()
 
 void TFormPeticao1::declareStoredFields()
 {
-    using printing::NumberKind;
+    using PrintedNumbers::NumberKind;
     const std::vector<StoredWork::Field>& kinds = storedKind().fields;
     for (std::size_t i = 0; i < storedPlaces().size(); ++i) {
         const StoredPlace& p = storedPlaces()[i];
@@ -637,7 +637,7 @@ void TFormPeticao1::fill(const StoredWork::Record& r)
             const PetitionLetters::Fee fee = PetitionLetters::fee(Ed23->text());
             if (fee.refusal.isEmpty())
                 Memo1->setPlainText(fee.inWords);
-        } catch (const ConversionError&) {
+        } catch (const Calc::ConversionError&) {
             // Not a fee: the words stay as stored.
         }
     }

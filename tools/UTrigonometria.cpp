@@ -118,7 +118,7 @@ int TFormTrigonometria::selected(const std::array<QRadioButton*, 6>& radios)
 void TFormTrigonometria::CalcularTrigonAClick()
 {
     ToolControls::requireFilled({Ed1});
-    const double degrees = StrToFloat(Ed1->text());
+    const double degrees = Calc::StrToFloat(Ed1->text());
     const Calc::Outcome outcome = Trigonometry::function(Trigonometry::Function(selected(functionRadios)), degrees);
     // An infinite value empties the result before its message.
     if (outcome.refused())
@@ -129,7 +129,7 @@ void TFormTrigonometria::CalcularTrigonAClick()
 void TFormTrigonometria::CalcularTrignBClick()
 {
     ToolControls::requireFilled({Ed3});
-    const double y = StrToFloat(Ed3->text());
+    const double y = Calc::StrToFloat(Ed3->text());
     inverseGroup_->show(Trigonometry::inverse(Trigonometry::Inverse(selected(inverseRadios)), y));
 }
 

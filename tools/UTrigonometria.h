@@ -1,7 +1,7 @@
 // TFormTrigonometria: the "Trigonometria" support tool. Group a) gives a function of an angle in
 // degrees (Seno ... Cossecante), group b) an inverse function of a value, as an angle in degrees.
 // Each group is a ResultGroup of its input and radio buttons; the arithmetic is
-// tools/Trigonometry.h.
+// calc/Trigonometry.h.
 #pragma once
 #include "tools/SupportTool.h"
 

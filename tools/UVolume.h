@@ -1,5 +1,5 @@
 // TFormVolume: the "Volumes" support tool, the volume and total surface area of eleven solids,
-// one page each, built from the solid table of tools/Solids.h.
+// one page each, built from the solid table of calc/Solids.h.
 #pragma once
 #include "tools/FigureTool.h"
 

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace Words;
+
 namespace {
 
 struct WordsCase {
@@ -65,8 +67,8 @@ TEST(AmountInWords, WritesEveryAmountAsPortugueseWritesIt)
     };
     for (const WordsCase& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(UFuncao::AmountInWords(c.amount).toStdString(), c.reports);
-        EXPECT_EQ(UFuncao::AmountInWords(c.amount, UFuncao::ThousandsWord::WithoutComma).toStdString(),
+        EXPECT_EQ(AmountInWords(c.amount).toStdString(), c.reports);
+        EXPECT_EQ(AmountInWords(c.amount, ThousandsWord::WithoutComma).toStdString(),
                   c.petitions ? c.petitions : c.reports);
     }
 }
@@ -75,7 +77,6 @@ TEST(AmountInWords, WritesEveryAmountAsPortugueseWritesIt)
 // are the amount's words; another amount's are not.
 TEST(AmountInWords, WordsKeptByEarlierVersionsAreTheAmountsWords)
 {
-    using UFuncao::ThousandsWord;
     const struct {
         const char* words;
         double amount;
@@ -96,25 +97,25 @@ TEST(AmountInWords, WordsKeptByEarlierVersionsAreTheAmountsWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(UFuncao::AreWordsOf(QString::fromUtf8(c.words), c.amount, c.thousands), c.agree);
+        EXPECT_EQ(AreWordsOf(QString::fromUtf8(c.words), c.amount, c.thousands), c.agree);
     }
 }
 
 TEST(AmountInWords, AmountsFromTenToTheFifteenthDoNotFit)
 {
-    EXPECT_THROW(UFuncao::AmountInWords(1e15), platform::ConversionError);
-    EXPECT_THROW(UFuncao::AmountInWords(999999999999999.99), platform::ConversionError); // is 10^15 as a double
-    EXPECT_NO_THROW(UFuncao::AmountInWords(999999999999999.9));
+    EXPECT_THROW(AmountInWords(1e15), Calc::ConversionError);
+    EXPECT_THROW(AmountInWords(999999999999999.99), Calc::ConversionError); // is 10^15 as a double
+    EXPECT_NO_THROW(AmountInWords(999999999999999.9));
 }
 
 TEST(HundredsInWords, KeepsTheBlanksAmountInWordsCollapses)
 {
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("100")).toStdString(), "cem ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("115")).toStdString(), "cento e quinze ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("021")).toStdString(), " vinte e um ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("000")).toStdString(), " ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("010")).toStdString(), " dez   ");
-    EXPECT_EQ(UFuncao::HundredsInWords(QStringLiteral("200")).toStdString(), "duzentos   ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("100")).toStdString(), "cem ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("115")).toStdString(), "cento e quinze ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("021")).toStdString(), " vinte e um ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("000")).toStdString(), " ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("010")).toStdString(), " dez   ");
+    EXPECT_EQ(HundredsInWords(QStringLiteral("200")).toStdString(), "duzentos   ");
 }
 
 // ----- total value ----------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace screening;
+using namespace BandScreening;
 
 namespace {
 

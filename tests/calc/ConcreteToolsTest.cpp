@@ -17,16 +17,16 @@
 
 namespace {
 
-using platform::FormatFloat;
+using Calc::FormatFloat;
 
 QString two(double v)
 {
-    return FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v);
+    return Calc::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v);
 }
 
 QString one(double v)
 {
-    return FormatFloat(QStringLiteral("#,#0.0;(#,#0.0);#,#0.0"), v);
+    return Calc::FormatFloat(QStringLiteral("#,#0.0;(#,#0.0);#,#0.0"), v);
 }
 
 std::vector<std::string> shown(const Calc::Outcome& o)

@@ -47,7 +47,7 @@ TEST(CostSupportCalculations, WorkedNumbersAndRefusals)
         if (c.shown) {
             ASSERT_FALSE(o.refused()) << o.refusal.toStdString();
             ASSERT_EQ(o.values.size(), 1u);
-            EXPECT_EQ(platform::FormatFloat(Two, o.values[0]).toStdString(), c.shown);
+            EXPECT_EQ(Calc::FormatFloat(Two, o.values[0]).toStdString(), c.shown);
         } else {
             EXPECT_EQ(o.refusal.toStdString(), c.refusal);
             EXPECT_EQ(o.focusInput, c.focus);
@@ -77,20 +77,20 @@ TEST(CostSupportCalculations, DepreciationCalculatorsCheckInTheirOrder)
         const char* refusal;
         int focus;
     } cases[] = {
-        {RossHeideckeCalculation(-1, 0, 0), "Atenção !!!\rIa >= 0", 0},
-        {RossHeideckeCalculation(0, 0, 0), "Atenção !!!\rNa > 0", 1},
-        {RossHeideckeCalculation(70, 70, 0), "Atenção !!!\rNa > Ia", 1},
-        {StraightLineCalculation(-1, 0, 200), "O valor de ia é inválido: ia >= 0 !!!!", 0},
-        {StraightLineCalculation(0, 0, 200), "O valor de n é inválido: n > 0 !!!!", 1},
-        {StraightLineCalculation(71, 70, 200), "O valor de n é inválido: n >= ia !!!!", 1},
-        {StraightLineCalculation(70, 70, 100.5), "O valor de r é inválido:  0 <= r <= 100 !!!!", 2},
+        {Depreciation::RossHeideckeCalculation(-1, 0, 0), "Atenção !!!\rIa >= 0", 0},
+        {Depreciation::RossHeideckeCalculation(0, 0, 0), "Atenção !!!\rNa > 0", 1},
+        {Depreciation::RossHeideckeCalculation(70, 70, 0), "Atenção !!!\rNa > Ia", 1},
+        {Depreciation::StraightLineCalculation(-1, 0, 200), "O valor de ia é inválido: ia >= 0 !!!!", 0},
+        {Depreciation::StraightLineCalculation(0, 0, 200), "O valor de n é inválido: n > 0 !!!!", 1},
+        {Depreciation::StraightLineCalculation(71, 70, 200), "O valor de n é inválido: n >= ia !!!!", 1},
+        {Depreciation::StraightLineCalculation(70, 70, 100.5), "O valor de r é inválido:  0 <= r <= 100 !!!!", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         EXPECT_EQ(c.outcome.refusal.toStdString(), c.refusal);
         EXPECT_EQ(c.outcome.focusInput, c.focus);
     }
-    EXPECT_FALSE(StraightLineCalculation(70, 70, 0).refused()); // n = ia passes here
+    EXPECT_FALSE(Depreciation::StraightLineCalculation(70, 70, 0).refused()); // n = ia passes here
 }
 
 } // namespace

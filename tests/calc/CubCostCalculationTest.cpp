@@ -6,7 +6,7 @@
 
 #include <functional>
 
-using namespace cost;
+using namespace CubCost;
 
 namespace {
 

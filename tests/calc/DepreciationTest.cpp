@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Depreciation;
+
 namespace {
 
 const QString Three = QStringLiteral("#,###0.000;(#,###0.000);#,###0.000");
@@ -25,7 +27,7 @@ TEST(Depreciation, StraightLineGivesTheWorkedNumbers)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.shown);
-        EXPECT_EQ(platform::FormatFloat(Four, StraightLineDepreciation(r.ia, r.n, r.r)), QString::fromUtf8(r.shown));
+        EXPECT_EQ(Calc::FormatFloat(Four, StraightLineDepreciation(r.ia, r.n, r.r)), QString::fromUtf8(r.shown));
     }
 }
 
@@ -47,7 +49,7 @@ TEST(Depreciation, RossHeideckeGivesTheWorkedNumbers)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.shown);
-        EXPECT_EQ(platform::FormatFloat(Three, RossHeideckeStateDepreciation(r.ia, r.na, r.state)),
+        EXPECT_EQ(Calc::FormatFloat(Three, RossHeideckeStateDepreciation(r.ia, r.na, r.state)),
                   QString::fromUtf8(r.shown));
     }
     EXPECT_NEAR(RossHeideckeStateDepreciation(10, 50, 2), 14.2176, 1e-12);

@@ -39,7 +39,7 @@ TEST(DrawingScales, TheListedScales)
     // each text names its own denominator
     for (const Scale& s : scales()) {
         SCOPED_TRACE(s.text);
-        EXPECT_DOUBLE_EQ(platform::StrToFloat(QString::fromLatin1(s.text).mid(2)), s.denominator());
+        EXPECT_DOUBLE_EQ(Calc::StrToFloat(QString::fromLatin1(s.text).mid(2)), s.denominator());
     }
     EXPECT_FALSE(scaleOf("").has_value());
     EXPECT_FALSE(scaleOf("1:7.5").has_value());
@@ -83,7 +83,7 @@ TEST(DrawingScales, RealMeasuresOnPaper)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
-        EXPECT_EQ(platform::FormatFloat(centimetresMask(), paperCentimetres(c.metres, scale(c.scale))).toStdString(),
+        EXPECT_EQ(Calc::FormatFloat(centimetresMask(), paperCentimetres(c.metres, scale(c.scale))).toStdString(),
                   c.shown);
     }
 }

@@ -32,7 +32,7 @@ std::string shown(const Figure& f, const Calc::Outcome& o)
     std::string s;
     const std::vector<const Output*> results = f.results();
     for (std::size_t i = 0; i < o.values.size() && i < results.size(); ++i)
-        s += (i ? " | " : "") + platform::FormatFloat(results[i]->mask, o.values[i]).toStdString();
+        s += (i ? " | " : "") + Calc::FormatFloat(results[i]->mask, o.values[i]).toStdString();
     return s;
 }
 
@@ -163,11 +163,11 @@ TEST(PlaneAreas, EmptinessThenRelationChecks)
 TEST(PlaneAreas, TextsThatAreNoNumberStopWithTheConversionError)
 {
     // 1,2,3 passes the key filter; a lone comma passes the empty check.
-    EXPECT_THROW(calculate(byCaption("Círculo"), {"1,2,3"}), platform::ConversionError);
-    EXPECT_THROW(calculate(byCaption("Coroa Circular"), {",", "5"}), platform::ConversionError);
+    EXPECT_THROW(calculate(byCaption("Círculo"), {"1,2,3"}), Calc::ConversionError);
+    EXPECT_THROW(calculate(byCaption("Coroa Circular"), {",", "5"}), Calc::ConversionError);
     // the trapezium's bases are read before their check, its height after
-    EXPECT_THROW(calculate(byCaption("Trapézio"), {"6", ",", "4"}), platform::ConversionError);
-    EXPECT_THROW(calculate(byCaption("Trapézio"), {"10", "6", ","}), platform::ConversionError);
+    EXPECT_THROW(calculate(byCaption("Trapézio"), {"6", ",", "4"}), Calc::ConversionError);
+    EXPECT_THROW(calculate(byCaption("Trapézio"), {"10", "6", ","}), Calc::ConversionError);
 }
 
 TEST(PoolShapes, WorkedValuesAsShown)
@@ -225,7 +225,7 @@ TEST(PoolShapes, ChecksInOrder)
         {"Irregular 04", {"1", "10", "4", "1", "2"}, "Dimensão Hm >= Dimensão hm", 3},
         {"Irregular 03", {"2", "", "1"}, "Campo de Preenchimento Obrigatório", 1},
     });
-    EXPECT_THROW(calculate(byCaption(PoolShapes::shapes(), "Circular"), {",", "1"}), platform::ConversionError);
+    EXPECT_THROW(calculate(byCaption(PoolShapes::shapes(), "Circular"), {",", "1"}), Calc::ConversionError);
 }
 
 TEST(PoolShapes, PagesInOrder)

@@ -18,7 +18,7 @@ std::string shown(const Calc::Outcome& o, const char* mask)
 {
     if (o.refused())
         return o.refusal.toStdString() + " @" + std::to_string(o.focusInput);
-    return platform::FormatFloat(QString::fromLatin1(mask), o.values.at(0)).toStdString();
+    return Calc::FormatFloat(QString::fromLatin1(mask), o.values.at(0)).toStdString();
 }
 
 const char* const Money = ResultMask::TwoDecimals;

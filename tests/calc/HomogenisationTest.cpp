@@ -27,17 +27,17 @@ TEST(HomogenisationTest, UnitValueIsPriceOverArea)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.shown);
-        EXPECT_EQ(platform::FormatFloat(AmountMask, UnitValue(r.price, r.area)), QString::fromUtf8(r.shown));
+        EXPECT_EQ(Calc::FormatFloat(AmountMask, UnitValue(r.price, r.area)), QString::fromUtf8(r.shown));
     }
 }
 
 TEST(HomogenisationTest, CombinedFactorAndSetValueInBothModes)
 {
-    const auto P = HomogenisationMode::Product;
-    const auto S = HomogenisationMode::Sum;
+    const auto P = Mode::Product;
+    const auto S = Mode::Sum;
     const struct {
         const char* name;
-        HomogenisationMode mode;
+        Mode mode;
         std::vector<double> factors;
         double combined, set;
     } rows[] = {
@@ -60,7 +60,7 @@ TEST(HomogenisationTest, CombinedFactorAndSetValueInBothModes)
 TEST(HomogenisationTest, LimitsIncludeTheirEndsAndSurviveBinaryRounding)
 {
     // 1 + (0,58 - 1) + (1,22 - 1) is 0,80 exactly in decimals, 0,7999999999999999 in doubles.
-    const double roundedBelow = SetValue(HomogenisationMode::Sum, {1.00, 0.58, 1.22});
+    const double roundedBelow = SetValue(Mode::Sum, {1.00, 0.58, 1.22});
     ASSERT_LT(roundedBelow, 0.80);
     const struct {
         const char* name;
@@ -94,16 +94,16 @@ TEST(HomogenisationTest, SumMeanAndSampleDeviation)
     EXPECT_DOUBLE_EQ(s.mean, 300);
     EXPECT_FALSE(s.zeroDeviation);
     EXPECT_NEAR(s.stdDev, std::sqrt(25000.0), 1e-9); // divisor N - 1 = 4
-    EXPECT_EQ(platform::FormatFloat(AmountMask, s.sum), QStringLiteral("1.500,00"));
-    EXPECT_EQ(platform::FormatFloat(AmountMask, s.mean), QStringLiteral("300,00"));
-    EXPECT_EQ(platform::FormatFloat(DeviationMask, s.stdDev), QStringLiteral("158,113883"));
+    EXPECT_EQ(Calc::FormatFloat(AmountMask, s.sum), QStringLiteral("1.500,00"));
+    EXPECT_EQ(Calc::FormatFloat(AmountMask, s.mean), QStringLiteral("300,00"));
+    EXPECT_EQ(Calc::FormatFloat(DeviationMask, s.stdDev), QStringLiteral("158,113883"));
 }
 
 TEST(HomogenisationTest, EqualValuesHaveZeroDeviationEvenWithRoundingNoise)
 {
     // The same factors summed in another order: 0,51 as 0,5099999999999999 and 0,5099999999999998.
-    const double a = 1000 * SetValue(HomogenisationMode::Sum, {1.00, 0.50, 0.57, 1.44});
-    const double b = 1000 * SetValue(HomogenisationMode::Sum, {1.00, 1.44, 0.57, 0.50});
+    const double a = 1000 * SetValue(Mode::Sum, {1.00, 0.50, 0.57, 1.44});
+    const double b = 1000 * SetValue(Mode::Sum, {1.00, 1.44, 0.57, 0.50});
     ASSERT_NE(a, b);
     const struct {
         const char* name;
@@ -125,15 +125,15 @@ TEST(HomogenisationTest, EqualValuesHaveZeroDeviationEvenWithRoundingNoise)
 
 TEST(HomogenisationTest, TypedLimitsDrawTheWarningsOfTheirGrade)
 {
-    const GradeLimitTable& urban = UrbanGradeLimitTable();
-    const auto standard = [&](const char* grade) { return *FindGrade(urban, QString::fromLatin1(grade))->standard; };
-    const LimitValues grade1{5, 24, 0.50, 2.00, 0.40, 2.50, 0.50, 2.00};
-    const LimitValues grade3{12, 24, 0.50, 2.00, 0.80, 1.25, 0.50, 2.00};
-    using W = LimitWarning;
+    const GradeLimits::GradeLimitTable& urban = GradeLimits::UrbanGradeLimitTable();
+    const auto standard = [&](const char* grade) { return *GradeLimits::FindGrade(urban, QString::fromLatin1(grade))->standard; };
+    const GradeLimits::LimitValues grade1{5, 24, 0.50, 2.00, 0.40, 2.50, 0.50, 2.00};
+    const GradeLimits::LimitValues grade3{12, 24, 0.50, 2.00, 0.80, 1.25, 0.50, 2.00};
+    using W = GradeLimits::LimitWarning;
     const struct {
         const char* name;
         const char* grade;
-        LimitValues limits;
+        GradeLimits::LimitValues limits;
         std::vector<W> warnings;
     } rows[] = {
         {"grade 1 with its own limits", "1", grade1, {}},
@@ -148,18 +148,18 @@ TEST(HomogenisationTest, TypedLimitsDrawTheWarningsOfTheirGrade)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(LimitWarnings(standard(r.grade), r.limits), r.warnings);
+        EXPECT_EQ(GradeLimits::LimitWarnings(standard(r.grade), r.limits), r.warnings);
     }
-    EXPECT_FALSE(FindGrade(urban, QStringLiteral("0"))->standard.has_value());
-    EXPECT_EQ(FindGrade(urban, QStringLiteral("4")), nullptr);
+    EXPECT_FALSE(GradeLimits::FindGrade(urban, QStringLiteral("0"))->standard.has_value());
+    EXPECT_EQ(GradeLimits::FindGrade(urban, QStringLiteral("4")), nullptr);
 }
 
 TEST(HomogenisationTest, SampleCountListsRunToTwentyFour)
 {
-    EXPECT_EQ(SampleCountItems(5).size(), 20);
-    EXPECT_EQ(SampleCountItems(5).front(), QStringLiteral("5"));
-    EXPECT_EQ(SampleCountItems(12).front(), QStringLiteral("12"));
-    EXPECT_EQ(SampleCountItems(12).back(), QStringLiteral("24"));
+    EXPECT_EQ(GradeLimits::SampleCountItems(5).size(), 20);
+    EXPECT_EQ(GradeLimits::SampleCountItems(5).front(), QStringLiteral("5"));
+    EXPECT_EQ(GradeLimits::SampleCountItems(12).front(), QStringLiteral("12"));
+    EXPECT_EQ(GradeLimits::SampleCountItems(12).back(), QStringLiteral("24"));
 }
 
 } // namespace

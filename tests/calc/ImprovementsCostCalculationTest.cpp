@@ -70,7 +70,7 @@ TEST(ImprovementsCostCalculation, WorkedCases)
         shown.push_back(c.total);
         EXPECT_EQ(shownTexts(o), shown);
     }
-    EXPECT_EQ(totalInWords(calculate(list(1, "2", "150", "10")).values.back()), UFuncao::AmountInWords(270).trimmed());
+    EXPECT_EQ(totalInWords(calculate(list(1, "2", "150", "10")).values.back()), Words::AmountInWords(270).trimmed());
     EXPECT_EQ(totalInWords(calculate(list(1, "2", "1500,5", "10")).values.back()).toStdString(),
               "dois mil e setecentos reais e noventa centavos");
 }

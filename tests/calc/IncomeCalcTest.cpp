@@ -10,7 +10,7 @@
 
 namespace {
 
-using income::Formula;
+using Income::Formula;
 
 using testing_support::money;
 
@@ -59,7 +59,7 @@ TEST(IncomeFormulas, WorkedFiguresBoundsAndRefusals)
     const QString name = QStringLiteral("Valor");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Calc::Outcome o = income::Evaluate(c.formula, c.inputs);
+        const Calc::Outcome o = Income::Evaluate(c.formula, c.inputs);
         EXPECT_EQ(o.focusInput, c.refusedInput);
         EXPECT_EQ(o.refusal.toStdString(), std::string(c.message));
         if (o.refused())
@@ -67,7 +67,7 @@ TEST(IncomeFormulas, WorkedFiguresBoundsAndRefusals)
         EXPECT_TRUE(std::isfinite(o.values.at(0)));
         if (c.shown)
             EXPECT_EQ(money(o.values.at(0)), c.shown);
-        const QString error = income::IncomeResultDisplay(o.values.at(0), name).error;
+        const QString error = Income::IncomeResultDisplay(o.values.at(0), name).error;
         const std::string display = c.display;
         EXPECT_EQ(error.toStdString(), display.empty()  ? ""
                                        : display == "0" ? "Valor < = ZERO!!!!"
@@ -77,7 +77,7 @@ TEST(IncomeFormulas, WorkedFiguresBoundsAndRefusals)
 
 TEST(IncomeFormulas, GoodwillTermsOfTheWorkedExample)
 {
-    const income::GoodwillTerms t = income::Goodwill(120000, 1, 120000, 1, 120000, 1);
+    const Income::GoodwillTerms t = Income::Goodwill(120000, 1, 120000, 1, 120000, 1);
     EXPECT_EQ(money(t.A), "126.825,03");
     EXPECT_EQ(money(t.B), "142.909,62");
     EXPECT_EQ(money(t.C), "161.034,14");
@@ -86,12 +86,12 @@ TEST(IncomeFormulas, GoodwillTermsOfTheWorkedExample)
 
 TEST(IncomeFormulas, WholePowers)
 {
-    EXPECT_EQ(income::IntPower(2, 10), 1024.0L);
-    EXPECT_EQ(income::IntPower(2, -2), 0.25L);
-    EXPECT_EQ(income::IntPower(7, 0), 1.0L);
-    EXPECT_NEAR(static_cast<double>(income::IntPower(1.01L, 12)), 1.126825030131969720661201, 1e-15);
-    EXPECT_TRUE(std::isinf(income::IntPower(2, std::numeric_limits<int>::max())));
-    EXPECT_EQ(income::IntPower(2, std::numeric_limits<int>::min()), 0.0L);
+    EXPECT_EQ(Income::IntPower(2, 10), 1024.0L);
+    EXPECT_EQ(Income::IntPower(2, -2), 0.25L);
+    EXPECT_EQ(Income::IntPower(7, 0), 1.0L);
+    EXPECT_NEAR(static_cast<double>(Income::IntPower(1.01L, 12)), 1.126825030131969720661201, 1e-15);
+    EXPECT_TRUE(std::isinf(Income::IntPower(2, std::numeric_limits<int>::max())));
+    EXPECT_EQ(Income::IntPower(2, std::numeric_limits<int>::min()), 0.0L);
 }
 
 TEST(IncomeResultDisplay, ShowsInTheMethodsOrder)
@@ -119,7 +119,7 @@ TEST(IncomeResultDisplay, ShowsInTheMethodsOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const income::ResultDisplay d = income::IncomeResultDisplay(c.value, QStringLiteral("Valor Locativo"));
+        const Income::ResultDisplay d = Income::IncomeResultDisplay(c.value, QStringLiteral("Valor Locativo"));
         EXPECT_EQ(d.generalText.toStdString(), c.general);
         EXPECT_EQ(d.error.toStdString(), c.error);
         EXPECT_EQ(d.formattedText.toStdString(), c.formatted);
@@ -130,11 +130,11 @@ TEST(IncomeResultDisplay, ShowsInTheMethodsOrder)
 
 TEST(IncomeResultDisplay, WordsOfAnAcceptedValue)
 {
-    const income::ResultDisplay d = income::IncomeResultDisplay(1200, QStringLiteral("Valor Venal"));
+    const Income::ResultDisplay d = Income::IncomeResultDisplay(1200, QStringLiteral("Valor Venal"));
     EXPECT_EQ(d.words.toStdString(), "um mil e duzentos reais");
     // Fifteen digits read back as ...,9 (ninety centavos) while the figure shows ,91: the words
     // follow the figure.
-    const income::ResultDisplay large = income::IncomeResultDisplay(99999999999999.9, QStringLiteral("Valor Venal"));
+    const Income::ResultDisplay large = Income::IncomeResultDisplay(99999999999999.9, QStringLiteral("Valor Venal"));
     EXPECT_EQ(large.formattedText.toStdString(), "99.999.999.999.999,91");
     EXPECT_TRUE(large.words.endsWith(QStringLiteral("noventa e um centavos"))) << large.words.toStdString();
 }

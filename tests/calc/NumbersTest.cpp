@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using namespace platform;
+using namespace Calc;
 
 namespace {
 

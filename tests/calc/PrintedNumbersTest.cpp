@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using printing::NumberKind;
+using PrintedNumbers::NumberKind;
 
 namespace {
 
@@ -38,17 +38,17 @@ TEST(PrintedNumber, TypedInputsTakeTheFormOfTheirKind)
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(printing::printedNumber(QString::fromUtf8(c.typed), c.kind), QString::fromUtf8(c.printed));
+        EXPECT_EQ(PrintedNumbers::printedNumber(QString::fromUtf8(c.typed), c.kind), QString::fromUtf8(c.printed));
     }
 }
 
 TEST(PrintedNumber, ValuesKeepTheirDigitsUpToTheirKind)
 {
-    EXPECT_EQ(printing::printedNumber(250.5, NumberKind::Decimal), QStringLiteral("250,50"));
-    EXPECT_EQ(printing::printedNumber(0.9, NumberKind::Decimal), QStringLiteral("0,90"));
-    EXPECT_EQ(printing::printedNumber(48.125, NumberKind::Decimal), QStringLiteral("48,125"));
-    EXPECT_EQ(printing::printedNumber(1480000, NumberKind::Money), QStringLiteral("1.480.000,00"));
-    EXPECT_EQ(printing::printedNumber(15, NumberKind::Whole), QStringLiteral("15"));
+    EXPECT_EQ(PrintedNumbers::printedNumber(250.5, NumberKind::Decimal), QStringLiteral("250,50"));
+    EXPECT_EQ(PrintedNumbers::printedNumber(0.9, NumberKind::Decimal), QStringLiteral("0,90"));
+    EXPECT_EQ(PrintedNumbers::printedNumber(48.125, NumberKind::Decimal), QStringLiteral("48,125"));
+    EXPECT_EQ(PrintedNumbers::printedNumber(1480000, NumberKind::Money), QStringLiteral("1.480.000,00"));
+    EXPECT_EQ(PrintedNumbers::printedNumber(15, NumberKind::Whole), QStringLiteral("15"));
 }
 
 TEST(PrintedNumber, TheUnitBesideANumberTellsItsKind)
@@ -61,7 +61,7 @@ TEST(PrintedNumber, TheUnitBesideANumberTellsItsKind)
     };
     for (const auto& [unit, kind] : units) {
         SCOPED_TRACE(unit);
-        EXPECT_EQ(printing::numberKindOfUnit(QString::fromUtf8(unit)), kind);
+        EXPECT_EQ(PrintedNumbers::numberKindOfUnit(QString::fromUtf8(unit)), kind);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::FormatFloat;
+using Calc::FormatFloat;
 
 namespace {
 
@@ -32,50 +32,50 @@ TEST(SampleStatisticsTest, WorkedSamplesShowTheFiguresOfTheTool)
          "1.000,000000", "1.000.000,000000"},
     };
     for (const Case& c : cases) {
-        const auto s = sampleStatistics(c.values);
+        const auto s = Statistics::sampleStatistics(c.values);
         ASSERT_TRUE(s.has_value());
-        EXPECT_EQ(FormatFloat(Two, s->sum), QString::fromUtf8(c.sum));
-        EXPECT_EQ(FormatFloat(Two, s->smallest), QString::fromUtf8(c.smallest));
-        EXPECT_EQ(FormatFloat(Two, s->largest), QString::fromUtf8(c.largest));
-        EXPECT_EQ(FormatFloat(Two, s->median), QString::fromUtf8(c.median));
-        EXPECT_EQ(FormatFloat(Two, s->mean), QString::fromUtf8(c.mean));
-        EXPECT_EQ(FormatFloat(Six, s->meanDeviation), QString::fromUtf8(c.meanDeviation));
-        EXPECT_EQ(FormatFloat(Six, s->standardDeviation), QString::fromUtf8(c.deviation));
-        EXPECT_EQ(FormatFloat(Six, s->variance), QString::fromUtf8(c.variance));
+        EXPECT_EQ(Calc::FormatFloat(Two, s->sum), QString::fromUtf8(c.sum));
+        EXPECT_EQ(Calc::FormatFloat(Two, s->smallest), QString::fromUtf8(c.smallest));
+        EXPECT_EQ(Calc::FormatFloat(Two, s->largest), QString::fromUtf8(c.largest));
+        EXPECT_EQ(Calc::FormatFloat(Two, s->median), QString::fromUtf8(c.median));
+        EXPECT_EQ(Calc::FormatFloat(Two, s->mean), QString::fromUtf8(c.mean));
+        EXPECT_EQ(Calc::FormatFloat(Six, s->meanDeviation), QString::fromUtf8(c.meanDeviation));
+        EXPECT_EQ(Calc::FormatFloat(Six, s->standardDeviation), QString::fromUtf8(c.deviation));
+        EXPECT_EQ(Calc::FormatFloat(Six, s->variance), QString::fromUtf8(c.variance));
     }
     // Odd and even counts, any order.
-    EXPECT_DOUBLE_EQ(sampleStatistics({5, 1, 4, 2, 3})->median, 3);
-    EXPECT_DOUBLE_EQ(sampleStatistics({10, 1, 7, 2})->median, 4.5);
+    EXPECT_DOUBLE_EQ(Statistics::sampleStatistics({5, 1, 4, 2, 3})->median, 3);
+    EXPECT_DOUBLE_EQ(Statistics::sampleStatistics({10, 1, 7, 2})->median, 4.5);
 }
 
 TEST(SampleStatisticsTest, EqualValuesHaveNoSpreadEvenWhenRoundingLeavesSomeSquares)
 {
-    EXPECT_FALSE(sampleStatistics({7, 7, 7, 7, 7}).has_value());
+    EXPECT_FALSE(Statistics::sampleStatistics({7, 7, 7, 7, 7}).has_value());
     // 0,1 three times: the mean is not exactly 0,1 and the sum of squares is not exactly zero.
     const std::vector<double> tenths{0.1, 0.1, 0.1};
     const double mean = (0.1 + 0.1 + 0.1) / 3;
     ASSERT_NE(mean, 0.1);
-    EXPECT_FALSE(sampleStatistics(tenths).has_value());
-    EXPECT_TRUE(sampleStatistics({0.1, 0.1, 0.2}).has_value());
+    EXPECT_FALSE(Statistics::sampleStatistics(tenths).has_value());
+    EXPECT_TRUE(Statistics::sampleStatistics({0.1, 0.1, 0.2}).has_value());
 }
 
 QStringList zeros()
 {
-    return QStringList(CashBookRows, QStringLiteral("0"));
+    return QStringList(CashBook::CashBookRows, QStringLiteral("0"));
 }
 
 TEST(CashBookTest, BalancesRunDownTheSheetAndRowsWithoutMovementShowZero)
 {
     QStringList debits = zeros(), credits = zeros();
     credits[0] = QStringLiteral("100");
-    auto b = cashBookBalances(debits, credits);
+    auto b = CashBook::cashBookBalances(debits, credits);
     EXPECT_EQ(b.balances[0], QStringLiteral("100,00"));
-    for (int i = 1; i < CashBookRows; ++i)
+    for (int i = 1; i < CashBook::CashBookRows; ++i)
         EXPECT_EQ(b.balances[i], QStringLiteral("0")) << i;
     EXPECT_EQ(b.carried, QStringLiteral("100,00"));
 
     debits[2] = QStringLiteral("30");
-    b = cashBookBalances(debits, credits);
+    b = CashBook::cashBookBalances(debits, credits);
     EXPECT_EQ(b.balances[1], QStringLiteral("0"));
     EXPECT_EQ(b.balances[2], QStringLiteral("70,00"));
     EXPECT_EQ(b.carried, QStringLiteral("70,00"));
@@ -83,7 +83,7 @@ TEST(CashBookTest, BalancesRunDownTheSheetAndRowsWithoutMovementShowZero)
     // A row typed as "0,00" is a row with movement: it shows the running balance.
     debits[5] = QStringLiteral("0,00");
     credits[5] = QStringLiteral("0,00");
-    b = cashBookBalances(debits, credits);
+    b = CashBook::cashBookBalances(debits, credits);
     EXPECT_EQ(b.balances[5], QStringLiteral("70,00"));
     EXPECT_EQ(b.balances[4], QStringLiteral("0"));
 }
@@ -92,19 +92,19 @@ TEST(CashBookTest, NegativeAndLargeBalancesAndUnreadableAmounts)
 {
     QStringList debits = zeros(), credits = zeros();
     debits[0] = QStringLiteral("50");
-    auto b = cashBookBalances(debits, credits);
+    auto b = CashBook::cashBookBalances(debits, credits);
     EXPECT_EQ(b.balances[0], QStringLiteral("(50,00)"));
     EXPECT_EQ(b.carried, QStringLiteral("(50,00)"));
 
     debits[0] = QStringLiteral("0");
     credits[0] = QStringLiteral("1234567,5");
-    EXPECT_EQ(cashBookBalances(debits, credits).carried, QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(CashBook::cashBookBalances(debits, credits).carried, QStringLiteral("1.234.567,50"));
 
     // Row 1 always shows its balance, also without movement.
-    EXPECT_EQ(cashBookBalances(zeros(), zeros()).balances[0], QStringLiteral("0,00"));
+    EXPECT_EQ(CashBook::cashBookBalances(zeros(), zeros()).balances[0], QStringLiteral("0,00"));
 
     credits[7] = QStringLiteral(",");
-    EXPECT_THROW(cashBookBalances(debits, credits), platform::ConversionError);
+    EXPECT_THROW(CashBook::cashBookBalances(debits, credits), Calc::ConversionError);
 }
 
 TEST(CashBookTest, OnlyTheRowsInUseGoOnPaperWithTheirAmountsInBrazilianForm)
@@ -127,8 +127,8 @@ TEST(CashBookTest, OnlyTheRowsInUseGoOnPaperWithTheirAmountsInBrazilianForm)
         {"6", "", "", "1.325,80", "", "1.324,20"},
         {"7", "", "", ",", "", ""},
     };
-    EXPECT_EQ(printedCashBookRows(shown), printed);
-    EXPECT_TRUE(printedCashBookRows(QList<QStringList>(CashBookRows, {"1", "", "", "0", "0", "0"})).isEmpty());
+    EXPECT_EQ(CashBook::printedCashBookRows(shown), printed);
+    EXPECT_TRUE(CashBook::printedCashBookRows(QList<QStringList>(CashBook::CashBookRows, {"1", "", "", "0", "0", "0"})).isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <limits>
 #include <numeric>
 
+using namespace Statistics;
+
 namespace {
 
 using testing_support::money;
@@ -49,8 +51,8 @@ TEST(SampleGroup, FiguresOfFiveValues)
     EXPECT_EQ(g.SortedHomogenisedValues, (std::vector<double>{10, 20, 30, 40, 50}));
     EXPECT_EQ(d.Range, 40);
     EXPECT_EQ(d.Median, 30); // the third sorted value
-    EXPECT_EQ(platform::FormatFloat(QStringLiteral("#,######0.000000"), d.MeanDeviation).toStdString(), "12,000000");
-    EXPECT_EQ(platform::FormatFloat(QStringLiteral("#,######0.000000"), d.Variance).toStdString(), "250,000000");
+    EXPECT_EQ(Calc::FormatFloat(QStringLiteral("#,######0.000000"), d.MeanDeviation).toStdString(), "12,000000");
+    EXPECT_EQ(Calc::FormatFloat(QStringLiteral("#,######0.000000"), d.Variance).toStdString(), "250,000000");
 }
 
 TEST(SampleGroup, MedianOfAnEvenCountIsTheMeanOfTheMiddleTwo)
@@ -135,8 +137,8 @@ TEST(Chauvenet, CriticalTableAsTheReportHasIt)
         EXPECT_EQ(*ChauvenetCritical(dof), expected[dof - 2]);
     }
     // Not the normal quantile: at 10 degrees it would be 2,00.
-    EXPECT_EQ(platform::FloatToStr(*ChauvenetCritical(10)).toStdString(), "1,98");
-    EXPECT_EQ(platform::FloatToStr(*ChauvenetCritical(13)).toStdString(), "2,1");
+    EXPECT_EQ(Calc::FloatToStr(*ChauvenetCritical(10)).toStdString(), "1,98");
+    EXPECT_EQ(Calc::FloatToStr(*ChauvenetCritical(13)).toStdString(), "2,1");
     EXPECT_FALSE(ChauvenetCritical(1));
     EXPECT_FALSE(ChauvenetCritical(25));
 }
@@ -211,7 +213,7 @@ TEST(StudentInterval, TableValues)
         ASSERT_TRUE(StudentT(c.level, c.dof));
         EXPECT_EQ(*StudentT(c.level, c.dof), c.t);
     }
-    EXPECT_EQ(platform::FloatToStr(*StudentT(90, 2)).toStdString(), "2,92");
+    EXPECT_EQ(Calc::FloatToStr(*StudentT(90, 2)).toStdString(), "2,92");
     EXPECT_FALSE(StudentT(85, 4));
     EXPECT_FALSE(StudentT(80, 1));
     EXPECT_FALSE(StudentT(80, 25));

@@ -26,7 +26,7 @@ std::vector<std::string> shown(const Outcome& o, const QString& mask)
 {
     std::vector<std::string> texts;
     for (double v : o.values)
-        texts.push_back(platform::FormatFloat(mask, v).toStdString());
+        texts.push_back(Calc::FormatFloat(mask, v).toStdString());
     return texts;
 }
 
@@ -125,7 +125,7 @@ TEST(SupportCalculations, DepthCoefficientOverItsFiveRanges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pe);
-        EXPECT_EQ(platform::FormatFloat(Two, depthCoefficient(c.pe, 30)).toStdString(), c.expected);
+        EXPECT_EQ(Calc::FormatFloat(Two, depthCoefficient(c.pe, 30)).toStdString(), c.expected);
     }
 }
 
@@ -188,17 +188,17 @@ TEST(SupportCalculations, NoResultIsEverInfiniteOrNotANumber)
 
 TEST(RossHeideckeStateTable, NineStatesTheCalculatorsOfferTheFirstEight)
 {
-    ASSERT_EQ(RossHeideckeStateTable.size(), 9u);
-    EXPECT_EQ(StandAloneRossHeideckeStateCount, 8);
+    ASSERT_EQ(Depreciation::RossHeideckeStateTable.size(), 9u);
+    EXPECT_EQ(Depreciation::StandAloneRossHeideckeStateCount, 8);
     const double c[] = {0, 0.32, 2.52, 8.09, 18.10, 33.20, 52.60, 75.20, 100};
     for (int i = 0; i < 9; ++i)
-        EXPECT_DOUBLE_EQ(RossHeideckeStateTable[i].c, c[i]) << i;
-    EXPECT_STREQ(RossHeideckeStateTable[7].caption, "Entre Reparos Importantes e Sem Valor ( C = 75,20% )");
-    EXPECT_STREQ(RossHeideckeStateTable[8].caption, "Sem Valor ( C = 100,00% )");
+        EXPECT_DOUBLE_EQ(Depreciation::RossHeideckeStateTable[i].c, c[i]) << i;
+    EXPECT_STREQ(Depreciation::RossHeideckeStateTable[7].caption, "Entre Reparos Importantes e Sem Valor ( C = 75,20% )");
+    EXPECT_STREQ(Depreciation::RossHeideckeStateTable[8].caption, "Sem Valor ( C = 100,00% )");
     // Ia 25, Na 70: "Regular" 26,144; "Entre Reparos Importantes e Sem Valor" 81,210
-    EXPECT_EQ(platform::FormatFloat(Three, RossHeideckeDepreciation(25, 70, 2.52)), QStringLiteral("26,144"));
-    EXPECT_EQ(platform::FormatFloat(Three, RossHeideckeDepreciation(25, 70, 75.2)), QStringLiteral("81,210"));
-    EXPECT_DOUBLE_EQ(RossHeideckeDepreciation(33, 70, 100), 100.0);
+    EXPECT_EQ(Calc::FormatFloat(Three, Depreciation::RossHeideckeDepreciation(25, 70, 2.52)), QStringLiteral("26,144"));
+    EXPECT_EQ(Calc::FormatFloat(Three, Depreciation::RossHeideckeDepreciation(25, 70, 75.2)), QStringLiteral("81,210"));
+    EXPECT_DOUBLE_EQ(Depreciation::RossHeideckeDepreciation(33, 70, 100), 100.0);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::string shown(const Calc::Outcome& o, const char* mask)
         return o.refusal.toStdString() + " @" + std::to_string(o.focusInput);
     std::string s;
     for (double v : o.values)
-        s += (s.empty() ? "" : " | ") + platform::FormatFloat(QString::fromLatin1(mask), v).toStdString();
+        s += (s.empty() ? "" : " | ") + Calc::FormatFloat(QString::fromLatin1(mask), v).toStdString();
     return s;
 }
 

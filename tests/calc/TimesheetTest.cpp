@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace timesheet;
+using namespace Timesheet;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(TimesheetTest, ThePeriodChecksRunInTheirOrder)
     }
     EXPECT_EQ(std::get<Period>(checkPeriod(QStringLiteral("1"), QStringLiteral("31"))).days(), 31);
     EXPECT_EQ(std::get<Period>(checkPeriod(QStringLiteral("7"), QStringLiteral("7"))).days(), 1);
-    EXPECT_THROW(checkPeriod(QStringLiteral(","), QStringLiteral("5")), platform::ConversionError);
+    EXPECT_THROW(checkPeriod(QStringLiteral(","), QStringLiteral("5")), Calc::ConversionError);
 }
 
 DayTimes day(int e1h, int e1m, int s1h, int s1m, int e2h, int e2m, int s2h, int s2m)

@@ -13,7 +13,7 @@ std::string shown(const Calc::Outcome& o)
 {
     if (o.refused())
         return o.refusal.toStdString();
-    return platform::FormatFloat(resultMask(), o.values.at(0)).toStdString();
+    return Calc::FormatFloat(resultMask(), o.values.at(0)).toStdString();
 }
 
 TEST(Trigonometry, FunctionsOfAnAngleAndTheirInfinities)

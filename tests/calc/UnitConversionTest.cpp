@@ -41,7 +41,7 @@ void check(const Case& c)
 {
     SCOPED_TRACE(std::string(c.quantity) + ": " + c.typed + " " + c.from + " -> " + c.to);
     const Quantity& q = quantity(c.quantity);
-    const double value = platform::StrToFloat(QString::fromUtf8(c.typed));
+    const double value = Calc::StrToFloat(QString::fromUtf8(c.typed));
     EXPECT_EQ(shown(convert(q, unit(q, c.from), unit(q, c.to), value)).toStdString(), c.expected);
 }
 

@@ -132,7 +132,7 @@ TEST_F(CashBookToolTest, NovoKeepsTheSheetsIdentityAndAsksBeforeDroppingUnsavedW
     EXPECT_TRUE(f.Ed3->text().isEmpty());
     EXPECT_TRUE(f.Ed5->text().isEmpty());
     EXPECT_TRUE(f.Edit1->text().isEmpty());
-    for (int i = 0; i < CashBookRows; ++i)
+    for (int i = 0; i < CashBook::CashBookRows; ++i)
         EXPECT_TRUE(f.cell(i, TFormCaixa::Credito)->text().isEmpty());
     EXPECT_EQ(f.cell(35, TFormCaixa::It)->text(), QStringLiteral("36"));
     EXPECT_EQ(focusName(&f), QStringLiteral("Ed1"));

@@ -37,7 +37,7 @@ const QColor Blue(0, 0, 255), Black(0, 0, 0), MediumGray(160, 160, 164), Green(0
 // ----- the workflows' data --------------------------------------------------------------
 
 // The full report's data set and figures as its input form and pages 1 and 2 leave them.
-void fillFullReport(ComparisonDataSet& d, SampleGroupFigures& g, ClassFrequencies& f, const std::vector<double>& vu,
+void fillFullReport(ComparisonDataSet& d, Statistics::SampleGroupFigures& g, Statistics::ClassFrequencies& f, const std::vector<double>& vu,
                     const std::vector<double>& vh)
 {
     const int n = static_cast<int>(vh.size());
@@ -48,9 +48,9 @@ void fillFullReport(ComparisonDataSet& d, SampleGroupFigures& g, ClassFrequencie
     for (double v : vh)
         d.HomogenisedSum += v;
     d.HomogenisedMean = d.HomogenisedSum / n;
-    g = ComputeSampleGroupFigures(vh, vu, n);
-    f = ClassFrequencies{};
-    for (const FrequencyClass& c : FrequencyTable(g))
+    g = Statistics::ComputeSampleGroupFigures(vh, vu, n);
+    f = Statistics::ClassFrequencies{};
+    for (const Statistics::FrequencyClass& c : Statistics::FrequencyTable(g))
         f.Counts[static_cast<std::size_t>(c.Number - 1)] = c.Frequency;
 }
 

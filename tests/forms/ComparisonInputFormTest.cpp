@@ -62,7 +62,7 @@ protected:
     void set(const QString& name, const QString& text) { cell(name)->setText(text); }
 
     // The header's required fields, the counts, the grade and the mode.
-    void fillFirstScreen(int n, int k, HomogenisationMode mode = HomogenisationMode::Product,
+    void fillFirstScreen(int n, int k, Homogenisation::Mode mode = Homogenisation::Mode::Product,
                          const QString& grade = QStringLiteral("1"))
     {
         type(f(), QStringLiteral("Ed11"), QStringLiteral("Laudo 7"));
@@ -72,11 +72,11 @@ protected:
         choose(f(), QStringLiteral("Ed21"), QString::number(k));
         if (grade != form->CBox3->currentText())
             choose(f(), QStringLiteral("CBox3"), grade);
-        click(f(), mode == HomogenisationMode::Product ? QStringLiteral("RBMA") : QStringLiteral("RBS"));
+        click(f(), mode == Homogenisation::Mode::Product ? QStringLiteral("RBMA") : QStringLiteral("RBS"));
     }
 
     // A built table, prices 100, 200, ... on area 1, every factor 1,00.
-    void buildFilled(int n, int k, HomogenisationMode mode = HomogenisationMode::Product,
+    void buildFilled(int n, int k, Homogenisation::Mode mode = Homogenisation::Mode::Product,
                      const QString& grade = QStringLiteral("1"))
     {
         fillFirstScreen(n, k, mode, grade);
@@ -206,7 +206,7 @@ TEST_F(ComparisonInputFormTest, AvancarBuildsTheTableAtItsPlaceInTabOrder)
 
 TEST_F(ComparisonInputFormTest, AvancarAfterBuildingFreesTheFirstTable)
 {
-    fillFirstScreen(6, 2, HomogenisationMode::Sum);
+    fillFirstScreen(6, 2, Homogenisation::Mode::Sum);
     click(f(), QStringLiteral("BtnAvancar"));
     EXPECT_EQ(form->FactorNames[0]->currentText(), QStringLiteral("Oferta"));
     const int edits = form->findChildren<QLineEdit*>().size();
@@ -286,12 +286,12 @@ TEST_F(ComparisonInputFormTest, ProximaStopsWarnsOrShowsPageOne)
     const QString setWarning = QStringLiteral(
         "Atenção!!!!\r\rOs Valores Limites para o Conjunto dos Fatores encontram-se fora de especificação");
     const ComparisonInputDescriptor urban = UrbanFullReportInput();
-    const auto P = HomogenisationMode::Product;
-    const auto S = HomogenisationMode::Sum;
+    const auto P = Homogenisation::Mode::Product;
+    const auto S = Homogenisation::Mode::Sum;
     using Edits = std::vector<std::pair<const char*, const char*>>;
     const struct {
         const char* name;
-        HomogenisationMode mode;
+        Homogenisation::Mode mode;
         const char* grade;
         Edits edits;
         QString error;
@@ -348,7 +348,7 @@ TEST_F(ComparisonInputFormTest, ProximaStopsWarnsOrShowsPageOne)
 TEST_F(ComparisonInputFormTest, ProximaStopsOnValuesEqualButForRounding)
 {
     // Sum mode: 0,50 + 0,57 + 1,44 summed in two orders differ in the last bit.
-    buildFilled(5, 4, HomogenisationMode::Sum);
+    buildFilled(5, 4, Homogenisation::Mode::Sum);
     const char* const orders[2][3] = {{"0,50", "0,57", "1,44"}, {"1,44", "0,57", "0,50"}};
     for (int i = 1; i <= 5; ++i) {
         form->table().price(i)->setText(QStringLiteral("1000"));
@@ -403,7 +403,7 @@ TEST_F(ComparisonInputFormTest, ProximaFillsTheDataSetAndPageOne)
 
 TEST_F(ComparisonInputFormTest, ComputingButtonsShowTheirValuesAndAnEditEmptiesThem)
 {
-    buildFilled(5, 3, HomogenisationMode::Sum);
+    buildFilled(5, 3, Homogenisation::Mode::Sum);
     set(QStringLiteral("EdC2"), QStringLiteral("0,25"));  // row 1: 100 / 0,25
     set(QStringLiteral("EdD1"), QStringLiteral("0,90"));
     set(QStringLiteral("EdD2"), QStringLiteral("1,20"));

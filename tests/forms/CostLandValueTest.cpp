@@ -108,7 +108,7 @@ TEST_F(CostLandValueTest, DefaultsGiveTheLandValueToTheLastDigit)
             for (int i = 0; i < 6; ++i) {
                 const QLineEdit* swatch = page.box(Swatches[i]);
                 EXPECT_EQ(bars[i].colour, swatch->palette().color(QPalette::Base)) << i;
-                EXPECT_EQ(platform::FormatFloat(QStringLiteral("#,##0.00"), bars[i].value), swatch->text()) << i;
+                EXPECT_EQ(Calc::FormatFloat(QStringLiteral("#,##0.00"), bars[i].value), swatch->text()) << i;
             }
             EXPECT_FALSE(page.Chart1->style().threeD);
             EXPECT_EQ(focusName(&page), QStringLiteral("Ed1"));

@@ -179,7 +179,7 @@ TEST_F(CostTotalValueTest, DefaultsGiveThePageToTheLastDigit)
 TEST_F(CostTotalValueTest, FinalValueRangeAndATotalOfZero)
 {
     // The result of a calculation, set straight into the form's record.
-    const cost::ResultadoBenf saved = Custo1Result;
+    const CubCost::ResultadoBenf saved = Custo1Result;
     struct Case {
         double total;
         const char* factor;

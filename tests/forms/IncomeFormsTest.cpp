@@ -145,7 +145,7 @@ TEST_F(IncomeFormsTest, EachCalculationWritesItsValueAndItsWords)
         click(f.get(), QString::fromLatin1(c.calculate));
         EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
         EXPECT_EQ(textOf(f.get(), QString::fromLatin1(c.result)), QString::fromLatin1(c.shown));
-        const double value = platform::StrToFloat(QString::fromLatin1(c.shown).remove(u'.'));
+        const double value = Calc::StrToFloat(QString::fromLatin1(c.shown).remove(u'.'));
         EXPECT_EQ(textOf(f.get(), QString::fromLatin1(c.words)), UFuncao::AmountInWords(value).trimmed());
         discard(*f);
     }

@@ -73,8 +73,8 @@ void fill(const Opinion& o, const std::vector<double>& vh, std::vector<double> v
         d.HomogenisedSum += v;
     d.HomogenisedMean = d.HomogenisedSum / d.SampleCount;
     const QString money = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
-    o.page1->Ed5->setText(platform::FormatFloat(money, d.HomogenisedSum));
-    o.page1->Ed9->setText(platform::FormatFloat(money, d.HomogenisedMean));
+    o.page1->Ed5->setText(Calc::FormatFloat(money, d.HomogenisedSum));
+    o.page1->Ed9->setText(Calc::FormatFloat(money, d.HomogenisedMean));
 }
 
 QColor background(const QLineEdit* e)

@@ -806,7 +806,7 @@ TEST_F(PrintedReports, TheFullReportHoldsItsMarketDataAndItsGrade)
         const PrintedDocument printed = readPrinted(c.build(host));
         const QString text = printed.text();
         for (const QString& price : c.samples.prices)
-            EXPECT_TRUE(text.contains(printing::printedNumber(price, printing::NumberKind::Money))) << price.toStdString();
+            EXPECT_TRUE(text.contains(PrintedNumbers::printedNumber(price, PrintedNumbers::NumberKind::Money))) << price.toStdString();
         for (const QString& name : c.factorNames)
             EXPECT_FALSE(printed.find(1, name).isEmpty()) << name.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Multiplicação de Fatores")));

@@ -30,8 +30,8 @@ struct Report {
     ResultPage1* page1;
     ResultPage2* page2;
     ResultPage3* page3;
-    SampleGroupFigures& figures;
-    ClassFrequencies& frequencies;
+    Statistics::SampleGroupFigures& figures;
+    Statistics::ClassFrequencies& frequencies;
     const char* name;
 };
 
@@ -72,9 +72,9 @@ void fill(const Report& r, const std::vector<double>& vh, std::vector<double> vu
 {
     fill(r.data, vh, vu, grade);
     const QString money = QStringLiteral("#,##0.00;(#,##0.00);#,##0.00");
-    r.page1->Ed5->setText(platform::FormatFloat(money, r.data.HomogenisedSum));
-    r.page1->Ed9->setText(platform::FormatFloat(money, r.data.HomogenisedMean));
-    r.page1->Ed12->setText(platform::FormatFloat(
+    r.page1->Ed5->setText(Calc::FormatFloat(money, r.data.HomogenisedSum));
+    r.page1->Ed9->setText(Calc::FormatFloat(money, r.data.HomogenisedMean));
+    r.page1->Ed12->setText(Calc::FormatFloat(
         QStringLiteral("#,######0.000000;(#,######0.000000);#,######000.000.000000"), r.data.HomogenisedStdDev));
 }
 
@@ -347,7 +347,7 @@ TEST_F(ResultPagesTest, WalkToPageThreeShowsIntervalGradeTotalAndWords)
 // Page 3 with its openers counted.
 class ProbePage3 : public ResultPage3 {
 public:
-    ProbePage3(ReportSide side, const ComparisonDataSet& data, const SampleGroupFigures& figures)
+    ProbePage3(ReportSide side, const ComparisonDataSet& data, const Statistics::SampleGroupFigures& figures)
         : ResultPage3(side == ReportSide::Rural ? QStringLiteral("FormProbe3R") : QStringLiteral("FormProbe3"), side,
                       data, figures)
     {
@@ -378,12 +378,12 @@ protected:
     {
         page.hide();
         fill(data, vh, {}, grade);
-        figures = ComputeSampleGroupFigures(data.HomogenisedValues, data.UnitValues, data.SampleCount);
+        figures = Statistics::ComputeSampleGroupFigures(data.HomogenisedValues, data.UnitValues, data.SampleCount);
         page.show();
     }
 
     ComparisonDataSet data;
-    SampleGroupFigures figures;
+    Statistics::SampleGroupFigures figures;
     ProbePage3 page{ReportSide::Urban, data, figures};
 };
 
@@ -626,9 +626,9 @@ TEST_F(PageThreeTest, ProximaOpensThePrintDialogOnlyAfterASuccessfulCalcular)
 TEST_F(PageThreeTest, RuralPageDiffersOnlyInItsTexts)
 {
     ComparisonDataSet ruralData;
-    SampleGroupFigures ruralFigures;
+    Statistics::SampleGroupFigures ruralFigures;
     fill(ruralData, meanThousandDeviationHundred());
-    ruralFigures = ComputeSampleGroupFigures(ruralData.HomogenisedValues, ruralData.UnitValues, 5);
+    ruralFigures = Statistics::ComputeSampleGroupFigures(ruralData.HomogenisedValues, ruralData.UnitValues, 5);
     ProbePage3 rural(ReportSide::Rural, ruralData, ruralFigures);
     // Its conclusion opens with the first interval.
     EXPECT_FALSE(rural.Ed5a->isEnabled());

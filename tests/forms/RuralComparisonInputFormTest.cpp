@@ -81,7 +81,7 @@ protected:
     QWidget* f() { return form.get(); }
 
     // Header, grade, N x k, mode; "Avançar"; prices 1000 x i on 10 ha, factors 1,00.
-    void build(int n, int k, const QString& grade, HomogenisationMode mode = HomogenisationMode::Product)
+    void build(int n, int k, const QString& grade, Homogenisation::Mode mode = Homogenisation::Mode::Product)
     {
         type(f(), QStringLiteral("Ed11"), QStringLiteral("Fazenda 3"));
         choose(f(), QStringLiteral("CBox2"), QStringLiteral("Laudo completo"));
@@ -90,7 +90,7 @@ protected:
         choose(f(), QStringLiteral("Ed21"), QString::number(k));
         if (grade != form->CBox3->currentText())
             choose(f(), QStringLiteral("CBox3"), grade);
-        click(f(), mode == HomogenisationMode::Product ? QStringLiteral("RBMA") : QStringLiteral("RBS"));
+        click(f(), mode == Homogenisation::Mode::Product ? QStringLiteral("RBMA") : QStringLiteral("RBS"));
         click(f(), QStringLiteral("BtnAvancar"));
         ASSERT_TRUE(form->table().isBuilt()) << host.errors.join(u'|').toStdString();
         for (int i = 1; i <= n; ++i) {
@@ -152,23 +152,23 @@ TEST_F(RuralComparisonInputFormTest, WarningsAndStopsAgainstTheRuralValues)
     const struct {
         const char* name;
         const char* grade;
-        HomogenisationMode mode;
+        Homogenisation::Mode mode;
         Edits edits;
         QString error;
         const char* focus;
         QStringList warnings;
     } rows[] = {
-        {"grade 1: set 0,49 is below its standard", "1", HomogenisationMode::Product, {{"EC1", "0,49"}}, {}, nullptr,
+        {"grade 1: set 0,49 is below its standard", "1", Homogenisation::Mode::Product, {{"EC1", "0,49"}}, {}, nullptr,
          {SetWarning}},
-        {"grade 1: samples 4", "1", HomogenisationMode::Product, {{"EG1", "4"}}, {}, nullptr, {SamplesWarning}},
-        {"grade 1: factor 2,01", "1", HomogenisationMode::Product, {{"EF2", "2,01"}}, {}, nullptr, {FactorWarning}},
-        {"grade 2 restored: set 0,69", "2", HomogenisationMode::Product, {{"EC1", "0,69"}}, {}, nullptr, {SetWarning}},
-        {"grade 2 restored: set 1,41", "2", HomogenisationMode::Product, {{"EC2", "1,41"}}, {}, nullptr, {SetWarning}},
-        {"grade 2 restored: samples 5", "2", HomogenisationMode::Product, {{"EG1", "5"}}, {}, nullptr,
+        {"grade 1: samples 4", "1", Homogenisation::Mode::Product, {{"EG1", "4"}}, {}, nullptr, {SamplesWarning}},
+        {"grade 1: factor 2,01", "1", Homogenisation::Mode::Product, {{"EF2", "2,01"}}, {}, nullptr, {FactorWarning}},
+        {"grade 2 restored: set 0,69", "2", Homogenisation::Mode::Product, {{"EC1", "0,69"}}, {}, nullptr, {SetWarning}},
+        {"grade 2 restored: set 1,41", "2", Homogenisation::Mode::Product, {{"EC2", "1,41"}}, {}, nullptr, {SetWarning}},
+        {"grade 2 restored: samples 5", "2", Homogenisation::Mode::Product, {{"EG1", "5"}}, {}, nullptr,
          {SamplesWarning}},
-        {"set above 1,40, product", "2", HomogenisationMode::Product, {{"EdD1", "1,20"}, {"EdD2", "1,20"}}, {}, "EdRes0",
+        {"set above 1,40, product", "2", Homogenisation::Mode::Product, {{"EdD1", "1,20"}, {"EdD2", "1,20"}}, {}, "EdRes0",
          {}},
-        {"set above 1,40, sum", "2", HomogenisationMode::Sum, {{"EdD4", "1,50"}}, {}, "EdRes1", {}},
+        {"set above 1,40, sum", "2", Homogenisation::Mode::Sum, {{"EdD4", "1,50"}}, {}, "EdRes1", {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -180,7 +180,7 @@ TEST_F(RuralComparisonInputFormTest, WarningsAndStopsAgainstTheRuralValues)
         click(f(), QStringLiteral("BtnAvancar1"));
         EXPECT_EQ(host.messages, r.warnings);
         if (r.focus) {
-            const QString message = r.mode == HomogenisationMode::Product ? productSet : sumSet;
+            const QString message = r.mode == Homogenisation::Mode::Product ? productSet : sumSet;
             EXPECT_EQ(host.errors, QStringList{message});
             EXPECT_EQ(focusName(f()), QString::fromLatin1(r.focus));
         } else {
@@ -285,7 +285,7 @@ TEST_F(RuralComparisonInputFormTest, ItsBlockItsListsAndItsTable)
     EXPECT_EQ(focusName(f()), QStringLiteral("CBox1"));
 
     type(f(), QStringLiteral("Ed14"), QStringLiteral("Sítio Ipê, km 4"));
-    build(6, 2, QStringLiteral("1"), HomogenisationMode::Sum);
+    build(6, 2, QStringLiteral("1"), Homogenisation::Mode::Sum);
     EXPECT_EQ(textOf(f(), QStringLiteral("EdF1")), QStringLiteral("A.Equiv (ha)"));
     EXPECT_EQ(textOf(f(), QStringLiteral("EdF2")), QStringLiteral("V.Unt(R$/ha)"));
     EXPECT_EQ(textOf(f(), QStringLiteral("EdG0")), QStringLiteral("V.Hom(R$/ha)"));

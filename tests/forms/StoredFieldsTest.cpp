@@ -168,7 +168,7 @@ TEST_F(StoredFieldsTest, AControlOfAnUnknownClassIsAFaultNotAnEmptyField)
     StoredFields::Declaration d;
     EXPECT_THROW(d.text(caption), std::logic_error);
     EXPECT_THROW(d.item(f.line), std::logic_error);
-    EXPECT_THROW(d.number(f.editable, printing::NumberKind::Money), std::logic_error);
+    EXPECT_THROW(d.number(f.editable, PrintedNumbers::NumberKind::Money), std::logic_error);
     EXPECT_EQ(d.size(), 0);
     EXPECT_THROW(Control::radios({f.first, f.second}, {QStringLiteral("1")}), std::logic_error);
 }
@@ -184,14 +184,14 @@ TEST_F(StoredFieldsTest, ADeclarationGivesKindRecordFillingAndPrintedFields)
     QObject::connect(f.line, &QLineEdit::textChanged, result, &QLineEdit::clear);
     StoredFields::Declaration d;
     d.text(f.line)
-        .number(f.rows[0], printing::NumberKind::Money)
-        .number(f.rows[1], printing::NumberKind::Whole)
+        .number(f.rows[0], PrintedNumbers::NumberKind::Money)
+        .number(f.rows[1], PrintedNumbers::NumberKind::Whole)
         .date(f.date)
         .item(f.listOnly)
         .check(f.box)
         .item(f.radios(), Field::item({QStringLiteral("1"), QStringLiteral("2")}))
         .count(Control::counter(f.counter), 0, 2)
-        .result(result, printing::NumberKind::Money)
+        .result(result, PrintedNumbers::NumberKind::Money)
         .unused();
     const StoredWork::FileKind kind = d.fileKind(QStringLiteral("TST"), QStringLiteral("Teste"));
     ASSERT_EQ(kind.fields.size(), 10u);
@@ -215,7 +215,7 @@ TEST_F(StoredFieldsTest, ADeclarationGivesKindRecordFillingAndPrintedFields)
     EXPECT_EQ(d.printed(stored, f.rows[0]), QStringLiteral("150.000,00"));
     EXPECT_EQ(d.printed(stored, QStringLiteral("Row2")), QStringLiteral("1.500"));
     EXPECT_EQ(d.printed(stored, f.date), QStringLiteral("5/03/2026")); // as the print dialogs write a date
-    EXPECT_EQ(StoredFields::printedValue(StoredFields::Kind::Date, printing::NumberKind::Decimal,
+    EXPECT_EQ(StoredFields::printedValue(StoredFields::Kind::Date, PrintedNumbers::NumberKind::Decimal,
                                          QStringLiteral("  /  /    ")),
               QString()); // nothing typed prints nothing, not "//"
     EXPECT_EQ(d.printed(stored, 8), QStringLiteral("1.234,56"));

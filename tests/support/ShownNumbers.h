@@ -12,7 +12,7 @@ namespace testing_support {
 
 inline std::string money(double v)
 {
-    return platform::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v).toStdString();
+    return Calc::FormatFloat(QStringLiteral("#,##0.00;(#,##0.00);#,##0.00"), v).toStdString();
 }
 
 // Each result of o written through mask, in the order of the result edits.
@@ -20,7 +20,7 @@ inline std::vector<std::string> shownResults(const Calc::Outcome& o, const QStri
 {
     std::vector<std::string> texts;
     for (double v : o.values)
-        texts.push_back(platform::FormatFloat(mask, v).toStdString());
+        texts.push_back(Calc::FormatFloat(mask, v).toStdString());
     return texts;
 }
 

@@ -84,18 +84,18 @@ QString decimals(int n)
 
 } // namespace
 
-QString Filling::number(printing::NumberKind kind, bool negative)
+QString Filling::number(PrintedNumbers::NumberKind kind, bool negative)
 {
     // Each field its own number, as text() gives it; money's cents never ",00".
     const int n = typed_++;
     const QString whole = QString::number(12 + n);
     QString typed;
     switch (kind) {
-    case printing::NumberKind::Whole: typed = whole; break;
-    case printing::NumberKind::Money:
+    case PrintedNumbers::NumberKind::Whole: typed = whole; break;
+    case PrintedNumbers::NumberKind::Money:
         typed = whole + QStringLiteral(",%1").arg((5 + 45 * (n % 10)) % 100, 2, 10, QLatin1Char('0'));
         break;
-    case printing::NumberKind::Decimal: typed = whole + decimals(n); break;
+    case PrintedNumbers::NumberKind::Decimal: typed = whole + decimals(n); break;
     }
     return negative ? u'-' + typed : typed;
 }
@@ -211,7 +211,7 @@ QString typedText(const QLineEdit* e, Filling& filling)
         return QStringLiteral("2026");
     // The unit is the caption's last bracket ("Taxa média mensal de valorização dos lotes....(%):").
     const qsizetype unit = caption.lastIndexOf(u'(');
-    return filling.number(printing::numberKindOfUnit(caption.mid(std::max<qsizetype>(unit, 0))), negative);
+    return filling.number(PrintedNumbers::numberKindOfUnit(caption.mid(std::max<qsizetype>(unit, 0))), negative);
 }
 
 // Fills one control as the user would; false when there was nothing to do.
@@ -303,9 +303,9 @@ void fromMenu(QWidget* menu, const char* name)
 namespace {
 
 // The kinds of number a form's declaration says its inputs store.
-std::function<std::optional<printing::NumberKind>(const QWidget*)> numbersOf(const StoredFields::Declaration& fields)
+Filling::Declared numbersOf(const StoredFields::Declaration& fields)
 {
-    std::map<const QWidget*, printing::NumberKind> kinds;
+    std::map<const QWidget*, PrintedNumbers::NumberKind> kinds;
     for (const StoredFields::Declared& d : fields.fields())
         if (d.kind == StoredFields::Kind::Number)
             kinds[d.control.widget()] = d.printedAs;
@@ -451,11 +451,11 @@ void photos(platform::Form& form, Filling& filling)
 void petition(platform::Form& form, Filling& filling)
 {
     // Its amounts: the fee in reais, the report's number of sheets.
-    filling.declared = [](const QWidget* w) -> std::optional<printing::NumberKind> {
+    filling.declared = [](const QWidget* w) -> std::optional<PrintedNumbers::NumberKind> {
         for (const PetitionFields::FieldRow& row : PetitionFields::rows())
             for (const char* name : row.names)
                 if (row.input == PetitionFields::Input::Amount && name && w->objectName() == QLatin1String(name))
-                    return row.letter ? printing::NumberKind::Whole : printing::NumberKind::Money;
+                    return row.letter ? PrintedNumbers::NumberKind::Whole : PrintedNumbers::NumberKind::Money;
         return std::nullopt;
     };
     // Well filled, the fee proposal: a choice of kind empties every panel, and this one holds the

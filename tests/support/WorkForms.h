@@ -45,12 +45,13 @@ public:
     QString dateDigits();
     QString note();
     // The next number an edit of kind is given, with decimals.
-    QString number(printing::NumberKind kind, bool negative = false);
+    QString number(PrintedNumbers::NumberKind kind, bool negative = false);
     // Controls the fill leaves as they are (by name).
     QStringList untouched;
     // The kind of number a control stores as its form declares it (nullopt: none declared); set by
     // the fill of a form whose declaration it can read.
-    std::function<std::optional<printing::NumberKind>(const QWidget*)> declared;
+    using Declared = std::function<std::optional<PrintedNumbers::NumberKind>(const QWidget*)>;
+    Declared declared;
 
 private:
     const QTemporaryDir& dir_;

@@ -223,8 +223,8 @@ TEST(PetitionLettersTest, TheFeeIsRewrittenRoundedToCentavosAndChecked)
         else
             EXPECT_FALSE(fee.inWords.isEmpty());
     }
-    EXPECT_THROW(PetitionLetters::fee(QStringLiteral("1,2,3")), platform::ConversionError);
-    EXPECT_THROW(PetitionLetters::fee(QStringLiteral(",")), platform::ConversionError);
+    EXPECT_THROW(PetitionLetters::fee(QStringLiteral("1,2,3")), Calc::ConversionError);
+    EXPECT_THROW(PetitionLetters::fee(QStringLiteral(",")), Calc::ConversionError);
 }
 
 } // namespace

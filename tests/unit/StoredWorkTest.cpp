@@ -38,7 +38,7 @@ QString errorOf(const std::function<void()>& body)
 {
     try {
         body();
-    } catch (const platform::UserError& e) {
+    } catch (const Calc::UserError& e) {
         return e.text();
     }
     return QString();

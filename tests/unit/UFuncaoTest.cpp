@@ -82,13 +82,13 @@ TEST(TextCipher, MalformedCipherTextFailsWithConversionError)
 {
     for (const char* text : {"A", "AB", "ZZ12", "12G4", "12 4", "12+4"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("D"), QString::fromLatin1(text)), platform::ConversionError);
+        EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("D"), QString::fromLatin1(text)), Calc::ConversionError);
     }
 }
 
 TEST(TextCipher, RefusesCharactersBeyondLatin1)
 {
-    EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("C"), QStringLiteral("preço €"), 0), platform::ConversionError);
+    EXPECT_THROW(UFuncao::TextCipher(QStringLiteral("C"), QStringLiteral("preço €"), 0), Calc::ConversionError);
 }
 
 TEST(LaunchCalculator, StartsTheFirstCalculatorFound)
