@@ -112,14 +112,14 @@ ModuleMenu::ModuleMenu(const ModuleMenuLayout& layout, FormOpeners openers)
         if (b.glyph == MenuGlyph::Involutive)
             button->setIcon(involutiveIcon());
         setHint(button, QString::fromUtf8(b.hint));
-        QObject::connect(button, &QPushButton::clicked, this, [this, name] { guard([&] { MethodClick(name); }); });
+        onSignal(button, &QPushButton::clicked, this, [this, name] { MethodClick(name); });
         const bool opens = bool(openers_[name]);
         button->setEnabled(opens);
         methodButtons.push_back(button);
         if (b.menuItem) {
             const QString caption = QString::fromUtf8(b.menuItem);
             QAction* item = menuItem(items, menuItemName(caption), caption);
-            QObject::connect(item, &QAction::triggered, this, [this, name] { guard([&] { MethodClick(name); }); });
+            onSignal(item, &QAction::triggered, this, [this, name] { MethodClick(name); });
             item->setEnabled(opens);
         }
     }

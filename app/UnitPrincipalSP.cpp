@@ -129,7 +129,7 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
             Q_ASSERT(openers_.count(name) == 1);
             QPushButton* b = button(Panel3, name, {ColumnLeft[column], RowTop[row], ColumnWidth[column], 25},
                                     QString::fromUtf8(t.caption), Font::msSansSerif(13).bold(), Colors::black);
-            QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+            onSignal(b, &QPushButton::clicked, this, [this, name] { ToolClick(name); });
             b->setEnabled(bool(openers_[name]));
             toolButtons.push_back(b);
         }
@@ -146,7 +146,7 @@ TFormPrincipalSP::TFormPrincipalSP() : ModuleMenuFrame(QStringLiteral("FormPrinc
         Q_ASSERT(openers_.count(name) == 1);
         QPushButton* b = button(PanelFichas, name, {6 + (i % 5) * 133, 4 + (i / 5) * 28, 130, 25},
                                 QString::fromUtf8(Sheets[i].caption), Font::msSansSerif(13).bold(), Colors::black);
-        QObject::connect(b, &QPushButton::clicked, this, [this, name] { guard([&] { ToolClick(name); }); });
+        onSignal(b, &QPushButton::clicked, this, [this, name] { ToolClick(name); });
         b->setEnabled(bool(openers_[name]));
         sheetButtons.push_back(b);
     }

@@ -36,9 +36,9 @@ void ItemCountSelector::setRadios(int firstCount, const QList<QRadioButton*>& ra
     radios_ = radios;
     for (int i = 0; i < radios_.size(); ++i) {
         const int n = firstCount_ + i;
-        connect(radios_[i], &QRadioButton::toggled, this, [this, n](bool on) {
+        platform::onSignal(radios_[i], &QRadioButton::toggled, this, [this, n](bool on) {
             if (on)
-                platform::guard([&] { run(n); });
+                run(n);
         });
     }
 }

@@ -15,7 +15,7 @@ std::vector<QAction*> buildMainMenu(platform::Form& form, const std::vector<Menu
     const auto connectItem = [&](QAction* action, const MenuEntry& e) {
         actions.push_back(action);
         if (e.open)
-            QObject::connect(action, &QAction::triggered, &form, [open = e.open] { platform::guard(open); });
+            platform::onSignal(action, &QAction::triggered, &form, e.open);
         else
             action->setEnabled(false); // nothing to open: shown, but not offered
     };

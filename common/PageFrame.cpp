@@ -22,7 +22,7 @@ PageFrame::PageFrame(const QString& formName, const PageFrameLayout& layout) : F
         for (const PageFrameLayout::MenuItem& item : layout.menu) {
             QAction* action = menuItem(mainMenu(), item.name, item.caption);
             if (item.open)
-                QObject::connect(action, &QAction::triggered, this, [open = item.open] { guard(open); });
+                onSignal(action, &QAction::triggered, this, item.open);
             MenuItems.push_back(action);
         }
     };

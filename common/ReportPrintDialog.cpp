@@ -167,9 +167,9 @@ ReportPrintDialog::ReportPrintDialog(const ReportPrintMember& member, printing::
 
     // A box's handler runs whenever its state changes, also when another handler changes it,
     // as the boxes of the original did; each acts only when its own box is ticked.
-    QObject::connect(CheckBox1, &QCheckBox::toggled, this, [this] { guard([this] { CheckBox1Click(); }); });
+    onSignal(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     for (QCheckBox* box : std::as_const(pageBoxes_))
-        QObject::connect(box, &QCheckBox::toggled, this, [this, box] { guard([this, box] { PageBoxClick(box); }); });
+        onSignal(box, &QCheckBox::toggled, this, [this, box] { PageBoxClick(box); });
     onClick(BtnOK, this, &ReportPrintDialog::BtnOKClick);
     onClick(BtnVsL, this, &ReportPrintDialog::BtnVsLClick);
     onClick(BtnSair, this, &ReportPrintDialog::BtnSairClick);

@@ -93,7 +93,7 @@ void ToolBar::keepButtons(std::initializer_list<QToolButton**> members) const
 void ToolBar::onClick(ToolRole role, std::function<void()> handler) const
 {
     if (QToolButton* b = button(role))
-        QObject::connect(b, &QToolButton::clicked, b, [handler = std::move(handler)] { guard(handler); });
+        onSignal(b, &QToolButton::clicked, b, std::move(handler));
 }
 
 void ToolBar::bindCommon(platform::Form& window, std::optional<HowTo> guide) const

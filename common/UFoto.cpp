@@ -80,7 +80,7 @@ TFormFoto::TFormFoto() : Form(QStringLiteral("FormFoto"))
         PopupMenu[i] = new QMenu(this);
         PopupMenu[i]->setObjectName(QStringLiteral("PopupMenu%1").arg(n));
         PopExcluir[i] = menuItem(PopupMenu[i], QStringLiteral("PopExcluir%1").arg(n), QStringLiteral("Apagar"));
-        QObject::connect(PopExcluir[i], &QAction::triggered, this, [this, i] { guard([this, i] { PopExcluirClick(i); }); });
+        onSignal(PopExcluir[i], &QAction::triggered, this, [this, i] { PopExcluirClick(i); });
         for (QWidget* w : {static_cast<QWidget*>(PhotoBoxes[i]), static_cast<QWidget*>(PhotoLabels[i]),
                            static_cast<QWidget*>(Img[i])}) {
             w->setProperty("photoFrame", i);

@@ -114,9 +114,9 @@ void ComparisonInputForm::connectHandlers()
     onSelect(Ed20, this, &ComparisonInputForm::Ed20Select);
     onSelect(Ed21, this, &ComparisonInputForm::Ed21Select);
     if (d_.limitsAndMode) {
-        QObject::connect(CheckBox1, &QCheckBox::clicked, this, [this](bool ticked) {
+        onSignal(CheckBox1, &QCheckBox::clicked, this, [this](bool ticked) {
             if (ticked)
-                guard([this] { CheckBox1Click(); });
+                CheckBox1Click();
         });
         for (QLineEdit* e : LimitEdits)
             onKeyDown(e, this, &ComparisonInputForm::EF1KeyDown);
@@ -130,9 +130,9 @@ void ComparisonInputForm::connectHandlers()
     onClick(BtnAvancar1, this, &ComparisonInputForm::BtnAvancar1Click);
 
     for (int n = 1; n <= 34; ++n) {
-        QObject::connect(Cbx[n - 1], &QRadioButton::toggled, this, [this, n](bool on) {
+        onSignal(Cbx[n - 1], &QRadioButton::toggled, this, [this, n](bool on) {
             if (on)
-                guard([this, n] { MarkerSelected(n); });
+                MarkerSelected(n);
         });
         onExit(Cbx[n - 1], [this, n] { MarkerExit(n); });
         if (d_.markerFocusEnablesUnmark)

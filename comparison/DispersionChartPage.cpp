@@ -151,7 +151,7 @@ DispersionChartPage::DispersionChartPage(DispersionLayout layout) : Form(layout.
     onClick(BtnTodos, this, &DispersionChartPage::BtnTodosClick);
     onClick(BtnVoltar, this, &DispersionChartPage::BtnVoltarClick);
     for (int k = 1; k <= sampleButtonCount(); ++k)
-        QObject::connect(sampleButton(k), &QPushButton::clicked, this, [this, k] { guard([&] { SampleButtonClick(k); }); });
+        onSignal(sampleButton(k), &QPushButton::clicked, this, [this, k] { SampleButtonClick(k); });
 }
 
 void DispersionChartPage::buildHeading()

@@ -184,7 +184,7 @@ PriceEstimateChartPage::PriceEstimateChartPage(PriceEstimateLayout layout)
     onClick(BtnTodos, this, &PriceEstimateChartPage::Grafico2);
     onClick(BtnVoltar, this, &PriceEstimateChartPage::BtnVoltarClick);
     for (int k = 1; k <= sampleButtonCount(); ++k)
-        QObject::connect(sampleButton(k), &QPushButton::clicked, this, [this, k] { guard([&] { SampleButtonClick(k); }); });
+        onSignal(sampleButton(k), &QPushButton::clicked, this, [this, k] { SampleButtonClick(k); });
 }
 
 void PriceEstimateChartPage::buildHistogramPanels()

@@ -21,11 +21,11 @@ void ImprovementsCostList::connectHandlers()
 {
     for (int n = 1; n <= RowCount; ++n) {
         const ImprovementRow& r = Rows[n - 1];
-        const auto change = [this, n] { guard([this, n] { RowChange(n); }); };
+        const auto change = [this, n] { RowChange(n); };
         for (QLineEdit* e : {r.quantity, r.unitValue, r.depreciation})
-            QObject::connect(e, &QLineEdit::textChanged, this, change);
+            onSignal(e, &QLineEdit::textChanged, this, change);
         for (QComboBox* cb : {r.identification, r.unit})
-            QObject::connect(cb, &QComboBox::currentTextChanged, this, change);
+            onSignal(cb, &QComboBox::currentTextChanged, this, change);
     }
     // A report type chosen from the list moves the focus on, as the grade does.
     onSelect(CBox2, this, &ImprovementsCostList::CBox2Select);

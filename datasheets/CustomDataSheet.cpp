@@ -198,7 +198,7 @@ void CustomDataSheet::buildTitle()
     setColors(CE1, Colors::cream);
     installTypingLimit(CE1, TitleTyped);
     installEnterKeyAdvance(CE1);
-    QObject::connect(CE1, &QComboBox::currentTextChanged, this, [this] { guard([this] { CE1Change(); }); });
+    onSignal(CE1, &QComboBox::currentTextChanged, this, [this] { CE1Change(); });
     addControl(CE1);
 
     for (int n = 1; n <= PairCount; ++n) {

@@ -22,13 +22,6 @@ namespace {
 const QString ChooseMessage = QStringLiteral("Campo de preenchimento obrigatório\rSelecione uma das opções");
 const QString RequiredMessage = QStringLiteral("Campo de preenchimento obrigatório");
 
-// Connects a signal without arguments of sender to body, run through guard.
-template <class Sender, class Signal>
-void onSignal(Sender* sender, Signal signal, QObject* context, std::function<void()> body)
-{
-    QObject::connect(sender, signal, context, [body] { guard(body); });
-}
-
 void clearCombo(QComboBox* combo)
 {
     combo->setCurrentIndex(-1);

@@ -176,8 +176,7 @@ void InvolutiveInputForm::connectHandlers()
     // handler; text the program puts in runs neither.
     const auto onTyped = [this](QComboBox* cb, void (InvolutiveInputForm::*handler)()) {
         if (cb->lineEdit())
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this,
-                             [this, handler] { guard([this, handler] { (this->*handler)(); }); });
+            onSignal(cb->lineEdit(), &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(); });
     };
     onSelect(CBox2, this, &InvolutiveInputForm::CBox2Select);
     onTyped(CBox3, &InvolutiveInputForm::CBox3Change);

@@ -199,8 +199,7 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
                                           QStringLiteral("Exemplo"));
             exemplo->setIcon(Icons::help());
             setHint(exemplo, QStringLiteral("Exemplo"));
-            QObject::connect(exemplo, &QPushButton::clicked, this,
-                             [example = panelDef.example] { guard([&] { OpenWorkedExample(example); }); });
+            onSignal(exemplo, &QPushButton::clicked, this, [example = panelDef.example] { OpenWorkedExample(example); });
         }
 
         c.group = new ResultGroup(this);
@@ -208,8 +207,8 @@ TFormFinanceiro::TFormFinanceiro() : SupportTool(toolFrame("FormFinanceiro"))
             c.group->addInput(e);
         c.group->addResult(c.result, QString::fromLatin1(panelDef.mask));
         const std::size_t index = calculators_.size();
-        QObject::connect(c.calcular, &QPushButton::clicked, this, [this, index] { guard([&] { Calcular(index); }); });
-        QObject::connect(c.limpar, &QPushButton::clicked, this, [this, index] { guard([&] { Limpar(index); }); });
+        onSignal(c.calcular, &QPushButton::clicked, this, [this, index] { Calcular(index); });
+        onSignal(c.limpar, &QPushButton::clicked, this, [this, index] { Limpar(index); });
         calculators_.push_back(std::move(c));
     }
     Ed1 = calculators_.front().inputs.front();

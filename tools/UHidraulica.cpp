@@ -287,7 +287,7 @@ void TFormHidraulica::buildFirstPage()
     for (QLineEdit* e : Edd)
         results_->addResult(e, QString::fromLatin1(ResultMask::TwoDecimals));
     results_->setFocusTarget([this](int input) -> QWidget* { return input >= 0 && input < 6 ? Ed[input] : nullptr; });
-    connect(CBoxSel1, &QComboBox::currentIndexChanged, this, [this] { guard([this] { CBoxSel1Change(); }); });
+    onSignal(CBoxSel1, &QComboBox::currentIndexChanged, this, [this] { CBoxSel1Change(); });
     onClick(BtnCalcular, this, &TFormHidraulica::BtnCalcularClick);
 }
 
@@ -315,8 +315,8 @@ void TFormHidraulica::buildChannelPage()
         }
         c.calcular = ToolControls::command(c.box, layout.calcular, {330, 220, 100, 27}, Command::Calcular);
         c.limpar = ToolControls::command(c.box, layout.limpar, {456, 220, 100, 27}, Command::Limpar);
-        connect(c.calcular, &QPushButton::clicked, this, [this, s] { guard([&] { calculateChannel(s); }); });
-        connect(c.limpar, &QPushButton::clicked, this, [this, s] { guard([&] { channels[s].group->clearAll(); }); });
+        onSignal(c.calcular, &QPushButton::clicked, this, [this, s] { calculateChannel(s); });
+        onSignal(c.limpar, &QPushButton::clicked, this, [this, s] { channels[s].group->clearAll(); });
     }
 }
 

@@ -39,8 +39,7 @@ TFormMateriais::TFormMateriais() : SupportTool(toolFrame("FormMateriais"))
         QLineEdit* kgf = ToolControls::result(box, kgfName.constData(), {322, y + 15, 70, 21});
         label(box, QStringLiteral("LabelKgf%1").arg(i + 1), {396, y + 18}, QStringLiteral("kgf/m3"));
         Rows.push_back({combo, kn, kgf});
-        QObject::connect(combo, &QComboBox::currentTextChanged, this,
-                         [this, row = static_cast<int>(i)] { guard([&] { CategoryChange(row); }); });
+        onSignal(combo, &QComboBox::currentTextChanged, this, [this, row = static_cast<int>(i)] { CategoryChange(row); });
     }
     QFrame* bottom = panel(client(), QStringLiteral("Panel2"), {8, top + 374, 467, 42}, Colors::face, Bevel::Lowered);
     label(bottom, QStringLiteral("Label10"), {10, 4}, QStringLiteral("Obs: "), Font::arial(11).bold(), Colors::maroon);

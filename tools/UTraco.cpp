@@ -153,8 +153,8 @@ TFormTraco::TFormTraco() : SupportTool(toolFrame("FormTraco"))
         QObject::connect(e, &QLineEdit::textChanged, this, [this] { clearBagCement(); });
     QObject::connect(CBox1, &QComboBox::currentTextChanged, this, [this] { clearBagCement(); });
 
-    QObject::connect(RBVP, &QRadioButton::clicked, this, [this] { guard([&] { RBVPClick(); }); });
-    QObject::connect(RBPV, &QRadioButton::clicked, this, [this] { guard([&] { RBPVClick(); }); });
+    onSignal(RBVP, &QRadioButton::clicked, this, [this] { RBVPClick(); });
+    onSignal(RBPV, &QRadioButton::clicked, this, [this] { RBPVClick(); });
     onClick(BtnCalcularTraco1, this, &TFormTraco::BtnCalcularTraco1Click);
     onClick(LimparTraco1, this, &TFormTraco::LimparTraco1Click);
 }

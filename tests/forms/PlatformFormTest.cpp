@@ -8,6 +8,7 @@
 #include "platform/KeyFilters.h"
 #include "tests/support/FormTest.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -112,6 +113,34 @@ TEST_F(PlatformFormTest, GuardShowsTheErrorAndLeavesTheFocusOnTheControl)
     EXPECT_EQ(form.presses, 1);
     EXPECT_EQ(host.errors, QStringList{QStringLiteral("Campo de preenchimento obrigatório.")});
     EXPECT_EQ(focusName(&form), QStringLiteral("Ed2"));
+}
+
+// Any signal through the guard: a handler gets the signal's arguments when it takes them, an
+// error it raises is shown, and the connection ends with its context.
+TEST_F(PlatformFormTest, OnSignalRunsAnyHandlerThroughTheGuardWhileItsContextLives)
+{
+    ProbeForm form;
+    auto* box = new QCheckBox(form.client());
+    std::vector<bool> states;
+    int plain = 0;
+    onSignal(box, &QCheckBox::toggled, &form, [&](bool on) {
+        states.push_back(on);
+        if (on)
+            fail(nullptr, QStringLiteral("Marcado."));
+    });
+    auto* context = new QObject;
+    onSignal(box, &QCheckBox::toggled, context, [&] { ++plain; });
+
+    box->setChecked(true);
+    box->setChecked(false);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(host.errors, QStringList{QStringLiteral("Marcado.")});
+
+    delete context;
+    box->setChecked(true);
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(states.size(), 3u);
 }
 
 TEST_F(PlatformFormTest, EnterMovesToTheNextVisibleControlAndPressesNoButton)
