@@ -1,6 +1,6 @@
-// Stored work as users keep it: every kind's file kept under tests/data/stored, saved by an
-// earlier version of the program, opens through its form's "Abrir", every control shows what
-// the file's expectations say, and the work counts as saved.
+// Stored work as users keep it: every kind's file of every set kept under tests/data/stored,
+// saved by an earlier version of the program, opens through its form's "Abrir", every control
+// shows what the file's expectations say, and the work counts as saved.
 #include "common/StoredWorkController.h"
 #include "platform/Form.h"
 #include "tests/support/FormTest.h"
@@ -12,11 +12,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace testing_support;
 
 namespace {
 
-class KeptStoredFiles : public WithStartupForms, public ::testing::WithParamInterface<WorkForm> {};
+using SetAndKind = std::tuple<KeptSet, WorkForm>;
+
+class KeptStoredFiles : public WithStartupForms, public ::testing::WithParamInterface<SetAndKind> {};
 
 QString readText(const QString& fileName)
 {
@@ -27,11 +31,12 @@ QString readText(const QString& fileName)
 
 TEST_P(KeptStoredFiles, OpensShowingWhatItMust)
 {
-    const WorkForm& work = GetParam();
-    const QString kept = keptFile(keptFilesFolder(), work.name);
-    ASSERT_FALSE(kept.isEmpty()) << "no kept file of " << work.name;
+    const auto& [set, work] = GetParam();
+    const QString folder = keptSetFolder(set);
+    const QString kept = keptFile(folder, work.name);
+    ASSERT_FALSE(kept.isEmpty()) << "no kept file of " << work.name << " in " << folder.toStdString();
     QString error;
-    const ShownValues expected = parseValues(readText(keptValuesFile(keptFilesFolder(), work.name)), &error);
+    const ShownValues expected = parseValues(readText(keptValuesFile(folder, work.name)), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_FALSE(expected.empty());
 
@@ -64,24 +69,40 @@ TEST_P(KeptStoredFiles, OpensShowingWhatItMust)
     EXPECT_TRUE(host.questions.isEmpty()) << host.questions.join(u'|').toStdString();
 }
 
-// The folder holds the files of the forms' kinds only, a stored file and its expectations each.
+// Each set's folder holds the files of the forms' kinds only, a stored file and its expectations
+// each; the first set's folder holds the other sets' folders besides.
 TEST(KeptStoredFilesFolder, HoldsTwoFilesOfEveryKindAndNothingElse)
 {
-    QStringList expected;
-    for (const WorkForm& w : workForms())
-        expected << QString::fromLatin1(w.name) + QStringLiteral(".txt")
-                 << QFileInfo(keptFile(keptFilesFolder(), w.name)).fileName();
-    QStringList found = QDir(keptFilesFolder()).entryList(QDir::Files);
-    expected.sort();
-    found.sort();
-    EXPECT_EQ(found.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    QStringList sets;
+    for (const KeptSet& set : keptSets()) {
+        SCOPED_TRACE(set.subfolder);
+        const QString folder = keptSetFolder(set);
+        QStringList expected;
+        for (const WorkForm& w : workForms())
+            expected << QString::fromLatin1(w.name) + QStringLiteral(".txt")
+                     << QFileInfo(keptFile(folder, w.name)).fileName();
+        QStringList found = QDir(folder).entryList(QDir::Files);
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        if (*set.subfolder)
+            sets << QString::fromLatin1(set.subfolder);
+    }
+    sets.sort();
+    EXPECT_EQ(QDir(keptFilesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString(),
+              sets.join(u' ').toStdString());
 }
 
-std::string nameOf(const ::testing::TestParamInfo<WorkForm>& info)
+// The first set's cases by the kind alone ("ValorLocativo"), the others' after the set's name
+// ("Decimais_ValorLocativo").
+std::string nameOf(const ::testing::TestParamInfo<SetAndKind>& info)
 {
-    return info.param.name;
+    const auto& [set, work] = info.param;
+    return *set.name ? std::string(set.name) + '_' + work.name : std::string(work.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, KeptStoredFiles, ::testing::ValuesIn(workForms()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Every, KeptStoredFiles,
+                         ::testing::Combine(::testing::ValuesIn(keptSets()), ::testing::ValuesIn(workForms())),
+                         nameOf);
 
 } // namespace

@@ -74,41 +74,50 @@ TEST_P(StoredWorkForms, ClosedUntouchedItAsksNothing)
     EXPECT_TRUE(host.questions.isEmpty()) << host.questions.join(u'|').toStdString();
 }
 
+// Plainly filled, and well filled with typed decimals.
 TEST_P(StoredWorkForms, FilledSavedAndOpenedAgainItShowsWhatItShowed)
 {
     const WorkForm& w = GetParam();
-    whileOpen([&](platform::Form& f) {
-        StoredWorkController& stored = storedWorkOf(f);
-        w.fill(f, filling);
-        drainEvents();
-        ASSERT_TRUE(stored.unsaved());
-        const StoredWork::Record saved = stored.record();
+    for (Filling::Style style : {Filling::Style::Plain, Filling::Style::WithDecimals}) {
+        const bool plain = style == Filling::Style::Plain;
+        SCOPED_TRACE(plain ? "plainly filled" : "with decimals");
+        Filling filled(dir, style);
+        whileOpen([&](platform::Form& f) {
+            StoredWorkController& stored = storedWorkOf(f);
+            w.fill(f, filled);
+            drainEvents();
+            ASSERT_TRUE(stored.unsaved());
+            const StoredWork::Record saved = stored.record();
 
-        host.nextSaveFileName(dir.filePath(QStringLiteral("trabalho")));
-        platform::guard([&] { stored.Gravar(); });
-        ASSERT_FALSE(refusedToSave(host.errors)) << host.errors.join(u'|').toStdString();
-        const QString file = stored.fileName();
-        ASSERT_FALSE(file.isEmpty());
-        drainEvents();
-        EXPECT_FALSE(stored.unsaved());
-        // Saving changed nothing but "Gravar".
-        EXPECT_EQ(stored.record().fields, saved.fields);
-        const Snapshot before = shown(f, w.workedOut);
+            host.nextSaveFileName(dir.filePath(plain ? QStringLiteral("trabalho") : QStringLiteral("decimais")));
+            platform::guard([&] { stored.Gravar(); });
+            ASSERT_FALSE(refusedToSave(host.errors)) << host.errors.join(u'|').toStdString();
+            const QString file = stored.fileName();
+            ASSERT_FALSE(file.isEmpty());
+            drainEvents();
+            EXPECT_FALSE(stored.unsaved());
+            // Saving changed nothing but "Gravar".
+            EXPECT_EQ(stored.record().fields, saved.fields);
+            const Snapshot before = shown(f, w.workedOut);
 
-        platform::guard([&] { stored.Novo(); });
-        EXPECT_FALSE(stored.record().fields == saved.fields && stored.record().tables == saved.tables);
-        host.nextOpenFileName(file);
-        host.errors.clear();
-        platform::guard([&] { stored.Abrir(); });
-        drainEvents();
-        EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
-        EXPECT_EQ(stored.record().fields, saved.fields);
-        EXPECT_EQ(stored.record().tables, saved.tables);
-        const QStringList changed = differences(before, shown(f, w.workedOut));
-        EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
-        EXPECT_FALSE(stored.unsaved());
-    });
-    EXPECT_TRUE(host.questions.isEmpty()) << host.questions.join(u'|').toStdString();
+            platform::guard([&] { stored.Novo(); });
+            // Plainly filled, every form holds something "Novo" takes away (the petitions' "Novo"
+            // keeps the fields and only goes back to the fee proposal, where the well-filled stays).
+            if (plain)
+                EXPECT_FALSE(stored.record().fields == saved.fields && stored.record().tables == saved.tables);
+            host.nextOpenFileName(file);
+            host.errors.clear();
+            platform::guard([&] { stored.Abrir(); });
+            drainEvents();
+            EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(u'|').toStdString();
+            EXPECT_EQ(stored.record().fields, saved.fields);
+            EXPECT_EQ(stored.record().tables, saved.tables);
+            const QStringList changed = differences(before, shown(f, w.workedOut));
+            EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
+            EXPECT_FALSE(stored.unsaved());
+        });
+        EXPECT_TRUE(host.questions.isEmpty()) << host.questions.join(u'|').toStdString();
+    }
 }
 
 TEST_P(StoredWorkForms, EveryItemOfEveryListIsSaved)

@@ -18,6 +18,18 @@ QString keptFilesFolder()
     return QStringLiteral(QUINTOR_KEPT_FILES);
 }
 
+const std::vector<KeptSet>& keptSets()
+{
+    static const std::vector<KeptSet> sets{{"", "", Filling::Style::WellFilled},
+                                           {"Decimais", "decimais", Filling::Style::WithDecimals}};
+    return sets;
+}
+
+QString keptSetFolder(const KeptSet& set)
+{
+    return QDir(keptFilesFolder()).filePath(QString::fromLatin1(set.subfolder));
+}
+
 QString keptFile(const QString& folder, const char* kind)
 {
     const QStringList found = QDir(folder).entryList({QString::fromLatin1(kind) + QStringLiteral(".*")}, QDir::Files);

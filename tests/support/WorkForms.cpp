@@ -7,6 +7,7 @@
 #include "app/UnitPrincipalIV.h"
 #include "app/UnitPrincipalRD.h"
 #include "app/UnitPrincipalSP.h"
+#include "calc/PrintedNumbers.h"
 #include "common/StoredWorkController.h"
 #include "common/UFoto.h"
 #include "comparison/ComparisonInputForm.h"
@@ -15,10 +16,12 @@
 #include "cost/ImprovementsCostList.h"
 #include "datasheets/CustomDataSheet.h"
 #include "datasheets/DataSheetOpeners.h"
+#include "datasheets/PropertyDataSheet.h"
 #include "income/IncomeForm.h"
 #include "platform/Host.h"
 #include "tests/support/FormTest.h"
 #include "tests/support/ScriptedHost.h"
+#include "tools/PetitionFields.h"
 #include "tools/UHoras.h"
 
 #include <QCheckBox>
@@ -28,15 +31,19 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -46,7 +53,7 @@ namespace testing_support {
 
 QString Filling::text()
 {
-    if (!wellFilled_)
+    if (!wellFilled())
         return QStringLiteral("12");
     // A numeric edit keeps the digits only: each field its own number.
     static const char* const Texts[] = {"Rua São João",   "Conceição",    "Avaliação técnica", "Paraná",
@@ -58,7 +65,7 @@ QString Filling::text()
 
 QString Filling::dateDigits()
 {
-    if (!wellFilled_)
+    if (!wellFilled())
         return QStringLiteral("14122026");
     // Days 10 to 27 of January to November: dates every form takes.
     const int n = typed_++;
@@ -66,9 +73,36 @@ QString Filling::dateDigits()
     return twoDigits(10 + n % 18) + twoDigits(1 + n % 11) + QStringLiteral("2026");
 }
 
+namespace {
+
+// The decimals of the n-th number with decimals: ",5", ",25", ",75" in turn.
+QString decimals(int n)
+{
+    static const char* const Decimals[] = {",5", ",25", ",75"};
+    return QLatin1String(Decimals[n % 3]);
+}
+
+} // namespace
+
+QString Filling::number(PrintedNumbers::NumberKind kind, bool negative)
+{
+    // Each field its own number, as text() gives it; money's cents never ",00".
+    const int n = typed_++;
+    const QString whole = QString::number(12 + n);
+    QString typed;
+    switch (kind) {
+    case PrintedNumbers::NumberKind::Whole: typed = whole; break;
+    case PrintedNumbers::NumberKind::Money:
+        typed = whole + QStringLiteral(",%1").arg((5 + 45 * (n % 10)) % 100, 2, 10, QLatin1Char('0'));
+        break;
+    case PrintedNumbers::NumberKind::Decimal: typed = whole + decimals(n); break;
+    }
+    return negative ? u'-' + typed : typed;
+}
+
 QString Filling::note()
 {
-    if (!wellFilled_)
+    if (!wellFilled())
         return QStringLiteral("nota");
     return QStringLiteral("Observação nº %1: imóvel vistoriado em dezembro.\n"
                           "Acesso pela Rua São João, à direita.")
@@ -133,6 +167,53 @@ bool isEmpty(const QLineEdit* e)
     return std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// Whether the edit holds text as its key filter lets it be typed (a numeric edit: digits and
+// commas, a minus where it takes one).
+bool holds(const QLineEdit* e, QString text)
+{
+    int at = 0;
+    return !e->validator() || e->validator()->validate(text, at) != QValidator::Invalid;
+}
+
+// The label the form shows for an edit: the one that ends just left of it on its row, its unit
+// ("( R$ ):", "(Ud):"), else the caption just above it ("Ano:"); empty where there is none (a
+// table's cell).
+QString captionOf(const QLineEdit* e)
+{
+    const QRect r = e->geometry();
+    const QLabel* beside = nullptr;
+    const QLabel* above = nullptr;
+    for (const QLabel* l : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect u = l->geometry();
+        const int gap = r.left() - u.right();
+        if (u.center().y() >= r.top() && u.center().y() <= r.bottom() && gap >= -2 && gap <= 20
+            && (!beside || u.right() > beside->geometry().right()))
+            beside = l;
+        if (r.top() - u.bottom() >= 0 && r.top() - u.bottom() <= 8 && std::abs(u.left() - r.left()) <= 4)
+            above = l;
+    }
+    return beside ? beside->text() : above ? above->text() : QString();
+}
+
+// What the fill types into an empty edit without a mask.
+QString typedText(const QLineEdit* e, Filling& filling)
+{
+    if (!filling.withDecimals())
+        return filling.text();
+    const bool numeric = !holds(e, QStringLiteral("a"));
+    const bool negative = numeric && holds(e, QStringLiteral("-"));
+    if (const auto kind = filling.declared ? filling.declared(e) : std::nullopt)
+        return filling.number(*kind, negative);
+    if (!numeric)
+        return filling.text();
+    const QString caption = captionOf(e);
+    if (caption == QLatin1String("Ano:"))
+        return QStringLiteral("2026");
+    // The unit is the caption's last bracket ("Taxa média mensal de valorização dos lotes....(%):").
+    const qsizetype unit = caption.lastIndexOf(u'(');
+    return filling.number(PrintedNumbers::numberKindOfUnit(caption.mid(std::max<qsizetype>(unit, 0))), negative);
+}
+
 // Fills one control as the user would; false when there was nothing to do.
 bool fillControl(QWidget* w, Filling& filling)
 {
@@ -140,7 +221,7 @@ bool fillControl(QWidget* w, Filling& filling)
         if (e->isReadOnly() || !isEmpty(e))
             return false;
         if (e->inputMask().isEmpty()) {
-            typeInto(e, filling.text());
+            typeInto(e, typedText(e, filling));
         } else {
             e->setCursorPosition(0);
             // A date, or a taxpayer number.
@@ -196,6 +277,13 @@ void fillReachable(QWidget* form, Filling& filling)
             break;
 }
 
+void fillHidden(QWidget* panel, Filling& filling)
+{
+    for (QWidget* w : panel->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !qobject_cast<QComboBox*>(w->parentWidget()))
+            fillControl(w, filling);
+}
+
 void pressIfEnabled(QWidget* form, const char* name)
 {
     if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name)); b && b->isEnabled())
@@ -214,17 +302,47 @@ void fromMenu(QWidget* menu, const char* name)
 
 namespace {
 
+// The kinds of number a form's declaration says its inputs store.
+Filling::Declared numbersOf(const StoredFields::Declaration& fields)
+{
+    std::map<const QWidget*, PrintedNumbers::NumberKind> kinds;
+    for (const StoredFields::Declared& d : fields.fields())
+        if (d.kind == StoredFields::Kind::Number)
+            kinds[d.control.widget()] = d.printedAs;
+    return [kinds](const QWidget* w) {
+        const auto it = kinds.find(w);
+        return it == kinds.end() ? std::nullopt : std::optional(it->second);
+    };
+}
+
+// A data sheet's quantities: free text, which the sheet prints as a number of the kind its
+// descriptor gives.
+void sheetQuantities(platform::Form& form, Filling& filling)
+{
+    const sheets::SheetDescriptor& d = dynamic_cast<PropertyDataSheet&>(form).descriptor();
+    filling.declared = [&d](const QWidget* w) {
+        const sheets::Field* f = sheets::fieldNamed(d, w->objectName());
+        return f ? f->quantity : std::nullopt;
+    };
+}
+
 // Samples a report can use, each its own: prices 200.000 + 1.250 x i on 400 + i m², every factor
-// within the limits ("1,02" where i + j is a multiple of 4, else "1").
-void typeSamples(ComparisonInputForm& f)
+// within the limits ("1,02" where i + j is a multiple of 4, else "1"). With decimals, prices with
+// cents, areas with decimals and factors "0,98" and "1,01".
+void typeSamples(ComparisonInputForm& f, const Filling& filling)
 {
     const int samples = f.Ed20->currentText().toInt();
     const int factors = f.Ed21->currentText().toInt();
+    const bool withDecimals = filling.withDecimals();
     for (int i = 1; i <= samples; ++i) {
-        typeInto(f.table().price(i), QString::number(200000 + 1250 * i));
-        typeInto(f.table().area(i), QString::number(400 + i));
+        const QString price = QString::number(200000 + 1250 * i);
+        const QString area = QString::number(400 + i);
+        typeInto(f.table().price(i), withDecimals ? price + QStringLiteral(",%1").arg(10 + 3 * i) : price);
+        typeInto(f.table().area(i), withDecimals ? area + decimals(i) : area);
+        const QString usual = withDecimals ? QStringLiteral("1,01") : QStringLiteral("1");
+        const QString fourth = withDecimals ? QStringLiteral("0,98") : QStringLiteral("1,02");
         for (int j = 1; j <= factors; ++j)
-            typeInto(f.table().factor(i, j), (i + j) % 4 ? QStringLiteral("1") : QStringLiteral("1,02"));
+            typeInto(f.table().factor(i, j), (i + j) % 4 ? usual : fourth);
     }
 }
 
@@ -260,7 +378,7 @@ void comparison(platform::Form& form, Filling& filling)
     pressIfEnabled(&f, "BtnAvancar");
     ASSERT_TRUE(f.table().isBuilt());
     if (filling.wellFilled())
-        typeSamples(f);
+        typeSamples(f, filling);
     fillReachable(&f, filling); // the table and the factor names
     pressIfEnabled(&f, "BtnCalcularVu");
     if (filling.wellFilled())
@@ -270,6 +388,7 @@ void comparison(platform::Form& form, Filling& filling)
 void cost(platform::Form& form, Filling& filling)
 {
     auto& f = dynamic_cast<CostMethodForm&>(form);
+    filling.declared = numbersOf(f.storedFields());
     f.AreaCountRadios.back()->click();
     f.CostCountRadios.back()->click();
     f.RB2D->click();
@@ -279,17 +398,30 @@ void cost(platform::Form& form, Filling& filling)
 
 void income(platform::Form& form, Filling& filling)
 {
-    fillReachable(&form, filling);
     auto& f = dynamic_cast<IncomeForm&>(form);
-    for (QPushButton* b : f.findChildren<QPushButton*>())
-        if (b->objectName().startsWith(QLatin1String("BtnCalcular")) && b->isVisibleTo(&f))
-            b->click();
-    EXPECT_FALSE(f.Calculations[static_cast<std::size_t>(f.currentCase())].result->text().isEmpty());
+    // With decimals, every case of the special businesses: the cinemas chosen and shown, the
+    // hotels and the car park filled in their panels out of sight (choosing a case empties them
+    // all, so no choice follows).
+    const bool everyCase = f.CBox4 && filling.withDecimals();
+    if (everyCase) {
+        chooseItem(f.CBox4, 2);
+        filling.untouched << f.CBox4->objectName();
+    }
+    fillReachable(&f, filling);
+    for (const IncomeCalculationControls& c : f.Calculations) {
+        if (everyCase)
+            fillHidden(c.panel, filling);
+        if (everyCase || c.calculate->isVisibleTo(&f)) {
+            c.calculate->click();
+            EXPECT_FALSE(c.result->text().isEmpty()) << c.result->objectName().toStdString();
+        }
+    }
 }
 
 void custom(platform::Form& form, Filling& filling)
 {
     auto& f = dynamic_cast<CustomDataSheet&>(form);
+    sheetQuantities(f, filling);
     f.R[6]->click();
     fillReachable(&f, filling);
 }
@@ -318,6 +450,14 @@ void photos(platform::Form& form, Filling& filling)
 
 void petition(platform::Form& form, Filling& filling)
 {
+    // Its amounts: the fee in reais, the report's number of sheets.
+    filling.declared = [](const QWidget* w) -> std::optional<PrintedNumbers::NumberKind> {
+        for (const PetitionFields::FieldRow& row : PetitionFields::rows())
+            for (const char* name : row.names)
+                if (row.input == PetitionFields::Input::Amount && name && w->objectName() == QLatin1String(name))
+                    return row.letter ? PrintedNumbers::NumberKind::Whole : PrintedNumbers::NumberKind::Money;
+        return std::nullopt;
+    };
     // Well filled, the fee proposal: a choice of kind empties every panel, and this one holds the
     // most kinds of field (the taxpayer number, the fee and the fee in words).
     if (filling.wellFilled())
@@ -335,6 +475,12 @@ void plainFill(platform::Form& form, Filling& filling)
 {
     fillReachable(&form, filling);
     pressIfEnabled(&form, "BtnCalcular");
+}
+
+void sheet(platform::Form& form, Filling& filling)
+{
+    sheetQuantities(form, filling);
+    plainFill(form, filling);
 }
 
 QStringList onPage(const char* page, const QStringList& controls)
@@ -410,7 +556,7 @@ std::vector<WorkForm> makeWorkForms()
     for (const auto& s : dataSheets)
         for (SheetRole role : {SheetRole::Sample, SheetRole::Subject})
             forms.push_back({names[n++].c_str(), [type = s.type, role] { OpenDataSheet(type, role); },
-                             s.type == SheetType::Personalizado ? custom : plainFill, {}, {}, {}});
+                             s.type == SheetType::Personalizado ? custom : sheet, {}, {}, {}});
     return forms;
 }
 
@@ -428,6 +574,7 @@ QAbstractButton* toolButtonHinted(platform::Form& form, const QStringList& hints
 void fillImprovements(platform::Form& form, Filling& filling)
 {
     auto& f = dynamic_cast<ImprovementsCostList&>(form);
+    filling.declared = numbersOf(f.storedFields());
     f.Rbt[5]->click();
     fillReachable(&f, filling);
     pressIfEnabled(&f, "BtnCalcular");

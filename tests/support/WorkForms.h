@@ -2,10 +2,13 @@
 // (its menu's button, the sheets' opener) and filled through its controls the way a user would.
 // The stored-work tests walk them all; the files kept under tests/data were written from them.
 #pragma once
+#include "calc/PrintedNumbers.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -23,22 +26,36 @@ namespace testing_support {
 // How a fill types. Plainly, every edit takes "12" and every note "nota". Well filled, as the
 // files kept under tests/data: each edit takes its own value (an accented text where letters
 // are taken, its own number where only digits are), each date its own day, each note two lines.
+// Well filled with decimals, as the second set of kept files: an edit that stores a number takes
+// one of its kind (money with cents, a count whole, anything else with a decimal comma; negative
+// where the edit takes a minus): the kind its form declares, where the fill can read the
+// declaration, else, for an edit whose key filter takes digits only, the kind the unit beside it
+// says ("( R$ ):", "(Ud):"; a year beside "Ano:"); and the special businesses fill all three
+// cases.
 class Filling {
 public:
-    explicit Filling(const QTemporaryDir& dir, bool wellFilled = false) : dir_(dir), wellFilled_(wellFilled) {}
+    enum class Style { Plain, WellFilled, WithDecimals };
+    explicit Filling(const QTemporaryDir& dir, Style style = Style::Plain) : dir_(dir), style_(style) {}
 
     const QTemporaryDir& dir() const { return dir_; }
-    bool wellFilled() const { return wellFilled_; }
+    bool wellFilled() const { return style_ != Style::Plain; }
+    bool withDecimals() const { return style_ == Style::WithDecimals; }
     // The next edit's text (a numeric edit keeps its digits), date (its digits) and note.
     QString text();
     QString dateDigits();
     QString note();
+    // The next number an edit of kind is given, with decimals.
+    QString number(PrintedNumbers::NumberKind kind, bool negative = false);
     // Controls the fill leaves as they are (by name).
     QStringList untouched;
+    // The kind of number a control stores as its form declares it (nullopt: none declared); set by
+    // the fill of a form whose declaration it can read.
+    using Declared = std::function<std::optional<PrintedNumbers::NumberKind>(const QWidget*)>;
+    Declared declared;
 
 private:
     const QTemporaryDir& dir_;
-    bool wellFilled_;
+    Style style_;
     int typed_ = 0;
 };
 
@@ -54,6 +71,8 @@ void chooseItem(QComboBox* combo, int index);
 // item of every list and ticks every box. Well filled, it ticks only the boxes not yet ticked
 // and goes over the form again while a choice brought more controls into use.
 void fillReachable(QWidget* form, Filling& filling);
+// The same for every control under panel, shown or not: a panel the form keeps out of sight.
+void fillHidden(QWidget* panel, Filling& filling);
 // Clicks the button named name of a module menu (fails the test when it has none).
 void fromMenu(QWidget* menu, const char* name);
 // Presses the button named name, when the form has it and it is enabled.

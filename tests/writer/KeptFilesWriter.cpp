@@ -1,10 +1,17 @@
 // Writes the stored files kept under tests/data/stored: each kind's form opened from its menu,
 // well filled through its controls, saved through its own "Gravar"; then opened again through
 // "Abrir" in a fresh form, which must show what it showed when saved, and that is written beside
-// the file as its expectations. Not a test: run it only to add the files of a new kind or of a
-// new format version, into the folder named by QUINTOR_KEPT_FILES_OUT:
+// the file as its expectations. Not a test: run it only to add the files of a new kind, or a new
+// set (a new format version, a new way of filling), into the folder named by
+// QUINTOR_KEPT_FILES_OUT:
 //
-//     QUINTOR_KEPT_FILES_OUT=tests/data/stored build/debug/tests/kept_files_writer --gtest_filter='*Galpao*'
+//     QUINTOR_KEPT_FILES_OUT=tests/data/stored/decimais build/debug/tests/kept_files_writer --gtest_filter='*Galpao*'
+//
+// The kept files come in sets (tests/support/KeptFiles.h), each in its folder: the first right
+// under tests/data/stored, with whole numbers in its numeric inputs; "decimais", with typed
+// decimals and every case of the special businesses. Into a set's folder the forms are filled
+// as that set was (a new kind gets its file in every set); into any other folder, as the newest
+// set. A new set is a folder of its own, named in keptSets() and written whole.
 //
 // Files already kept are never written again: a new version must open them as they are.
 #include "common/StoredWorkController.h"
@@ -25,6 +32,15 @@ namespace {
 
 class KeptFilesWriter : public WithStartupForms, public ::testing::WithParamInterface<WorkForm> {};
 
+// How the forms are filled for folder: as the set kept there was, else as the newest set.
+Filling::Style filledAs(const QString& folder)
+{
+    for (const KeptSet& set : keptSets())
+        if (QFileInfo(keptSetFolder(set)).canonicalFilePath() == QFileInfo(folder).canonicalFilePath())
+            return set.filled;
+    return keptSets().back().filled;
+}
+
 TEST_P(KeptFilesWriter, SavesAWellFilledForm)
 {
     const WorkForm& work = GetParam();
@@ -34,7 +50,7 @@ TEST_P(KeptFilesWriter, SavesAWellFilledForm)
     ASSERT_TRUE(keptFile(folder, work.name).isEmpty()) << work.name << " is kept already";
 
     QTemporaryDir dir;
-    Filling filling(dir, true);
+    Filling filling(dir, filledAs(folder));
     QString saved;
     ShownValues before;
     StoredWork::Record record;
