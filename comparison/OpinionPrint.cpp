@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>

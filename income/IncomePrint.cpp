@@ -6,6 +6,11 @@
 
 #include "common/ReportSheets.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 using ReportSheets::Section;
 using ReportSheets::SheetContents;
 using ReportSheets::TextBlock;

@@ -1,6 +1,7 @@
 #include "platform/FocusWatch.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace platform {
 

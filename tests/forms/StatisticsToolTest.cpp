@@ -4,6 +4,7 @@
 #include "tests/support/FormTest.h"
 #include "tools/UEstatistica.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -6,7 +6,12 @@
 #include "platform/Form.h"
 #include "tests/support/FormTest.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
 
