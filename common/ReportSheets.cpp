@@ -71,9 +71,10 @@ HeaderRows identificationRows(const ReportHeader& h, bool rural)
 
 double headerHeight(const HeaderRows& rows, bool complete)
 {
-    if (!complete)
-        return std::min<qsizetype>(rows.size(), 1) * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
-    return sectionHeadingHeight() + rows.size() * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
+    // Complete, the block is headed as the report's first section.
+    const double heading = complete ? sectionHeadingHeight() : 0;
+    const qsizetype shown = complete ? rows.size() : std::min<qsizetype>(rows.size(), 1);
+    return heading + shown * mm(RowHeight) + 2 * mm(Padding) + mm(HeaderGap);
 }
 
 QRectF paintHeader(QPainter& painter, const QRectF& body, const HeaderRows& allRows, bool complete)

@@ -1,11 +1,10 @@
 // The sheets of the printed method reports: every sheet has the program's frame
 // (printing::paintPageFrame) under the method's heading, the report's header block (the
 // identification, complete under "1) IDENTIFICAÇÃO:" on the first sheet, its first line on
-// the others) and, on the
-// report's last sheet, the signature of the print dialog. Most of a report is sections of
-// value lines ("caption ........ unit   value"), tables, texts and pictures, read from a result
-// page's controls when the report is built, so a report handed to its print dialog does not
-// change while it is open. Sections take as many sheets as they need at their own size
+// the others) and, on the report's last sheet, the signature of the print dialog. Most of a
+// report is sections of value lines ("caption ........ unit   value"), tables, texts and
+// pictures, read from a result page's controls when the report is built, so a report handed to
+// its print dialog does not change while it is open. Sections take as many sheets as they need at their own size
 // (common/SheetFlow.h): a long table goes on over the next sheet with its heading row again.
 //
 //     ReportSheets::Document document(QStringLiteral("Evolutivo - Casa 01"),
