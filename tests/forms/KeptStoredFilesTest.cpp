@@ -31,7 +31,10 @@ QString readText(const QString& fileName)
 
 TEST_P(KeptStoredFiles, OpensShowingWhatItMust)
 {
-    const auto& [set, work] = GetParam();
+    // By name, not by structured binding: the lambda below captures the kind, and clang 14
+    // does not let a lambda capture a structured binding.
+    const KeptSet& set = std::get<KeptSet>(GetParam());
+    const WorkForm& work = std::get<WorkForm>(GetParam());
     const QString folder = keptSetFolder(set);
     const QString kept = keptFile(folder, work.name);
     ASSERT_FALSE(kept.isEmpty()) << "no kept file of " << work.name << " in " << folder.toStdString();
