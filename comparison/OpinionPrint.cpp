@@ -30,7 +30,6 @@ namespace OpinionPrint {
 using ReportSheets::Section;
 using ReportSheets::TextBlock;
 using ReportSheets::ValueLine;
-using resultpages::MoneyMask;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What makes one income form differ from the others: names, the rows of its inputs, its
-// formula and result, which changes set "Gravar", the order of its panels, its guide and its
-// kind of stored work. IncomeForm is built from one.
+// formula and result, the order of its panels, its guide and its kind of stored work and the
+// fields it holds. IncomeForm is built from one.
 #pragma once
 #include "calc/IncomeCalc.h"
 #include "common/HowToUseForm.h"

@@ -1,4 +1,4 @@
-// TFormImpIvs: the print dialog of the simplified involutive results (three pages).
+// TFormImpIvs: the print dialog of the simplified involutive results (three page boxes).
 #pragma once
 #include "common/ReportPrintDialog.h"
 

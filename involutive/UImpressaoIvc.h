@@ -1,4 +1,4 @@
-// TFormImpIvc: the print dialog of the complete involutive results (three pages).
+// TFormImpIvc: the print dialog of the complete involutive results (three page boxes).
 #pragma once
 #include "common/ReportPrintDialog.h"
 

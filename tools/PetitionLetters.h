@@ -6,7 +6,7 @@
 // returns in a row leave k - 1 empty lines, and none follows the last paragraph. It opens with
 // the judge and the court; every paragraph after that begins with an indent of 20 blanks.
 // The words are put together as a lawyer writes them: the court's number as an ordinal
-// ("2ª Vara"), the fee with its currency ("R$ 1.500,00 (um mil quinhentos reais)."), one full
+// ("2ª Vara"), the fee with its currency ("R$ 1.500,00 (um mil e quinhentos reais)."), one full
 // stop at the end of a sentence, and "nomeado"/"nomeada" agreeing with the appointment.
 #pragma once
 #include <QString>

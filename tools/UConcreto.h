@@ -1,6 +1,6 @@
 // The reinforced-concrete tool: bar and wire sections, the steel area per metre
 // of slab, the bars that fit in one layer of a beam, and the straight anchorage
-// lengths, one page each (arithmetic in tools/ConcreteTables).
+// lengths, one page each (arithmetic in calc/ConcreteTables.h).
 #pragma once
 #include "tools/SupportTool.h"
 

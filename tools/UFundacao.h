@@ -1,6 +1,6 @@
 // The foundation tool: a caisson with a circular bell, a caisson with a
 // false-ellipse base and an isolated footing, one page each (arithmetic in
-// tools/Foundations).
+// calc/Foundations.h).
 #pragma once
 #include "tools/SupportTool.h"
 

@@ -1,6 +1,6 @@
 // The concrete mix tool: a mix by volume into the mix by weight or the reverse,
 // and the consumption per cubic metre and per bag of cement (arithmetic in
-// tools/ConcreteMix).
+// calc/ConcreteMix.h).
 #pragma once
 #include "tools/SupportTool.h"
 
